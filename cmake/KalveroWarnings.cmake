@@ -1,0 +1,12 @@
+# Warnings are errors on every target of ours.
+function(kalvero_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+# A GoogleTest executable registered with CTest, one CTest entry per test case.
+function(kalvero_gtest name)
+    add_executable(${name} ${ARGN})
+    kalvero_warnings(${name})
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()

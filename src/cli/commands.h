@@ -1,0 +1,33 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace kalvero::rtl {
+class Clock;
+}
+
+namespace kalvero::cli {
+
+// Each subcommand takes the arguments after its name, writes results to `out` and errors to
+// `err`, and returns the process exit code (0 on success).
+struct CommandStreams {
+    std::ostream& out;
+    std::ostream& err;
+};
+
+int RunPeriodsCommand(const std::vector<std::string>& args, CommandStreams streams);
+int RunJulianCommand(const std::vector<std::string>& args, CommandStreams streams,
+                     const rtl::Clock& clock);
+int RunDateCommand(const std::vector<std::string>& args, CommandStreams streams,
+                   const rtl::Clock& clock);
+int RunSkyCommand(const std::vector<std::string>& args, CommandStreams streams,
+                  const rtl::Clock& clock);
+
+// Exit codes.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+}  // namespace kalvero::cli

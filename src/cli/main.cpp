@@ -1,0 +1,48 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "rtl/clock.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kalvero-cli COMMAND [OPTIONS]\n"
+    "\n"
+    "Commands:\n"
+    "  periods   list the general periods and sub-periods from a birth moment\n"
+    "  julian    the Julian day of a local date and time\n"
+    "  date      the local date and time of a Julian day\n"
+    "  sky       sidereal time, Sun, obliquity, chart angles and planetary hour\n"
+    "\n"
+    "Run 'kalvero-cli COMMAND --help' for the options of a command.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace kalvero::cli;
+    const std::vector<std::string> all(argv + 1, argv + argc);
+    if (all.empty() || all.front() == "--help" || all.front() == "-h" || all.front() == "help") {
+        (all.empty() ? std::cerr : std::cout) << kUsage;
+        return all.empty() ? kExitUsage : kExitOk;
+    }
+    const std::string command = all.front();
+    const std::vector<std::string> args(all.begin() + 1, all.end());
+    const CommandStreams streams{std::cout, std::cerr};
+    const kalvero::rtl::SystemClock clock;
+    if (command == "periods") {
+        return RunPeriodsCommand(args, streams);
+    }
+    if (command == "julian") {
+        return RunJulianCommand(args, streams, clock);
+    }
+    if (command == "date") {
+        return RunDateCommand(args, streams, clock);
+    }
+    if (command == "sky") {
+        return RunSkyCommand(args, streams, clock);
+    }
+    std::cerr << "unknown command '" << command << "'\n" << kUsage;
+    return kExitUsage;
+}
