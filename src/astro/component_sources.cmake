@@ -1,0 +1,3 @@
+target_sources(kalvero_astro PRIVATE
+    module_settings.cpp
+)

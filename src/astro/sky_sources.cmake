@@ -1,0 +1,1 @@
+# Sky computations: added here as they are written.

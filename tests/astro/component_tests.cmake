@@ -1,0 +1,1 @@
+# Component tests are added here.

@@ -1,0 +1,1 @@
+# Sky computation tests are added here.
