@@ -2,7 +2,9 @@
 
 namespace kalvero::cli {
 
-bool ParsedOptions::Has(const std::string& name) const { return given_.count(name) != 0; }
+bool ParsedOptions::Has(const std::string& name) const {
+    return given_.count(name) != 0;
+}
 
 std::string ParsedOptions::Value(const std::string& name, const std::string& fallback) const {
     const auto found = given_.find(name);

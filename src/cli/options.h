@@ -9,7 +9,7 @@ namespace kalvero::cli {
 
 // A wrong call of the tool: unknown option, missing value, bad value.
 class UsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -18,13 +18,13 @@ public:
 using OptionTable = std::map<std::string, int>;
 
 class ParsedOptions {
-public:
+  public:
     bool Has(const std::string& name) const;
     // The first value of an option, or the fallback when it was not given.
     std::string Value(const std::string& name, const std::string& fallback = {}) const;
     const std::vector<std::string>& Values(const std::string& name) const;
 
-private:
+  private:
     friend ParsedOptions ParseOptions(const std::vector<std::string>&, const OptionTable&);
     std::map<std::string, std::vector<std::string>> given_;
 };

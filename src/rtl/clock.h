@@ -5,23 +5,23 @@ namespace kalvero::rtl {
 // The current local date and time as a date-time serial. Injected wherever "now" is read, so
 // tests never see the real clock.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual double Now() const = 0;
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     double Now() const override;
 };
 
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(double serial) : serial_(serial) {}
     double Now() const override { return serial_; }
     void Set(double serial) { serial_ = serial; }
 
-private:
+  private:
     double serial_;
 };
 

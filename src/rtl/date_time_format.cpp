@@ -1,0 +1,257 @@
+#include "rtl/date_time_format.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+
+#include "rtl/convert_error.h"
+#include "rtl/format_settings.h"
+#include "rtl/text_conversion.h"
+
+namespace kalvero::rtl {
+namespace {
+
+constexpr std::int64_t kMsPerDay = 86'400'000;
+constexpr std::int64_t kSerialOfUnixEpoch = 25'569;  // 1970-01-01
+constexpr double kFirstSerial = -693'593.0;          // 0001-01-01
+constexpr double kLastSerial = 2'958'466.0;          // 10000-01-01
+
+constexpr std::array<const char*, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                  "Thursday", "Friday", "Saturday"};
+
+// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant, "chrono-compatible
+// low-level date algorithms").
+std::int64_t DaysFromCivil(std::int64_t y, std::int64_t m, std::int64_t d) {
+    y -= m <= 2 ? 1 : 0;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+CivilDate CivilFromDays(std::int64_t z) {
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
+    const std::int64_t m = mp + (mp < 10 ? 3 : -9);
+    const std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+    return {static_cast<std::int32_t>(y), static_cast<std::int32_t>(m),
+            static_cast<std::int32_t>(d)};
+}
+
+std::string Padded(std::int64_t value, std::size_t width) {
+    std::string text = std::to_string(value < 0 ? -value : value);
+    if (text.size() < width) {
+        text.insert(0, width - text.size(), '0');
+    }
+    return value < 0 ? "-" + text : text;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the pattern (outside quotes) holds a 12-hour marker.
+bool UsesTwelveHourClock(std::string_view pattern) {
+    char quote = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (quote != 0) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (StartsWithNoCase(pattern.substr(i), "am/pm") ||
+                   StartsWithNoCase(pattern.substr(i), "a/p") ||
+                   StartsWithNoCase(pattern.substr(i), "ampm")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "am"/"pm" (or "a"/"p") in the letter case the pattern uses.
+std::string MarkerInPatternCase(std::string_view am, std::string_view pm, bool afternoon) {
+    return std::string(afternoon ? pm : am);
+}
+
+class Formatter {
+  public:
+    Formatter(std::string_view pattern, const DecodedDateTime& value)
+        : pattern_(pattern), value_(value), twelveHour_(UsesTwelveHourClock(pattern)) {}
+
+    std::string Run() {
+        while (pos_ < pattern_.size()) {
+            Step();
+        }
+        return out_;
+    }
+
+  private:
+    std::size_t RunLength(char letter) const {
+        std::size_t n = 0;
+        while (pos_ + n < pattern_.size() &&
+               std::tolower(static_cast<unsigned char>(pattern_[pos_ + n])) == letter) {
+            ++n;
+        }
+        return n;
+    }
+
+    void Step() {
+        const char c = pattern_[pos_];
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == '"' || c == '\'') {
+            const auto close = pattern_.find(c, pos_ + 1);
+            const auto end = close == std::string_view::npos ? pattern_.size() : close;
+            out_ += pattern_.substr(pos_ + 1, end - pos_ - 1);
+            pos_ = end == pattern_.size() ? end : end + 1;
+            return;
+        }
+        if (lower == 'a' && Marker()) {
+            return;
+        }
+        if (std::string_view("dmnyhsz").find(lower) != std::string_view::npos && lower != 0) {
+            Field(lower, RunLength(lower));
+            return;
+        }
+        if (c == '/') {
+            out_ += formatSettings().dateSeparator;
+        } else if (c == ':') {
+            out_ += formatSettings().timeSeparator;
+        } else {
+            out_ += c;
+        }
+        ++pos_;
+    }
+
+    bool Marker() {
+        const std::string_view rest = pattern_.substr(pos_);
+        const bool afternoon = value_.time.hour >= 12;
+        if (StartsWithNoCase(rest, "am/pm")) {
+            out_ += MarkerInPatternCase(rest.substr(0, 2), rest.substr(3, 2), afternoon);
+            pos_ += 5;
+        } else if (StartsWithNoCase(rest, "a/p")) {
+            out_ += MarkerInPatternCase(rest.substr(0, 1), rest.substr(2, 1), afternoon);
+            pos_ += 3;
+        } else if (StartsWithNoCase(rest, "ampm")) {
+            const FormatSettings& settings = formatSettings();
+            out_ += afternoon ? settings.timePMString : settings.timeAMString;
+            pos_ += 4;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void Field(char letter, std::size_t count) {
+        pos_ += count;
+        const CivilDate& date = value_.date;
+        const ClockTime& time = value_.time;
+        const bool minuteAfterHour = letter == 'm' && lastLetter_ == 'h' && count <= 2;
+        switch (minuteAfterHour ? 'n' : letter) {
+            case 'd':
+                out_ += count <= 2 ? Padded(date.day, count)
+                                   : std::string(kDayNames[Weekday()])
+                                         .substr(0, count == 3 ? 3 : std::string::npos);
+                break;
+            case 'm':
+                out_ += count <= 2 ? Padded(date.month, count)
+                                   : std::string(kMonthNames[date.month - 1])
+                                         .substr(0, count == 3 ? 3 : std::string::npos);
+                break;
+            case 'y':
+                out_ += count <= 2 ? Padded(date.year % 100, 2) : Padded(date.year, 4);
+                break;
+            case 'h': {
+                const int hour =
+                    twelveHour_ ? (time.hour % 12 == 0 ? 12 : time.hour % 12) : time.hour;
+                out_ += Padded(hour, count >= 2 ? 2 : 1);
+                break;
+            }
+            case 'n':
+                out_ += Padded(time.minute, count >= 2 ? 2 : 1);
+                break;
+            case 's':
+                out_ += Padded(time.second, count >= 2 ? 2 : 1);
+                break;
+            default:  // 'z'
+                out_ += Padded(time.millisecond, count >= 3 ? 3 : 1);
+                break;
+        }
+        lastLetter_ = letter;
+    }
+
+    std::size_t Weekday() const {
+        const std::int64_t days =
+            DaysFromCivil(value_.date.year, value_.date.month, value_.date.day);
+        return static_cast<std::size_t>(((days % 7) + 7 + 4) % 7);  // 1970-01-01 was a Thursday
+    }
+
+    std::string_view pattern_;
+    const DecodedDateTime& value_;
+    bool twelveHour_;
+    std::size_t pos_ = 0;
+    char lastLetter_ = 0;
+    std::string out_;
+};
+
+}  // namespace
+
+double EncodeDate(std::int32_t year, std::int32_t month, std::int32_t day) {
+    return static_cast<double>(DaysFromCivil(year, month, day) + kSerialOfUnixEpoch);
+}
+
+double EncodeTime(std::int32_t hour, std::int32_t minute, std::int32_t second,
+                  std::int32_t millisecond) {
+    const std::int64_t ms =
+        ((static_cast<std::int64_t>(hour) * 60 + minute) * 60 + second) * 1000 + millisecond;
+    return static_cast<double>(static_cast<long double>(ms) / kMsPerDay);
+}
+
+DecodedDateTime DecodeDateTime(double serial) {
+    if (!std::isfinite(serial) || serial < kFirstSerial || serial >= kLastSerial) {
+        throw EConvertError("'" + FloatToStr(serial) + "' is not a valid date and time");
+    }
+    // The date is the whole part (towards zero); the time is the fraction's magnitude, so that
+    // -1.25 is 29 December 1899 at 06:00.
+    std::int64_t day = static_cast<std::int64_t>(std::trunc(serial));
+    const long double fraction = std::fabs(static_cast<long double>(serial) - day);
+    std::int64_t ms = std::llround(fraction * kMsPerDay);
+    if (ms >= kMsPerDay) {
+        ms -= kMsPerDay;
+        day += serial < 0 ? -1 : 1;
+    }
+    DecodedDateTime result;
+    result.date = CivilFromDays(day - kSerialOfUnixEpoch);
+    result.time.hour = static_cast<std::int32_t>(ms / 3'600'000);
+    result.time.minute = static_cast<std::int32_t>(ms / 60'000 % 60);
+    result.time.second = static_cast<std::int32_t>(ms / 1000 % 60);
+    result.time.millisecond = static_cast<std::int32_t>(ms % 1000);
+    return result;
+}
+
+std::string FormatDateTime(std::string_view pattern, double serial) {
+    const DecodedDateTime value = DecodeDateTime(serial);
+    return Formatter(pattern, value).Run();
+}
+
+std::string DateToStr(double serial) {
+    return FormatDateTime(formatSettings().shortDateFormat, serial);
+}
+
+}  // namespace kalvero::rtl

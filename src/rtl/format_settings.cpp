@@ -7,6 +7,8 @@ FormatSettings& formatSettings() {
     return settings;
 }
 
-void resetFormatSettings() { formatSettings() = FormatSettings{}; }
+void resetFormatSettings() {
+    formatSettings() = FormatSettings{};
+}
 
 }  // namespace kalvero::rtl
