@@ -1,0 +1,2 @@
+kalvero_gtest(cli_options_tests options_test.cpp)
+target_link_libraries(cli_options_tests PRIVATE kalvero_cli_commands)
