@@ -1,3 +1,4 @@
+# The component's own state, calendar arithmetic and coordinates.
 target_sources(kalvero_astro PRIVATE
-    module_settings.cpp
+    kest_date_time_sky.cpp
 )
