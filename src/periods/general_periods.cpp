@@ -1,0 +1,62 @@
+#include "periods/period_loops.h"
+#include "periods/row_format.h"
+#include "periods/sign_sequence.h"
+
+namespace kalvero::periods {
+
+namespace {
+
+constexpr std::int32_t kGeneralLevel = 1;
+constexpr std::int32_t kSubLevel = 2;
+constexpr std::int32_t kGeneralPeriodsBeforeLoosing = 12;
+
+double PeriodLength(TChronocrator& engine, std::int32_t level, std::int32_t sign) {
+    engine.GetPlanetPeriod(level, kListingVariant, sign);
+    return engine.ReturnDaysInPeriod();
+}
+
+// Appends the rows of the sub-periods of one general period that begin after its start and
+// before its end. The first sub-period has no row: the general row stands for it.
+void AppendSubPeriodRows(double generalStart, std::int32_t generalSign, double generalLength,
+                         const RowStyle& style, TChronocrator& engine, calendar::TDate& date,
+                         std::vector<PeriodRow>& rows) {
+    SignSequence signs(engine, generalSign);
+    double start = generalStart;
+    double elapsed = 0.0;
+    while (elapsed < generalLength) {
+        const double length = PeriodLength(engine, kSubLevel, signs.Current());
+        start += length;
+        elapsed += length;
+        signs.Step();
+        if (elapsed > generalLength) {
+            break;
+        }
+        rows.push_back(
+            MakePeriodRow(PeriodLevel::Sub, signs.Current(), start, style, engine, date));
+    }
+}
+
+}  // namespace
+
+std::vector<PeriodRow> GeneralPeriodRows(double birthJulianDay, std::int32_t startSign,
+                                         std::int32_t count, bool looseBondMajor,
+                                         const RowStyle& style, TChronocrator& engine,
+                                         calendar::TDate& date) {
+    std::vector<PeriodRow> rows;
+    std::int32_t sign = startSign;
+    double start = birthJulianDay;
+    for (std::int32_t period = 1; period <= count; ++period) {
+        rows.push_back(MakePeriodRow(PeriodLevel::General, sign, start, style, engine, date));
+        const double length = PeriodLength(engine, kGeneralLevel, sign);
+        AppendSubPeriodRows(start, sign, length, style, engine, date, rows);
+        start += length;
+        ++sign;
+        if (looseBondMajor && period % kGeneralPeriodsBeforeLoosing == 0) {
+            engine.LooseBond(sign);
+            sign = engine.ReturnCurrentSign();
+        }
+    }
+    return rows;
+}
+
+}  // namespace kalvero::periods

@@ -1,0 +1,88 @@
+#include "periods/period_listing.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "calendar/date.h"
+#include "periods/chronocrator.h"
+#include "periods/list_headers.h"
+#include "periods/listing_error.h"
+#include "periods/period_loops.h"
+#include "rtl/text_conversion.h"
+#include "rtl/time_text.h"
+
+namespace kalvero::periods {
+
+namespace {
+
+// Sign numbers of a listing stay far below this: at most 11 + 499 + 6 x 41 for a general
+// period, and each sequence below it adds fewer than 30.
+constexpr std::int32_t kLargestRowSign = 1'000'000;
+
+void CheckGeneralPeriodCount(std::int32_t count, const std::string& numberText) {
+    if (count > kMaxGeneralPeriods) {
+        throw EListingOutOfRange("'" + numberText + "' exceeds the maximum of " +
+                                 std::to_string(kMaxGeneralPeriods) + " general periods");
+    }
+}
+
+void CheckRowTableEntry(const RowTableEntry& entry) {
+    const bool signListed = entry.sign >= 0 && entry.sign <= kLargestRowSign;
+    const bool dayListed = std::isfinite(entry.julianDay) &&
+                           entry.julianDay >= calendar::TDate::kFirstCalendarJulianDay &&
+                           entry.julianDay <= calendar::TDate::kLastCalendarJulianDay;
+    if (!signListed || !dayListed) {
+        throw std::invalid_argument("row table entry was not written by a listing");
+    }
+}
+
+}  // namespace
+
+void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list) {
+    DoMajorHeader(input.name, list.rows);
+    list.periods.clear();
+    TChronocrator engine;
+    calendar::TDate date;
+    const std::int32_t startSign = engine.GetStartSign(input.startSignName);
+    CheckBirthDate(input.birth);
+    const double timeOfDay = rtl::StrToTime(input.timeText);
+    const double birth = BirthJulianDay(date, input.birth, timeOfDay);
+    const std::int32_t count = rtl::StrToInt(input.numberText);
+    CheckGeneralPeriodCount(count, input.numberText);
+
+    std::vector<PeriodRow> periods =
+        GeneralPeriodRows(birth, startSign, count, input.looseBondMajor, input.style, engine, date);
+    RowTable rowTable;
+    rowTable.reserve(periods.size());
+    for (const PeriodRow& period : periods) {
+        list.rows.push_back(RowText(period));
+        rowTable.push_back({period.julianDay, period.sign});
+    }
+    list.periods = std::move(periods);
+    list.rowTable = std::move(rowTable);
+    list.buttons = {false, true};
+}
+
+Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::string& name,
+                          const RowStyle& style) {
+    Level34List list;
+    if (position < kFirstPeriodPosition) {
+        return list;
+    }
+    const auto entryIndex = static_cast<std::size_t>(position - kFirstPeriodPosition);
+    if (entryIndex >= rowTable.size()) {
+        return list;
+    }
+    const RowTableEntry& entry = rowTable[entryIndex];
+    CheckRowTableEntry(entry);
+    DoSubHeader(name, list.rows);
+    TChronocrator engine;
+    calendar::TDate date;
+    list.periods = Level34PeriodRows(entry.julianDay, entry.sign, style, engine, date);
+    for (const PeriodRow& period : list.periods) {
+        list.rows.push_back(RowText(period));
+    }
+    return list;
+}
+
+}  // namespace kalvero::periods

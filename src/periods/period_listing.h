@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "periods/birth_moment.h"
+#include "periods/period_row.h"
+
+namespace kalvero::periods {
+
+// The listing behind the window's "List Periods" and its double click on a period row, as
+// plain values in and out, so that the window only copies texts and switch states in and rows
+// and button states out.
+//
+// Errors. ListGeneralPeriods first clears the list and writes its three header rows, then reads
+// its inputs. A bad input raises an exception whose message is meant to be shown as it is:
+//   rtl::EConvertError     "'TEXT' is not a valid time", "'TEXT' is not a valid integer value"
+//   EListingOutOfRange     a birth date the calendar cannot take (see CheckBirthDate), or
+//                          "'TEXT' exceeds the maximum of 500 general periods"
+// (TEXT is the input verbatim). The list then holds the header rows only, while the row table
+// and the button states are left as they were, so the window shows the headers, keeps its
+// buttons and reports the message.
+
+// The most general periods one listing writes. It keeps a listing instant and every date of it
+// (about 8,800 years from the birth at most) and of its drill-downs within the calendar's range.
+inline constexpr std::int32_t kMaxGeneralPeriods = 500;
+
+// List position of the first period row: the three header rows come first.
+inline constexpr int kFirstPeriodPosition = 3;
+
+// What "List Periods" reads from the window.
+struct GeneralListingInput {
+    std::string name = "Your Name Here";  // second header row
+    std::string startSignName = "Aries";  // a long sign name; any other text counts as Pisces
+    BirthDate birth;                      // the date the window last accepted
+    std::string timeText;                 // read as a time of day under the format settings
+    std::string numberText = "12";        // number of general periods; 0 or less lists none
+    bool looseBondMajor = false;          // loose the bond after every twelve general periods
+    RowStyle style;
+};
+
+struct ButtonStates {
+    bool listPeriodsEnabled = true;
+    bool clearListsEnabled = false;
+};
+
+// What the window shows and keeps for the general list. rows[kFirstPeriodPosition + k],
+// periods[k] and rowTable[k] belong to the same period row.
+struct GeneralList {
+    std::vector<std::string> rows;   // the list's rows, header rows included
+    std::vector<PeriodRow> periods;  // the period rows as data
+    RowTable rowTable;               // start and sign of each period row; kept by Clear Lists
+    ButtonStates buttons;
+};
+
+// "List Periods": rewrites the list, the row table and the buttons from the input (on an error
+// see above). Ends with "List Periods" disabled and "Clear Lists" enabled, also when the number
+// of general periods is 0 or less.
+void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list);
+
+// The level 3-4 list: its header rows and level-3 and level-4 rows.
+struct Level34List {
+    std::vector<std::string> rows;
+    std::vector<PeriodRow> periods;  // rows[kFirstPeriodPosition + k] shows periods[k]
+};
+
+// A double click on list position `position` of the general list (-1 when nothing is
+// selected): the level-3 and level-4 periods of that row's sub-period or general period. A
+// position that holds no period row (a header row, nothing selected, past the last row) gives
+// an empty list. Throws std::invalid_argument for a row table entry that no listing writes (a
+// negative or huge sign number, a Julian day outside the calendar's range).
+Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::string& name,
+                          const RowStyle& style);
+
+}  // namespace kalvero::periods

@@ -1,0 +1,59 @@
+#include "periods/row_format.h"
+
+#include <cmath>
+
+#include "rtl/date_time_format.h"
+
+namespace kalvero::periods {
+
+namespace {
+
+constexpr long double kMillisecondsPerDay = 86400000.0L;
+
+}  // namespace
+
+std::string FormatSignNames(const TChronocrator& engine, std::int32_t sign, bool longSignNames) {
+    return longSignNames ? engine.ReturnSignText(sign) : engine.ReturnShortSignText(sign);
+}
+
+std::string FormatDateStyle(const calendar::TDate& date, DateStyle style) {
+    const std::string day = std::to_string(date.ReturnIntDay());
+    const std::string month = std::to_string(date.ReturnMonth());
+    const std::string year = std::to_string(date.ReturnYear());
+    switch (style) {
+        case DateStyle::European:
+            return day + "/" + month + "/" + year;
+        case DateStyle::Scientific:
+            return year + "/" + month + "/" + day;
+        case DateStyle::American:
+            break;
+    }
+    return month + "/" + day + "/" + year;
+}
+
+std::string FormatRowTime(const calendar::TDate& date) {
+    const double day = date.ReturnDay();
+    return rtl::FormatDateTime("hh:mm am/pm", day - std::trunc(day));
+}
+
+double RoundToMillisecond(double julianDay) {
+    const long double milliseconds = std::round(julianDay * kMillisecondsPerDay);
+    return static_cast<double>(milliseconds / kMillisecondsPerDay);
+}
+
+PeriodRow MakePeriodRow(PeriodLevel level, std::int32_t sign, double julianDay,
+                        const RowStyle& style, const TChronocrator& engine, calendar::TDate& date) {
+    PeriodRow row;
+    row.level = level;
+    row.sign = sign;
+    row.julianDay = julianDay;
+    row.signName = FormatSignNames(engine, sign, style.longSignNames);
+    date.JulianToDate(RoundToMillisecond(julianDay));
+    row.date = FormatDateStyle(date, style.dateStyle);
+    if (level == PeriodLevel::Level3 || level == PeriodLevel::Level4) {
+        row.time = FormatRowTime(date);
+    }
+    return row;
+}
+
+}  // namespace kalvero::periods

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "periods/chronocrator.h"
+
+namespace kalvero::periods {
+
+// The signs of one sequence of periods: from the first sign one forward per period, and after
+// the twelfth period on to the sign opposite the first (the loosing of the bond, through the
+// engine's LooseBond). The m-th period (from 1) has number first + m - 1 up to m = 12 and
+// first + m + 5 after.
+class SignSequence {
+  public:
+    SignSequence(TChronocrator& engine, std::int32_t first) : engine_(engine), current_(first) {}
+
+    std::int32_t Current() const { return current_; }
+    void Step();
+
+  private:
+    static constexpr int kPeriodsBeforeLoosing = 12;
+
+    TChronocrator& engine_;
+    std::int32_t current_;
+    int periodsEnded_ = 0;
+};
+
+}  // namespace kalvero::periods
