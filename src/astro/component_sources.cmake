@@ -1,4 +1,10 @@
 # The component's own state, calendar arithmetic and coordinates.
 target_sources(kalvero_astro PRIVATE
+    calendar.cpp
+    coordinates.cpp
+    date_text.cpp
+    kest_date_time.cpp
+    kest_date_time_calendar.cpp
+    kest_date_time_place.cpp
     kest_date_time_sky.cpp
 )

@@ -1,0 +1,251 @@
+// Construction, events and the date and time properties of the component.
+#include "astro/kest_date_time.h"
+
+#include "astro/calendar.h"
+#include "astro/date_text.h"
+#include "rtl/clock.h"
+#include "rtl/convert_error.h"
+#include "rtl/format_settings.h"
+#include "rtl/time_text.h"
+
+namespace kalvero::astro {
+namespace {
+
+// 2415018.5 is the Julian day of the serial's day 0, 1899-12-30 at midnight.
+constexpr long double kSerialDayZero = 2415018.5L;
+
+}  // namespace
+
+TKestDateTime::TKestDateTime(const rtl::Clock& clock) {
+    rtl::formatSettings().timeSeparator = ':';
+    rtl::formatSettings().dateSeparator = '/';
+    fDate = clock.Now();
+    SerialDateTimeToJDTime();
+    fRA = fDecl = fAlt = fAzi = fEclLat = fEclLong = fHrAng = 0.0;
+    fEpoch = 2000;
+    fLatDeg = 43;
+    fLatDir = "N";
+    fLatMin = 27;
+    fLatSec = 19;
+    FLatitude = LatitudeToString();
+    fLongDeg = 76;
+    fLongDir = "W";
+    fLongMin = 30;
+    fLongSec = 39;
+    FLongitude = LongitudeToString();
+}
+
+TKestDateTime::TKestDateTime(std::int32_t y, std::int32_t m, std::int32_t d, const std::string& t) {
+    rtl::formatSettings().timeSeparator = ':';
+    DateToJulian(y, m, static_cast<double>(d) + rtl::StrToTime(t));
+}
+
+void TKestDateTime::DoChange() {
+    if (fOnChange) {
+        fOnChange(*this);
+    }
+}
+
+void TKestDateTime::DoHandOver() {
+    if (fOnHandOver) {
+        fOnHandOver(*this);
+    }
+}
+
+// ---- The moment ----------------------------------------------------------------------------
+
+void TKestDateTime::StoreMoment(double jd, bool localFirst) {
+    const auto local = calendar::DateFromShiftedJulianDay(
+        static_cast<double>(static_cast<long double>(jd) + 0.5L - fTimeZone));
+    const auto universal = calendar::DateFromShiftedJulianDay(
+        static_cast<double>(static_cast<long double>(jd) + 0.5L));
+    if (!local || !universal) {
+        throw EDateOutOfRange("This Julian day cannot be converted to a calendar date");
+    }
+    fJDTime = jd;
+    const auto storeLocal = [&] {
+        fYear = local->year;
+        fMonth = local->month;
+        fDay = local->day;
+        fLMT = local->timeOfDay;
+        FLocalDate = calendar::DateText(fYear, fMonth, fDay, GetDateStyle());
+    };
+    const auto storeUniversal = [&] {
+        fUTYear = universal->year;
+        fUTMonth = universal->month;
+        fUTDay = universal->day;
+        fGMT = universal->timeOfDay;
+    };
+    if (localFirst) {
+        storeLocal();
+        storeUniversal();
+    } else {
+        storeUniversal();
+        storeLocal();
+    }
+}
+
+void TKestDateTime::SetLDateTime(std::int32_t y, std::int32_t m, std::int32_t d,
+                                 const std::string& t) {
+    const long double day = static_cast<long double>(d) + rtl::StrToTime(t) + fTimeZone;
+    StoreMoment(calendar::CalendarDay(y, m, static_cast<double>(day)), true);
+}
+
+void TKestDateTime::SetGDateTime(std::int32_t y, std::int32_t m, std::int32_t d,
+                                 const std::string& t) {
+    const long double day = static_cast<long double>(d) + rtl::StrToTime(t);
+    StoreMoment(calendar::CalendarDay(y, m, static_cast<double>(day)), false);
+}
+
+void TKestDateTime::SetJulianDate(double value) {
+    StoreMoment(value, true);
+}
+
+void TKestDateTime::SerialDateTimeToJDTime() {
+    StoreMoment(static_cast<double>(fDate + kSerialDayZero + fTimeZone), true);
+}
+
+// ---- Time properties -----------------------------------------------------------------------
+
+std::string TKestDateTime::GetTimeLMT() const {
+    return rtl::TimeToStr(fLMT);
+}
+
+void TKestDateTime::SetTimeLMT(const std::string& value) {
+    try {
+        SetLDateTime(fYear, fMonth, fDay, value);
+    } catch (const rtl::EConvertError&) {
+        FTimeException = true;
+    } catch (const EDateOutOfRange&) {
+        FTimeException = true;
+    }
+}
+
+std::string TKestDateTime::GetTimeGMT() const {
+    return rtl::TimeToStr(fGMT);
+}
+
+void TKestDateTime::SetTimeGMT(const std::string& value) {
+    SetGDateTime(fUTYear, fUTMonth, fUTDay, value);
+}
+
+namespace {
+
+void CheckSiderealTime(double value) {
+    if (!(value >= 0.0 && value <= 24.0)) {
+        throw ESiderealTOutOfRange("Only 24 sidereal hours in a day");
+    }
+}
+
+}  // namespace
+
+void TKestDateTime::SetTimeGST(double value) {
+    CheckSiderealTime(value);
+    fGST = value;
+}
+
+void TKestDateTime::SetTimeLST(double value) {
+    CheckSiderealTime(value);
+    fLST = value;
+}
+
+double TKestDateTime::GetTimeZone() const {
+    return static_cast<double>(static_cast<long double>(fTimeZone) * 24.0L);
+}
+
+void TKestDateTime::SetTimeZone(double hours) {
+    fTimeZone = static_cast<double>(static_cast<long double>(hours) / 24.0L);
+}
+
+void TKestDateTime::SetDSTime(bool value) {
+    fDSTime = value;
+    fDSTime = false;
+}
+
+// ---- Date properties -----------------------------------------------------------------------
+
+void TKestDateTime::SetLocalDate(const std::string& value) {
+    const auto fields = date_text::ReadDateText(value, GetDateStyle());
+    if (!fields) {
+        FDateException = true;
+        return;
+    }
+    try {
+        SetLDateTime(fields->year, fields->month, fields->day, GetTimeLMT());
+    } catch (const rtl::EConvertError&) {
+        FDateException = true;
+    } catch (const EDateOutOfRange&) {
+        FDateException = true;
+    }
+}
+
+void TKestDateTime::CheckDayOfMonth(std::int32_t value, std::int32_t month) const {
+    static const char* const kMonthNames[12] = {"January",   "February", "March",    "April",
+                                                "May",       "June",     "July",     "August",
+                                                "September", "October",  "November", "December"};
+    if (month < 1 || month > 12) {
+        return;
+    }
+    const std::int32_t lastDay = calendar::MonthLength(month, LeapYear());
+    if (value < 1 || value > lastDay) {
+        throw EDateOutOfRange(std::string("This day does not exist in ") + kMonthNames[month - 1]);
+    }
+}
+
+namespace {
+
+void CheckMonth(std::int32_t value) {
+    if (value < 1 || value > 12) {
+        throw EDateOutOfRange("This month number is not recognized");
+    }
+}
+
+void CheckYear(std::int32_t value) {
+    if (value < -4712) {
+        throw EDateOutOfRange("This year does not exist in any calendar");
+    }
+}
+
+}  // namespace
+
+void TKestDateTime::SetLocalDay(std::int32_t value) {
+    CheckDayOfMonth(value, fMonth);
+    SetLDateTime(fYear, fMonth, value, GetTimeLMT());
+}
+
+void TKestDateTime::SetLocalMonth(std::int32_t value) {
+    CheckMonth(value);
+    SetLDateTime(fYear, value, fDay, GetTimeLMT());
+}
+
+void TKestDateTime::SetLocalYear(std::int32_t value) {
+    CheckYear(value);
+    SetLDateTime(value, fMonth, fDay, GetTimeLMT());
+}
+
+void TKestDateTime::SetUTDay(std::int32_t value) {
+    CheckDayOfMonth(value, fUTMonth);
+    SetGDateTime(fUTYear, fUTMonth, value, GetTimeGMT());
+}
+
+void TKestDateTime::SetUTMonth(std::int32_t value) {
+    CheckMonth(value);
+    SetGDateTime(fUTYear, value, fUTDay, GetTimeGMT());
+}
+
+void TKestDateTime::SetUTYear(std::int32_t value) {
+    CheckYear(value);
+    SetGDateTime(value, fUTMonth, fUTDay, GetTimeGMT());
+}
+
+std::string TKestDateTime::GetDayOfWeek() {
+    FindDayOfWeek();
+    return fDayOfWeek;
+}
+
+void TKestDateTime::SetStdEpoch(std::int32_t value) {
+    PrecessionCorr(value);
+    fEpoch = value;
+}
+
+}  // namespace kalvero::astro

@@ -1,0 +1,104 @@
+// Calendar arithmetic of the component: Julian days of calendar dates and back, weekday, leap
+// years, day numbers and moving the moment.
+#include <cmath>
+
+#include "astro/calendar.h"
+#include "astro/kest_date_time.h"
+
+namespace kalvero::astro {
+
+void TKestDateTime::DateToJulian(std::int32_t Y, std::int32_t M, double D) {
+    fJDTime = calendar::CalendarDay(Y, M, D);
+}
+
+void TKestDateTime::DoJulianCalendar(std::int32_t Y, std::int32_t M, double D) {
+    fJDTime = calendar::JulianCalendarDay(Y, M, D);
+}
+
+void TKestDateTime::DoGregorianCalendar(std::int32_t Y, std::int32_t M, double D) {
+    fJDTime = calendar::GregorianCalendarDay(Y, M, D);
+}
+
+void TKestDateTime::EpochToJulian(std::int32_t Y, std::int32_t M, double D) {
+    fJDEpoch = calendar::CalendarDay(Y, M, D);
+}
+
+void TKestDateTime::DoEpochJulian(std::int32_t Y, std::int32_t M, double D) {
+    fJDEpoch = calendar::JulianCalendarDay(Y, M, D);
+}
+
+void TKestDateTime::DoEpochGregorian(std::int32_t Y, std::int32_t M, double D) {
+    fJDEpoch = calendar::GregorianCalendarDay(Y, M, D);
+}
+
+double TKestDateTime::FindTimePoint(std::int32_t Y, std::int32_t M, double D) const {
+    return calendar::TimePoint(Y, M, D);
+}
+
+double TKestDateTime::LMTDateToJD(std::int32_t Y, std::int32_t M, double D) const {
+    const long double day = static_cast<long double>(D) + fTimeZone;
+    return calendar::CalendarDay(Y, M, static_cast<double>(day));
+}
+
+void TKestDateTime::JulianToLDate() {
+    const auto local = calendar::DateFromShiftedJulianDay(
+        static_cast<double>(static_cast<long double>(fJDTime) + 0.5L - fTimeZone));
+    if (!local) {
+        throw EDateOutOfRange("This Julian day cannot be converted to a calendar date");
+    }
+    fYear = local->year;
+    fMonth = local->month;
+    fDay = local->day;
+    fLMT = local->timeOfDay;
+    FLocalDate = calendar::DateText(fYear, fMonth, fDay, GetDateStyle());
+}
+
+void TKestDateTime::JulianToGDate() {
+    const auto universal = calendar::DateFromShiftedJulianDay(
+        static_cast<double>(static_cast<long double>(fJDTime) + 0.5L));
+    if (!universal) {
+        throw EDateOutOfRange("This Julian day cannot be converted to a calendar date");
+    }
+    fUTYear = universal->year;
+    fUTMonth = universal->month;
+    fUTDay = universal->day;
+    fGMT = universal->timeOfDay;
+}
+
+void TKestDateTime::FindDayOfWeek() {
+    const long double shifted = static_cast<long double>(fJDTime) + 1.5L - fTimeZone;
+    if (const auto weekday = calendar::WeekdayNumber(shifted)) {
+        fDayOfWeek = calendar::WeekdayName(*weekday);
+    }
+}
+
+bool TKestDateTime::LeapYear() const {
+    return calendar::IsLeapYear(fYear);
+}
+
+bool TKestDateTime::LeapYear(std::int32_t Year) const {
+    return calendar::IsLeapYear(Year);
+}
+
+std::int32_t TKestDateTime::DaysInMonth() const {
+    return calendar::MonthLength(fMonth, LeapYear());
+}
+
+std::int32_t TKestDateTime::FindDayNumber(std::int32_t Yr, std::int32_t Mth,
+                                          std::int32_t Dy) const {
+    const auto number = calendar::DayNumber(Yr, Mth, Dy);
+    if (!number) {
+        throw EDateOutOfRange("This month number is not recognized");
+    }
+    return *number;
+}
+
+void TKestDateTime::IncJulianDate(double Amount) {
+    StoreMoment(static_cast<double>(static_cast<long double>(fJDTime) + Amount), true);
+}
+
+void TKestDateTime::DecJulianDate(double Amount) {
+    StoreMoment(static_cast<double>(static_cast<long double>(fJDTime) - Amount), true);
+}
+
+}  // namespace kalvero::astro
