@@ -1,12 +1,249 @@
+// kalvero-cli periods: the general periods and sub-periods from a birth moment, or the level-3
+// and level-4 periods of one of its rows, as the window's lists show them or as data.
+
+#include <charconv>
+#include <cstdint>
+#include <exception>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/commands.h"
+#include "cli/options.h"
+#include "periods/period_listing.h"
+#include "rtl/text_conversion.h"
 
 namespace kalvero::cli {
 
-int RunPeriodsCommand(const std::vector<std::string>&, CommandStreams streams) {
-    streams.err << "periods: not available yet\n";
-    return kExitFailure;
+namespace {
+
+constexpr const char* kPeriodsUsage =
+    "usage: kalvero-cli periods --date Y-M-D --time TEXT [--sign NAME] [--count TEXT]\n"
+    "                           [--long-names] [--loose-bond-major]\n"
+    "                           [--style american|european|scientific] [--name TEXT]\n"
+    "                           [--open POSITION] [--format text|csv|json]\n"
+    "\n"
+    "Lists the general periods from a birth moment, each followed by the sub-periods that\n"
+    "begin within it, with the rows the window's general list shows.\n"
+    "\n"
+    "  --date Y-M-D        birth date: astronomical year (0 is 1 BC, -99 is 100 BC), month,\n"
+    "                      day, e.g. 2016-2-24 or -99-2-24; years -4712 to 9999 (required)\n"
+    "  --time TEXT         birth time of day, read like the window's time field:\n"
+    "                      \"7:33:46 AM\", \"19:33\", \"7 pm\" (required)\n"
+    "  --sign NAME         starting sign, a long name such as Leo (default Aries); any\n"
+    "                      other text counts as Pisces, as on the window's dial label\n"
+    "  --count TEXT        number of general periods, read like the window's field\n"
+    "                      (default 12; 0 or less lists none; at most 500)\n"
+    "  --long-names        long sign names (Aries) instead of short ones (Ar)\n"
+    "  --loose-bond-major  after every twelve general periods jump to the opposite sign\n"
+    "  --style STYLE       date order: american m/d/y (default), european d/m/y,\n"
+    "                      scientific y/m/d\n"
+    "  --name TEXT         the name in the second header row (default \"Your Name Here\")\n"
+    "  --open POSITION     instead list the level-3 and level-4 periods that a double click\n"
+    "                      on this position of the general list shows (positions count\n"
+    "                      from 0; 0 to 2 are header rows and open nothing)\n"
+    "  --format FORMAT     text (default): the list's rows, header rows included;\n"
+    "                      csv or json: the periods as data (level, sign, date, time,\n"
+    "                      Julian day)\n"
+    "  --help              this text\n"
+    "\n"
+    "Errors are written to standard error; the exit code is then 1 (bad input) or 2 (bad\n"
+    "call).\n";
+
+const OptionTable kPeriodsOptions = {
+    {"--date", 1},   {"--time", 1},       {"--sign", 1},
+    {"--count", 1},  {"--long-names", 0}, {"--loose-bond-major", 0},
+    {"--style", 1},  {"--name", 1},       {"--open", 1},
+    {"--format", 1}, {"--help", 0}};
+
+enum class OutputFormat { Text, Csv, Json };
+
+struct PeriodsRequest {
+    periods::GeneralListingInput listing;
+    std::optional<int> openPosition;
+    OutputFormat format = OutputFormat::Text;
+};
+
+std::int32_t DateNumber(std::string_view text, const std::string& whole) {
+    const std::optional<std::int32_t> number = rtl::TryStrToInt(text);
+    const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+    if (!number || !digitsOnly) {
+        throw UsageError("--date '" + whole + "' is not YEAR-MONTH-DAY");
+    }
+    return *number;
+}
+
+// "2016-2-24", "-99-2-24": an optional minus sign, then three numbers joined by "-".
+periods::BirthDate ParseBirthDate(const std::string& text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view rest = std::string_view(text).substr(negative ? 1 : 0);
+    const auto firstDash = rest.find('-');
+    const auto secondDash = rest.find('-', firstDash == rest.npos ? rest.npos : firstDash + 1);
+    if (firstDash == rest.npos || secondDash == rest.npos) {
+        throw UsageError("--date '" + text + "' is not YEAR-MONTH-DAY");
+    }
+    const std::int32_t year = DateNumber(rest.substr(0, firstDash), text);
+    const std::int32_t month =
+        DateNumber(rest.substr(firstDash + 1, secondDash - firstDash - 1), text);
+    const std::int32_t day = DateNumber(rest.substr(secondDash + 1), text);
+    return {negative ? -year : year, month, day};
+}
+
+periods::DateStyle ParseStyle(const std::string& text) {
+    if (text == "american") {
+        return periods::DateStyle::American;
+    }
+    if (text == "european") {
+        return periods::DateStyle::European;
+    }
+    if (text == "scientific") {
+        return periods::DateStyle::Scientific;
+    }
+    throw UsageError("--style must be american, european or scientific, not '" + text + "'");
+}
+
+OutputFormat ParseFormat(const std::string& text) {
+    if (text == "text") {
+        return OutputFormat::Text;
+    }
+    if (text == "csv") {
+        return OutputFormat::Csv;
+    }
+    if (text == "json") {
+        return OutputFormat::Json;
+    }
+    throw UsageError("--format must be text, csv or json, not '" + text + "'");
+}
+
+std::string Required(const ParsedOptions& options, const std::string& name) {
+    if (!options.Has(name)) {
+        throw UsageError("option " + name + " is required");
+    }
+    return options.Value(name);
+}
+
+PeriodsRequest ReadRequest(const ParsedOptions& options) {
+    PeriodsRequest request;
+    periods::GeneralListingInput& listing = request.listing;
+    listing.birth = ParseBirthDate(Required(options, "--date"));
+    listing.timeText = Required(options, "--time");
+    listing.startSignName = options.Value("--sign", listing.startSignName);
+    listing.numberText = options.Value("--count", listing.numberText);
+    listing.name = options.Value("--name", listing.name);
+    listing.looseBondMajor = options.Has("--loose-bond-major");
+    listing.style.longSignNames = options.Has("--long-names");
+    listing.style.dateStyle = ParseStyle(options.Value("--style", "american"));
+    request.format = ParseFormat(options.Value("--format", "text"));
+    if (options.Has("--open")) {
+        const std::string position = options.Value("--open");
+        const std::optional<std::int32_t> parsed = rtl::TryStrToInt(position);
+        if (!parsed) {
+            throw UsageError("--open '" + position + "' is not a list position");
+        }
+        request.openPosition = *parsed;
+    }
+    return request;
+}
+
+std::string JulianDayText(double julianDay) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, julianDay);
+    return std::string(buffer, result.ptr);
+}
+
+std::string JsonString(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20) {
+            quoted += "\\u00";
+            quoted += kHex[byte >> 4];
+            quoted += kHex[byte & 0xF];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+void WriteCsv(const std::vector<periods::PeriodRow>& rows, std::ostream& out) {
+    out << "level,sign,date,time,julian_day\n";
+    for (const periods::PeriodRow& row : rows) {
+        out << static_cast<int>(row.level) << ',' << row.signName << ',' << row.date << ','
+            << row.time << ',' << JulianDayText(row.julianDay) << '\n';
+    }
+}
+
+void WriteJson(const std::string& name, const std::vector<periods::PeriodRow>& rows,
+               std::ostream& out) {
+    out << "{\n  \"name\": " << JsonString(name) << ",\n  \"periods\": [";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const periods::PeriodRow& row = rows[i];
+        out << (i == 0 ? "\n" : ",\n") << "    {\"level\": " << static_cast<int>(row.level)
+            << ", \"sign\": " << JsonString(row.signName) << ", \"date\": " << JsonString(row.date)
+            << ", \"time\": " << (row.time.empty() ? "null" : JsonString(row.time))
+            << ", \"julianDay\": " << JulianDayText(row.julianDay) << "}";
+    }
+    out << (rows.empty() ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+void WriteList(const PeriodsRequest& request, const std::vector<std::string>& rows,
+               const std::vector<periods::PeriodRow>& periods, std::ostream& out) {
+    switch (request.format) {
+        case OutputFormat::Text:
+            for (const std::string& row : rows) {
+                out << row << '\n';
+            }
+            break;
+        case OutputFormat::Csv:
+            WriteCsv(periods, out);
+            break;
+        case OutputFormat::Json:
+            WriteJson(request.listing.name, periods, out);
+            break;
+    }
+}
+
+void RunListing(const PeriodsRequest& request, std::ostream& out) {
+    periods::GeneralList general;
+    periods::ListGeneralPeriods(request.listing, general);
+    if (!request.openPosition) {
+        WriteList(request, general.rows, general.periods, out);
+        return;
+    }
+    const periods::Level34List opened = periods::OpenPeriodRow(
+        *request.openPosition, general.rowTable, request.listing.name, request.listing.style);
+    WriteList(request, opened.rows, opened.periods, out);
+}
+
+}  // namespace
+
+int RunPeriodsCommand(const std::vector<std::string>& args, CommandStreams streams) {
+    PeriodsRequest request;
+    try {
+        const ParsedOptions options = ParseOptions(args, kPeriodsOptions);
+        if (options.Has("--help")) {
+            streams.out << kPeriodsUsage;
+            return kExitOk;
+        }
+        request = ReadRequest(options);
+    } catch (const UsageError& error) {
+        streams.err << "periods: " << error.what() << "\n\n" << kPeriodsUsage;
+        return kExitUsage;
+    }
+    try {
+        RunListing(request, streams.out);
+    } catch (const std::exception& error) {
+        streams.err << error.what() << '\n';
+        return kExitFailure;
+    }
+    return kExitOk;
 }
 
 }  // namespace kalvero::cli
