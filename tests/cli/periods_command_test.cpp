@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "rtl/format_settings.h"
+
+namespace kalvero::cli {
+namespace {
+
+struct CommandRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+CommandRun RunPeriods(const std::vector<std::string>& args) {
+    rtl::resetFormatSettings();
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exitCode = RunPeriodsCommand(args, {out, err});
+    return {exitCode, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+const std::vector<std::string> kWorkedExample = {"--date", "2016-2-24", "--time", "7:33:46 AM"};
+
+std::vector<std::string> WorkedExampleWith(std::vector<std::string> more) {
+    more.insert(more.begin(), kWorkedExample.begin(), kWorkedExample.end());
+    return more;
+}
+
+TEST(PeriodsCommand, WorkedExampleWritesTheGeneralListRowByRow) {
+    const CommandRun run = RunPeriods(kWorkedExample);
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 153u);
+    EXPECT_EQ(lines[0], "General and Sub Period Releasings For:");
+    EXPECT_EQ(lines[1], "Your Name Here");
+    EXPECT_EQ(lines[2], " ");
+    EXPECT_EQ(lines[3], "Ar major and sub begin 2/24/2016");
+    EXPECT_EQ(lines[13], "        Aq sub begins 1/11/2030");
+    EXPECT_EQ(lines[32], "        Sa sub begins 2/24/2056");
+    EXPECT_EQ(lines[34], "Cn major and sub begin 7/13/2058");
+}
+
+TEST(PeriodsCommand, OptionsReachTheListing) {
+    const CommandRun run =
+        RunPeriods({"--date", "2016-2-24", "--time", "7:33:46 AM", "--sign", "Leo", "--count", "13",
+                    "--long-names", "--loose-bond-major", "--style", "european", "--name", "Ann"});
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    EXPECT_EQ(lines[1], "Ann");
+    EXPECT_EQ(lines[3], "Leo major and sub begin 24/2/2016");
+    std::vector<std::string> general;
+    for (const std::string& line : lines) {
+        if (line.find(" major and sub begin ") != std::string::npos) {
+            general.push_back(line.substr(0, line.find(' ')));
+        }
+    }
+    ASSERT_EQ(general.size(), 13u);
+    EXPECT_EQ(general[11], "Cancer");
+    EXPECT_EQ(general[12], "Aquarius") << "loosed: opposite of Leo";
+}
+
+TEST(PeriodsCommand, OpenWritesTheLevel34ListOfThatPosition) {
+    const CommandRun run = RunPeriods(WorkedExampleWith({"--open", "3"}));
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u + 11 + 140);
+    EXPECT_EQ(lines[0], "Level 3 - 4 Releasings For:");
+    EXPECT_EQ(lines[3], "Ar L3 begins 2/24/2016, 07:33 am");
+    EXPECT_EQ(lines[5], "     Ta L4 begins 2/27/2016, 10:33 am");
+    EXPECT_EQ(RunPeriods(WorkedExampleWith({"--open", "2"})).out, "");
+    EXPECT_EQ(RunPeriods(WorkedExampleWith({"--open", "153"})).out, "");
+}
+
+TEST(PeriodsCommand, CsvGivesOneLinePerPeriod) {
+    const CommandRun run = RunPeriods(WorkedExampleWith({"--format", "csv"}));
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 151u);
+    EXPECT_EQ(lines[0], "level,sign,date,time,julian_day");
+    EXPECT_EQ(lines[1], "1,Ar,2/24/2016,,2457442.8151157405");
+    EXPECT_EQ(lines[2], "2,Ta,5/19/2017,,2457892.8151157405");
+    const CommandRun opened = RunPeriods(WorkedExampleWith({"--format", "csv", "--open", "3"}));
+    EXPECT_EQ(Lines(opened.out).at(2), "4,Ar,2/24/2016,07:33 am,2457442.8151157405");
+}
+
+TEST(PeriodsCommand, JsonGivesThePeriodsAndTheName) {
+    const CommandRun run = RunPeriods({"--date", "2016-2-24", "--time", "7:33:46 AM", "--count",
+                                       "1", "--name", "A \"quoted\" name", "--format", "json"});
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[1], "  \"name\": \"A \\\"quoted\\\" name\",");
+    EXPECT_EQ(lines[3],
+              "    {\"level\": 1, \"sign\": \"Ar\", \"date\": \"2/24/2016\", \"time\": null, "
+              "\"julianDay\": 2457442.8151157405},");
+    const CommandRun empty = RunPeriods(WorkedExampleWith({"--count", "0", "--format", "json"}));
+    EXPECT_EQ(empty.out, "{\n  \"name\": \"Your Name Here\",\n  \"periods\": []\n}\n");
+}
+
+TEST(PeriodsCommand, NegativeYearsAreAstronomical) {
+    const CommandRun run = RunPeriods(
+        {"--date", "-99-2-24", "--time", "7:33", "--count", "1", "--style", "scientific"});
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    EXPECT_EQ(Lines(run.out).at(3), "Ar major and sub begin -99/2/24");
+}
+
+struct FailureCase {
+    const char* source;
+    std::vector<std::string> args;
+    int exitCode;
+    std::string err;  // the whole of stderr, or its first line for usage errors
+};
+
+TEST(PeriodsCommand, FailuresGoToStandardErrorWithTheSystemsMessage) {
+    const FailureCase cases[] = {
+        {"time given twice", WorkedExampleWith({"--time", "x"}), kExitUsage,
+         "periods: option --time is given twice"},
+        {"bad time",
+         {"--date", "2016-2-24", "--time", "7:75"},
+         kExitFailure,
+         "'7:75' is not a valid time\n"},
+        {"bad count", WorkedExampleWith({"--count", "1.5"}), kExitFailure,
+         "'1.5' is not a valid integer value\n"},
+        {"too many periods", WorkedExampleWith({"--count", "600"}), kExitFailure,
+         "'600' exceeds the maximum of 500 general periods\n"},
+        {"day outside the month",
+         {"--date", "2015-2-29", "--time", "7:33"},
+         kExitFailure,
+         "This day does not exist in February\n"},
+        {"date that is not Y-M-D",
+         {"--date", "2/24/2016", "--time", "7:33"},
+         kExitUsage,
+         "periods: --date '2/24/2016' is not YEAR-MONTH-DAY"},
+        {"date with a sign inside",
+         {"--date", "2016-+2-24", "--time", "7:33"},
+         kExitUsage,
+         "periods: --date '2016-+2-24' is not YEAR-MONTH-DAY"},
+        {"missing date", {"--time", "7:33"}, kExitUsage, "periods: option --date is required"},
+        {"unknown style", WorkedExampleWith({"--style", "iso"}), kExitUsage,
+         "periods: --style must be american, european or scientific, not 'iso'"},
+        {"unknown format", WorkedExampleWith({"--format", "xml"}), kExitUsage,
+         "periods: --format must be text, csv or json, not 'xml'"},
+        {"position that is no number", WorkedExampleWith({"--open", "top"}), kExitUsage,
+         "periods: --open 'top' is not a list position"},
+    };
+    for (const FailureCase& c : cases) {
+        const CommandRun run = RunPeriods(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.source;
+        EXPECT_EQ(run.out, "") << c.source;
+        const std::string err =
+            c.exitCode == kExitUsage ? run.err.substr(0, run.err.find('\n')) : run.err;
+        EXPECT_EQ(err, c.err) << c.source;
+    }
+}
+
+TEST(PeriodsCommand, HelpExplainsEveryOption) {
+    const CommandRun run = RunPeriods({"--help"});
+    EXPECT_EQ(run.exitCode, kExitOk);
+    for (const char* option : {"--date", "--time", "--sign", "--count", "--long-names",
+                               "--loose-bond-major", "--style", "--name", "--open", "--format"}) {
+        EXPECT_NE(run.out.find(std::string("  ") + option), std::string::npos) << option;
+    }
+}
+
+}  // namespace
+}  // namespace kalvero::cli
