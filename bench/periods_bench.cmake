@@ -1,0 +1,2 @@
+kalvero_benchmark(periods_bench periods_listing_bench.cpp)
+target_link_libraries(periods_bench PRIVATE kalvero_periods)
