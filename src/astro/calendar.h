@@ -46,7 +46,7 @@ std::optional<DateAndTime> DateFromShiftedJulianDay(double j);
 // The weekday of `j`, a Julian day plus one and a half: 0 Sunday to 6 Saturday, the remainder
 // taking the sign of int(j). Empty when `j` is not finite, too large for a whole number, or
 // negative with a negative remainder.
-std::optional<int> WeekdayNumber(double j);
+std::optional<int> WeekdayNumber(long double j);
 const std::string& WeekdayName(int weekday);
 
 // Day of the year; empty when the result does not fit a 32-bit integer.

@@ -15,9 +15,17 @@ ModuleSettings& settings() {
 
 }  // namespace
 
-std::uint8_t GetDateStyle() { return settings().dateStyle; }
-void SetDateStyle(std::uint8_t style) { settings().dateStyle = style; }
-bool GetHourSect() { return settings().hourSect; }
-void SetHourSect(bool sect) { settings().hourSect = sect; }
+std::uint8_t GetDateStyle() {
+    return settings().dateStyle;
+}
+void SetDateStyle(std::uint8_t style) {
+    settings().dateStyle = style;
+}
+bool GetHourSect() {
+    return settings().hourSect;
+}
+void SetHourSect(bool sect) {
+    settings().hourSect = sect;
+}
 
 }  // namespace kalvero::astro
