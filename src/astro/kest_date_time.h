@@ -323,10 +323,27 @@ class TKestDateTime {
     std::int32_t GetMinElapsed() const;
     std::int32_t GetMinRemain() const;
 
+    // The number of the current planetary hour, 1 to 12 within the day or the night (0 until
+    // one is found), and whether the moment lies between sunrise and sunset.
+    std::int32_t GetPlanetaryHourNumber() const { return fHour; }
+    bool GetDiurnal() const { return FDiurnal; }
+
     // The computation pipeline.
     void CalculateAll();
     void SetAllEntered(bool value);
     bool GetAllEntered() const;
+
+  private:
+    // Greenwich sidereal time at 0 h of the held universal date, hours (overwrites fJDEpoch).
+    long double SiderealTimeAtZeroHoursOfDate();
+    // Stores the ends of the twelve hours of a day or night, finds the hour holding `moment`
+    // (on that half's scale) and names its ruler.
+    void TakeHourScale(const std::array<double, 12>& ends, double begin, double length,
+                       double moment);
+    // The decimal latitude, refreshed from the latitude fields.
+    double CurrentLatitude();
+
+  public:
     // ==== End of sky computations ===========================================================
 
   private:

@@ -1,91 +1,32 @@
-// Sky computations of the component: time scales and sidereal time, coordinate
-// transformations, the Sun, chart angles, planetary hours and the computation pipeline.
+// The computation pipeline: everything derived from the moment and the place, in a fixed
+// order in which each step finds the values of the earlier ones.
 #include "astro/kest_date_time.h"
 
 namespace kalvero::astro {
 
-void TKestDateTime::LMTtoGMT() {}
-double TKestDateTime::LMTtoGMT(double) {
-    return 0.0;
-}
-void TKestDateTime::GMTtoLMT() {}
-double TKestDateTime::GMTtoLMT(double) {
-    return 0.0;
-}
-void TKestDateTime::GMTtoGST() {}
-double TKestDateTime::GMTtoGST(double) {
-    return 0.0;
-}
-void TKestDateTime::GSTtoGMT() {}
-double TKestDateTime::GSTtoGMT(double) {
-    return 0.0;
-}
-void TKestDateTime::GSTtoLST() {}
-double TKestDateTime::GSTtoLST(double) {
-    return 0.0;
-}
-void TKestDateTime::LSTtoGST() {}
-double TKestDateTime::LSTtoGST(double) {
-    return 0.0;
-}
-void TKestDateTime::LMTtoLST() {}
-void TKestDateTime::FindGSTMeeus() {}
-
-void TKestDateTime::EquToEcl() {}
-void TKestDateTime::EclToEqu() {}
-void TKestDateTime::EquToHor(bool) {}
-void TKestDateTime::EquToHor() {}
-void TKestDateTime::HorToEqu() {}
-void TKestDateTime::HrAngFromRA() {}
-void TKestDateTime::RAFromHrAng() {}
-double TKestDateTime::ObliquityOfEcliptic(std::int32_t) {
-    return 0.0;
-}
-double TKestDateTime::GetObliquityEcliptic() {
-    return 0.0;
-}
-void TKestDateTime::PrecessionCorr(std::int32_t) {}
-void TKestDateTime::FindMeanRascMeridian() {}
-void TKestDateTime::FindMeanOblEcliptic() {}
-void TKestDateTime::Nutation() {}
-void TKestDateTime::FindTrueRascMeridian() {}
-void TKestDateTime::FindTrueOblEcliptic() {}
-void TKestDateTime::SetConvertHorizon(bool) {}
-
-void TKestDateTime::FindSunPositionLow() {}
-double TKestDateTime::FindSunPositionLow(std::int32_t, std::int32_t, double) {
-    return 0.0;
-}
-double TKestDateTime::FindSunPositionLow(double) {
-    return 0.0;
-}
-void TKestDateTime::RiseAndSet() {}
-void TKestDateTime::SetRiseAndSetTimes(const std::string&, const std::string&, const std::string&,
-                                       const std::string&) {}
-
-double TKestDateTime::Rising(double, double, double) const {
-    return 0.0;
-}
-void TKestDateTime::FindChartAngles() {}
-
-void TKestDateTime::FindPlanetaryHour() {}
-void TKestDateTime::FindDayPlanetaryHour() {}
-void TKestDateTime::FindNightPlanetaryHour() {}
-void TKestDateTime::FindPlanetGoesAbout(bool) {}
-void TKestDateTime::FindPlanetGoesAboutBonatti(bool, std::string&) {}
-void TKestDateTime::FindPlanetExecutes() {}
-void TKestDateTime::TimeElapsedRemaining(double, double) {}
-std::int32_t TKestDateTime::GetMinElapsed() const {
-    return 0;
-}
-std::int32_t TKestDateTime::GetMinRemain() const {
-    return 0;
+void TKestDateTime::CalculateAll() {
+    LMTtoLST();              // universal, Greenwich and local sidereal time
+    FindGSTMeeus();          // needs only the moment
+    FindSunPositionLow();    // needs only the moment
+    FindMeanRascMeridian();  // needs the local sidereal time
+    FindMeanOblEcliptic();
+    Nutation();
+    FindTrueRascMeridian();  // needs the mean meridian, mean obliquity and nutation
+    FindTrueOblEcliptic();   // needs the mean obliquity and nutation
+    FindChartAngles();       // needs the true meridian and true obliquity
+    FindDayOfWeek();
+    FindPlanetaryHour();  // needs the weekday; may fire OnHandOver
 }
 
-void TKestDateTime::CalculateAll() {}
-void TKestDateTime::SetAllEntered(bool) {}
+void TKestDateTime::SetAllEntered(bool value) {
+    // The value is not stored: AllEntered keeps reading false.
+    if (value) {
+        CalculateAll();
+    }
+}
+
 bool TKestDateTime::GetAllEntered() const {
-    return false;
+    return fAllEntered;
 }
 
 }  // namespace kalvero::astro

@@ -1,1 +1,10 @@
-# Sky computation tests are added here.
+# Tests of the sky computations: the pure functions, one file per topic.
+kalvero_gtest(astro_sky_function_tests
+    time_scales_test.cpp
+    transforms_test.cpp
+    nutation_obliquity_test.cpp
+    sun_test.cpp
+    chart_angles_test.cpp
+    planetary_hours_test.cpp
+)
+target_link_libraries(astro_sky_function_tests PRIVATE kalvero_astro)
