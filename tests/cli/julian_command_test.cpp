@@ -1,0 +1,157 @@
+// "julian" and "date" run in-process on a fixed clock.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "astro/module_settings.h"
+#include "cli/commands.h"
+#include "rtl/clock.h"
+#include "rtl/date_time_format.h"
+#include "rtl/format_settings.h"
+
+namespace kalvero::cli {
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class JulianCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetShared(); }
+    void TearDown() override { ResetShared(); }
+
+    static void ResetShared() {
+        rtl::resetFormatSettings();
+        astro::SetDateStyle(0);
+    }
+
+    template <typename Command>
+    Outcome Run(Command command, const std::vector<std::string>& args) {
+        std::ostringstream out;
+        std::ostringstream err;
+        const int code = command(args, CommandStreams{out, err}, clock_);
+        return {code, out.str(), err.str()};
+    }
+
+    // 2026-12-14 09:15:00: a clock far from every date the tests enter.
+    rtl::FixedClock clock_{rtl::EncodeDate(2026, 12, 14) + rtl::EncodeTime(9, 15, 0, 0)};
+};
+
+TEST_F(JulianCommandTest, JulianDayOfADateAndTimeInEachStyle) {
+    const struct {
+        std::vector<std::string> args;
+        const char* printed;
+    } rows[] = {
+        {{"--date", "2/24/2016", "--time", "7:33:46 AM"}, "2457442.81511574\n"},
+        {{"--date", "24/2/2016", "--time", "7:33:46 AM", "--style", "european"},
+         "2457442.81511574\n"},
+        {{"--date", "2016/2/24", "--time", "19:33:46", "--style=scientific"}, "2457443.31511574\n"},
+        {{"--date", "1/1/2000", "--time", "12:00:00 PM", "--style", "american"}, "2451545\n"},
+        {{"--date", "2/24/100 BC", "--time", "12:00 PM"}, "1684953\n"},
+        {{"--date", "2/30/2016", "--time", "0:00"}, "2457448.5\n"},
+        {{"--date", "-4712/1/1", "--time", "12:00", "--style", "scientific"}, "0\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.args[1]);
+        const Outcome outcome = Run(RunJulianCommand, row.args);
+        EXPECT_EQ(outcome.code, kExitOk);
+        EXPECT_EQ(outcome.out, row.printed);
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+TEST_F(JulianCommandTest, DateAndTimeOfAJulianDayInEachStyle) {
+    const struct {
+        std::vector<std::string> args;
+        const char* printed;
+    } rows[] = {
+        {{"--jd", "2457442.81512369"}, "2/24/2016\n7:33:46 AM\n"},
+        {{"--jd", "2457442.81512369", "--style", "european"}, "24/2/2016\n7:33:46 AM\n"},
+        {{"--jd", "2457442.81512369", "--style", "scientific"}, "2016/2/24\n7:33:46 AM\n"},
+        {{"--jd", "2436116.31"}, "10/4/1957\n7:26:24 PM\n"},
+        {{"--jd", "1507900.13", "--style", "scientific"}, "-584/5/28\n3:07:12 PM\n"},
+        {{"--jd", " 0 "}, "1/1/-4712\n12:00:00 PM\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.args[1]);
+        const Outcome outcome = Run(RunDateCommand, row.args);
+        EXPECT_EQ(outcome.code, kExitOk);
+        EXPECT_EQ(outcome.out, row.printed);
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+TEST_F(JulianCommandTest, UnreadableTextIsReportedWithItsMessage) {
+    const struct {
+        bool julian;
+        std::vector<std::string> args;
+        const char* message;
+    } rows[] = {
+        {true, {"--date", "2/24", "--time", "7:33:46 AM"}, "'2/24' is not a valid date\n"},
+        {true, {"--date", "2/24/2016", "--time", "25:00"}, "'25:00' is not a valid time\n"},
+        {true,
+         {"--date", "x", "--time", "y"},
+         "'x' is not a valid date\n'y' is not a valid time\n"},
+        {true,
+         {"--date", "2016/2", "--time", "7:33", "--style", "scientific"},
+         "'2016/2' is not a valid date\n"},
+        {false, {"--jd", "abc"}, "'abc' is not a valid floating point value\n"},
+        {false, {"--jd", ""}, "'' is not a valid floating point value\n"},
+        {false, {"--jd", "1e300"}, "This Julian day cannot be converted to a calendar date\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        const Outcome outcome = Run(row.julian ? RunJulianCommand : RunDateCommand, row.args);
+        EXPECT_EQ(outcome.code, kExitFailure);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, row.message);
+    }
+}
+
+TEST_F(JulianCommandTest, WrongCallsShowTheUsage) {
+    const struct {
+        bool julian;
+        std::vector<std::string> args;
+        const char* firstLine;
+    } rows[] = {
+        {true, {"--time", "7:33"}, "option --date is required"},
+        {true, {"--date", "2/24/2016"}, "option --time is required"},
+        {true, {"--date", "2/24/2016", "--time", "7:33", "--style", "iso"}, "unknown style 'iso'"},
+        {false, {}, "option --jd is required"},
+        {false, {"--jd", "1", "--date", "2/24/2016"}, "unknown option --date"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.firstLine);
+        const Outcome outcome = Run(row.julian ? RunJulianCommand : RunDateCommand, row.args);
+        EXPECT_EQ(outcome.code, kExitUsage);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n')), row.firstLine);
+        EXPECT_NE(outcome.err.find("usage: kalvero-cli"), std::string::npos);
+    }
+}
+
+TEST_F(JulianCommandTest, HelpGoesToTheOutput) {
+    const Outcome julian = Run(RunJulianCommand, {"--help"});
+    EXPECT_EQ(julian.code, kExitOk);
+    EXPECT_EQ(julian.out.rfind("usage: kalvero-cli julian", 0), 0u);
+    const Outcome date = Run(RunDateCommand, {"--help"});
+    EXPECT_EQ(date.code, kExitOk);
+    EXPECT_EQ(date.out.rfind("usage: kalvero-cli date", 0), 0u);
+}
+
+TEST_F(JulianCommandTest, StyleSetsTheSharedDateOrderAndShortDateFormat) {
+    Run(RunDateCommand, {"--jd", "2457442.5", "--style", "european"});
+    EXPECT_EQ(astro::GetDateStyle(), 1);
+    EXPECT_EQ(rtl::formatSettings().shortDateFormat, "d/m/yyyy");
+    Run(RunDateCommand, {"--jd", "2457442.5", "--style", "scientific"});
+    EXPECT_EQ(astro::GetDateStyle(), 2);
+    EXPECT_EQ(rtl::formatSettings().shortDateFormat, "yyyy/m/d");
+}
+
+}  // namespace
+}  // namespace kalvero::cli

@@ -1,0 +1,2 @@
+kalvero_gtest(cli_julian_tests julian_command_test.cpp)
+target_link_libraries(cli_julian_tests PRIVATE kalvero_cli_commands)
