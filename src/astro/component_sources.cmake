@@ -7,4 +7,5 @@ target_sources(kalvero_astro PRIVATE
     kest_date_time_calendar.cpp
     kest_date_time_place.cpp
     kest_date_time_sky.cpp
+    module_settings.cpp
 )
