@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace kalvero::app {
+
+// The starting-sign dial reads an angle in degrees, reduced into the half-open range
+// (-180, 180]. The twelve signs follow each other every 30 degrees, Aries centred on 0.
+inline constexpr int kSignCount = 12;
+
+// The long sign names, in zodiac order (Aries 0 to Pisces 11).
+inline constexpr std::array<std::string_view, kSignCount> kSignLongNames = {
+    "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
+    "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+
+// Reduces an angle by whole turns into (-180, 180]; -180 becomes 180. A value that is not
+// finite becomes 0.
+float ReduceDialValue(float value);
+
+// The sign index 0..11 of the 30-degree sector that holds the value. A sector reaches from 15
+// degrees below its centre (excluded) to 15 degrees above it (included).
+int SectorOfDialValue(float value);
+
+// The value written to centre the dial on a sector: 30 k for k = 0..5, -180 for Libra,
+// 30 k - 360 for k = 7..11.
+float SectorCentreToWrite(int signIndex);
+
+// The sign whose centre, as the dial reads it back (Libra reads 180), equals the value
+// exactly; -1 when none does.
+int SignAtCentre(float value);
+
+// What a release on the dial does: the value the dial holds afterwards and the sign chosen.
+struct DialSnap {
+    float value = 0.0F;
+    int signIndex = 0;
+    std::string_view signName;
+};
+DialSnap SnapDialValue(float value);
+
+}  // namespace kalvero::app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+class QWidget;
+
+namespace kalvero::app {
+
+// Where the message of an exception that left a command handler goes. The window shows it in
+// an error message box; tests put a recorder in its place.
+class ErrorDisplay {
+  public:
+    virtual ~ErrorDisplay() = default;
+    virtual void ShowError(const QString& text) = 0;
+};
+
+// The text shown for an exception's message: the message with a full stop added.
+QString ErrorDisplayText(std::string_view message);
+
+// An error message box with one OK button, over the given window.
+class MessageBoxErrorDisplay final : public ErrorDisplay {
+  public:
+    explicit MessageBoxErrorDisplay(QWidget* owner) : owner_(owner) {}
+    void ShowError(const QString& text) override;
+
+  private:
+    QWidget* owner_;
+};
+
+}  // namespace kalvero::app

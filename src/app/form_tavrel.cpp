@@ -1,0 +1,128 @@
+#include "app/form_tavrel.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+
+#include "app/arc_dial.h"
+#include "app/stored_component_values.h"
+#include "app/toggle_switch.h"
+#include "astro/kest_date_time.h"
+#include "astro/module_settings.h"
+#include "calendar/date.h"
+#include "periods/chronocrator.h"
+
+namespace kalvero::app {
+
+TFormTavrel::TFormTavrel(const rtl::Clock& clock, QWidget* parent)
+    : QWidget(parent),
+      PrintDialog1(std::make_unique<QtPrintDialog>(this)),
+      clock_(clock),
+      errorDisplay_(std::make_unique<MessageBoxErrorDisplay>(this)) {
+    BuildLayout();
+    astro::SetDateStyle(static_cast<std::uint8_t>(SelectedDateStyle()));
+    DateTime = std::make_unique<astro::TKestDateTime>(clock_);
+    ApplyStoredComponentValues(*DateTime);
+    ConnectHandlers();
+    FormCreate(this);
+}
+
+TFormTavrel::~TFormTavrel() = default;
+
+void TFormTavrel::SetErrorDisplay(std::unique_ptr<ErrorDisplay> display) {
+    errorDisplay_ = std::move(display);
+}
+
+void TFormTavrel::SetPrintDialog(std::unique_ptr<TPrintDialog> dialog) {
+    PrintDialog1 = std::move(dialog);
+}
+
+void TFormTavrel::ConnectHandlers() {
+    const auto wire = [this](QPushButton* button, void (TFormTavrel::*handler)(QObject*)) {
+        connect(button, &QPushButton::clicked, this,
+                [this, button, handler] { RunHandler([&] { (this->*handler)(button); }); });
+    };
+    wire(btnNow, &TFormTavrel::btnNowClick);
+    wire(btnShowJulian, &TFormTavrel::btnShowJulianClick);
+    wire(btnShowDate, &TFormTavrel::btnShowDateClick);
+    wire(btnClearList, &TFormTavrel::btnClearListClick);
+    wire(btnExit, &TFormTavrel::btnExitClick);
+    wire(btnRestoreDefaults, &TFormTavrel::btnRestoreDefaultsClick);
+    wire(btnSaveSettings, &TFormTavrel::btnSaveSettingsClick);
+    wire(btnCalculateTavrel, &TFormTavrel::btnCalculateTavrelClick);
+
+    connect(ArcDialZodiac, &TArcDial::valueChanged, this,
+            [this] { RunHandler([this] { ArcDialZodiacChange(ArcDialZodiac); }); });
+    connect(ArcDialZodiac, &TArcDial::mouseReleased, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF position) {
+                RunHandler([&] { ArcDialZodiacMouseUp(ArcDialZodiac, button, shift, position); });
+            });
+
+    ListBoxTavrel->viewport()->installEventFilter(this);
+    ListBoxTavrel->installEventFilter(this);
+
+    actPrint = new QAction(QStringLiteral("Print\u2026"), this);
+    actPrint->setObjectName(QStringLiteral("actPrint"));
+    actPrint->setShortcut(QKeySequence::Print);
+    actPrint->setShortcutContext(Qt::WindowShortcut);
+    connect(actPrint, &QAction::triggered, this,
+            [this] { RunHandler([this] { PrintClick(actPrint); }); });
+    addAction(actPrint);
+    auto* separator = new QAction(ListBoxTavrel);
+    separator->setSeparator(true);
+    ListBoxTavrel->addAction(separator);
+    ListBoxTavrel->addAction(actPrint);
+}
+
+bool TFormTavrel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBoxTavrel->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        RunHandler([this] { ListBoxTavrelDblClick(ListBoxTavrel); });
+        return true;
+    }
+    if (watched == ListBoxTavrel && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            RunHandler([this] { ListBoxTavrelDblClick(ListBoxTavrel); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormTavrel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        RunHandler([this] { FormShow(this); });
+    }
+}
+
+void TFormTavrel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceListsPanel();
+}
+
+void TFormTavrel::FormShow(QObject* /*Sender*/) {
+    ArcDialZodiac->SetValue(0.0F);
+    lblSign->setText(QStringLiteral("Aries"));
+}
+
+void TFormTavrel::DisableClearListButtons() {
+    btnClearList->setEnabled(false);
+}
+
+int TFormTavrel::SelectedDateStyle() const {
+    if (rbEuropean->isChecked()) {
+        return 1;
+    }
+    if (rbAmerican->isChecked()) {
+        return 0;
+    }
+    return 2;
+}
+
+}  // namespace kalvero::app

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "app/error_display.h"
+#include "app/print_dialog.h"
+#include "periods/period_listing.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QAction;
+
+namespace kalvero::rtl {
+class Clock;
+}
+namespace kalvero::astro {
+class TKestDateTime;
+}
+namespace kalvero::calendar {
+class TDate;
+}
+namespace kalvero::periods {
+class TChronocrator;
+}
+
+namespace kalvero::app {
+
+class TArcDial;
+class TSwitch;
+
+// The main window: the birth data, the date style, the starting-sign dial, the number of
+// general periods, two switches, and the general and level 3-4 lists.
+//
+// Building the window creates the date-time component with its stored values and runs the
+// creation step; showing it runs the show step. Every command handler runs through the
+// window's error display: an exception that leaves a handler ends it and shows its message.
+class TFormTavrel : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TFormTavrel(const rtl::Clock& clock, QWidget* parent = nullptr);
+    ~TFormTavrel() override;
+
+    // Puts another error display or print dialog in place (tests record instead of showing).
+    void SetErrorDisplay(std::unique_ptr<ErrorDisplay> display);
+    void SetPrintDialog(std::unique_ptr<TPrintDialog> dialog);
+
+    // Window steps.
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+
+    // Commands.
+    void btnNowClick(QObject* Sender);
+    void btnShowJulianClick(QObject* Sender);
+    void btnShowDateClick(QObject* Sender);
+    void btnClearListClick(QObject* Sender);
+    void btnExitClick(QObject* Sender);
+    void btnRestoreDefaultsClick(QObject* Sender);
+    void btnSaveSettingsClick(QObject* Sender);
+    void btnCalculateTavrelClick(QObject* Sender);
+    void ListBoxTavrelDblClick(QObject* Sender);
+    void ArcDialZodiacChange(QObject* Sender);
+    void ArcDialZodiacMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                              QPointF Position);
+    void PrintClick(QObject* Sender);
+
+    // The window's own routines.
+    void GetCurrentDateTime();
+    void DisableClearListButtons();
+
+    // Runs a handler; an exception that leaves it goes to the error display.
+    template <typename Handler>
+    void RunHandler(Handler&& handler) noexcept;
+
+    // Controls, named as in the layout; Qt parents own them.
+    QFrame* PanelLists = nullptr;
+    QSplitter* SplitMain = nullptr;
+    QListWidget* ListBoxTavrel = nullptr;
+    QListWidget* ListBoxLevel3 = nullptr;
+    QLineEdit* EditName = nullptr;
+    QLabel* lblName = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* lblDate = nullptr;
+    QLabel* lblTime = nullptr;
+    QLineEdit* EditDate = nullptr;
+    QLineEdit* EditTime = nullptr;
+    QLabel* lblJD = nullptr;
+    QLineEdit* EditJD = nullptr;
+    QPushButton* btnShowJulian = nullptr;
+    QPushButton* btnShowDate = nullptr;
+    QPushButton* btnNow = nullptr;
+    QPushButton* btnRestoreDefaults = nullptr;
+    QPushButton* btnSaveSettings = nullptr;
+    QGroupBox* gbDateStyle = nullptr;
+    QRadioButton* rbEuropean = nullptr;
+    QRadioButton* rbAmerican = nullptr;
+    QRadioButton* rbScientific = nullptr;
+    QLabel* lblSignNameLength = nullptr;
+    QLabel* lblLooseBond = nullptr;
+    QLabel* lblNever = nullptr;
+    QLabel* lblAlways = nullptr;
+    QLabel* lblShort = nullptr;
+    QLabel* lblLong = nullptr;
+    QLabel* lblStart = nullptr;
+    QLabel* lblAries = nullptr;
+    QFrame* PnlArcDial = nullptr;
+    TArcDial* ArcDialZodiac = nullptr;
+    QLabel* ImgCtrlAries = nullptr;
+    QLabel* ImgCtrlCan = nullptr;
+    QLabel* ImgCtrlLib = nullptr;
+    QLabel* ImgCtrlCap = nullptr;
+    QLineEdit* EditNumMajPeriods = nullptr;
+    QLabel* lblPeriods = nullptr;
+    QPushButton* btnCalculateTavrel = nullptr;
+    QPushButton* btnClearList = nullptr;
+    QPushButton* btnExit = nullptr;
+    TSwitch* SwitchSignLength = nullptr;
+    TSwitch* SwitchLooseBondMajor = nullptr;
+    QLabel* lblSign = nullptr;
+    QAction* actPrint = nullptr;
+
+    // Owned objects.
+    std::unique_ptr<TPrintDialog> PrintDialog1;
+    std::unique_ptr<astro::TKestDateTime> DateTime;
+    std::unique_ptr<calendar::TDate> DateInput;
+    std::unique_ptr<periods::TChronocrator> Tavrel;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildLayout();
+    void BuildBirthData();
+    void BuildDateStyle();
+    void BuildOptions();
+    void BuildDial();
+    void BuildCommands();
+    void BuildLists();
+    void ConnectHandlers();
+    void PlaceListsPanel();
+
+    // The date style as the component's date order (0 month/day/year, 1 day/month/year,
+    // 2 year/month/day).
+    int SelectedDateStyle() const;
+    // Hands the date and time fields to the component, refusing unreadable text.
+    void EnterDateAndTime();
+    // What the listing reads from the controls.
+    periods::RowStyle SelectedRowStyle() const;
+    periods::GeneralListingInput GeneralListingInputFromControls() const;
+    // The general list's selected position, -1 when nothing is selected.
+    int SelectedGeneralPosition() const;
+    void ShowGeneralList();
+
+    const rtl::Clock& clock_;
+    std::unique_ptr<ErrorDisplay> errorDisplay_;
+    // The last listing: its rows, its row table (kept for the life of the window, also by
+    // "Clear Lists") and its button states.
+    periods::GeneralList generalList_;
+};
+
+template <typename Handler>
+void TFormTavrel::RunHandler(Handler&& handler) noexcept {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        errorDisplay_->ShowError(ErrorDisplayText(error.what()));
+    } catch (...) {
+        errorDisplay_->ShowError(ErrorDisplayText("An unexpected error occurred"));
+    }
+}
+
+}  // namespace kalvero::app

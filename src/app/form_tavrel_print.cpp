@@ -1,0 +1,29 @@
+// Printing the general list: every row after a twelve-space indent.
+#include <QListWidget>
+#include <QPrinter>
+
+#include "app/form_tavrel.h"
+#include "app/printer_text_channel.h"
+
+namespace kalvero::app {
+
+namespace {
+
+const QString kPrintIndent = QStringLiteral("            ");
+
+}  // namespace
+
+void TFormTavrel::PrintClick(QObject* /*Sender*/) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!PrintDialog1->Execute(printer)) {
+        return;
+    }
+    PrinterTextChannel channel(printer);
+    channel.Open();
+    for (int row = 0; row < ListBoxTavrel->count(); ++row) {
+        channel.WriteLine(kPrintIndent + ListBoxTavrel->item(row)->text());
+    }
+    channel.Close();
+}
+
+}  // namespace kalvero::app

@@ -1,0 +1,15 @@
+// The program entry: starts the application, creates the main window, runs the event loop.
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "app/form_tavrel.h"
+#include "rtl/clock.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const kalvero::rtl::SystemClock clock;
+    kalvero::app::TFormTavrel FormTavrel(clock);
+    FormTavrel.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,124 @@
+// The dial and the switch driven with real mouse and key events.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/arc_dial.h"
+#include "app/toggle_switch.h"
+
+using kalvero::app::TArcDial;
+using kalvero::app::TSwitch;
+
+namespace {
+
+// The point on a 120 x 120 dial turned by 180 degrees that the value points at: 0 to the
+// left, 90 straight down, 180 to the right, -90 straight up.
+QPoint PointAtValue(double degrees) {
+    constexpr double kRadius = 45.0;
+    const double radians = degrees * 3.14159265358979323846 / 180.0;
+    return QPoint(60 + qRound(-std::cos(radians) * kRadius),
+                  60 + qRound(std::sin(radians) * kRadius));
+}
+
+}  // namespace
+
+class WidgetsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void dragWithLeftButtonTurnsTowardsTheMouse_data();
+    void dragWithLeftButtonTurnsTowardsTheMouse();
+    void pressAndReleaseWithoutMovingKeepsTheValue();
+    void rightButtonDoesNotTurnButReportsRelease();
+    void writtenValuesAreReducedByWholeTurns();
+    void switchFlipsOnClickAndSpace();
+};
+
+void WidgetsTest::dragWithLeftButtonTurnsTowardsTheMouse_data() {
+    QTest::addColumn<double>("towards");
+    QTest::addColumn<float>("expected");
+
+    QTest::newRow("left is 0") << 0.0 << 0.0F;
+    QTest::newRow("down is 90") << 90.0 << 90.0F;
+    QTest::newRow("right is 180") << 180.0 << 180.0F;
+    QTest::newRow("up is -90") << -90.0 << -90.0F;
+    QTest::newRow("lower left is 45") << 45.0 << 45.0F;
+    QTest::newRow("upper right is -135") << -135.0 << -135.0F;
+}
+
+void WidgetsTest::dragWithLeftButtonTurnsTowardsTheMouse() {
+    QFETCH(double, towards);
+    QFETCH(float, expected);
+    TArcDial dial;
+    dial.resize(120, 120);
+    dial.SetRotationAngle(180.0F);
+    dial.SetValue(30.0F);
+    dial.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dial));
+    QSignalSpy released(&dial, &TArcDial::mouseReleased);
+
+    QTest::mousePress(&dial, Qt::LeftButton, {}, PointAtValue(towards + 20.0));
+    QTest::mouseMove(&dial, PointAtValue(towards));
+    QTest::mouseRelease(&dial, Qt::LeftButton, {}, PointAtValue(towards));
+
+    QCOMPARE(qRound(dial.Value()), qRound(expected));
+    QCOMPARE(released.count(), 1);
+}
+
+void WidgetsTest::pressAndReleaseWithoutMovingKeepsTheValue() {
+    TArcDial dial;
+    dial.resize(120, 120);
+    dial.SetRotationAngle(180.0F);
+    dial.SetValue(180.0F);
+    dial.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dial));
+    QSignalSpy changed(&dial, &TArcDial::valueChanged);
+
+    QTest::mouseClick(&dial, Qt::LeftButton, {}, PointAtValue(90.0));
+
+    QCOMPARE(dial.Value(), 180.0F);
+    QCOMPARE(changed.count(), 0);
+}
+
+void WidgetsTest::rightButtonDoesNotTurnButReportsRelease() {
+    TArcDial dial;
+    dial.resize(120, 120);
+    dial.SetRotationAngle(180.0F);
+    dial.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dial));
+    QSignalSpy released(&dial, &TArcDial::mouseReleased);
+
+    QTest::mousePress(&dial, Qt::RightButton, {}, PointAtValue(60.0));
+    QTest::mouseMove(&dial, PointAtValue(90.0));
+    QTest::mouseRelease(&dial, Qt::RightButton, {}, PointAtValue(90.0));
+
+    QCOMPARE(dial.Value(), 0.0F);
+    QCOMPARE(released.count(), 1);
+    QCOMPARE(released.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+}
+
+void WidgetsTest::writtenValuesAreReducedByWholeTurns() {
+    TArcDial dial;
+    dial.SetValue(-180.0F);
+    QCOMPARE(dial.Value(), 180.0F);
+    dial.SetValue(-390.0F);
+    QCOMPARE(dial.Value(), -30.0F);
+}
+
+void WidgetsTest::switchFlipsOnClickAndSpace() {
+    TSwitch toggle;
+    toggle.resize(169, 24);
+    toggle.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&toggle));
+    QVERIFY(!toggle.IsChecked());
+
+    QTest::mouseClick(&toggle, Qt::LeftButton, {}, QPoint(150, 12));
+    QVERIFY(toggle.IsChecked());
+    QTest::mouseClick(&toggle, Qt::LeftButton, {}, QPoint(10, 12));
+    QVERIFY(!toggle.IsChecked());
+    toggle.setFocus();
+    QTest::keyClick(&toggle, Qt::Key_Space);
+    QVERIFY(toggle.IsChecked());
+}
+
+QTEST_MAIN(WidgetsTest)
+#include "widgets_test.moc"

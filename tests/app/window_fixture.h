@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+
+#include "app/error_display.h"
+#include "app/form_tavrel.h"
+#include "astro/module_settings.h"
+#include "rtl/clock.h"
+#include "rtl/date_time_format.h"
+#include "rtl/format_settings.h"
+
+namespace kalvero::app::testing {
+
+// Keeps every message the window would have shown in an error box.
+class RecordingErrorDisplay final : public ErrorDisplay {
+  public:
+    void ShowError(const QString& text) override { messages.append(text); }
+    QStringList messages;
+};
+
+// The serial of a local date and time, for the fixed clock.
+inline double Serial(int year, int month, int day, int hour, int minute, int second) {
+    return rtl::EncodeDate(year, month, day) + rtl::EncodeTime(hour, minute, second, 0);
+}
+
+// A main window on a fixed clock with a recording error display, shown on the offscreen
+// platform. The process-wide settings start from their defaults for every window.
+class OpenWindow {
+  public:
+    explicit OpenWindow(double clockSerial = Serial(2016, 2, 24, 7, 33, 46), bool show = true)
+        : clock_(ResetSettingsThenClock(clockSerial)),
+          form_(std::make_unique<TFormTavrel>(clock_)) {
+        auto recorder = std::make_unique<RecordingErrorDisplay>();
+        errors_ = recorder.get();
+        form_->SetErrorDisplay(std::move(recorder));
+        if (show) {
+            form_->show();
+            form_->activateWindow();
+            [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form_.get());
+        }
+    }
+
+    TFormTavrel& form() { return *form_; }
+    TFormTavrel* operator->() { return form_.get(); }
+    rtl::FixedClock& clock() { return clock_; }
+    const QStringList& errors() const { return errors_->messages; }
+
+  private:
+    static rtl::FixedClock ResetSettingsThenClock(double serial) {
+        rtl::resetFormatSettings();
+        astro::SetDateStyle(0);
+        return rtl::FixedClock(serial);
+    }
+
+    rtl::FixedClock clock_;
+    std::unique_ptr<TFormTavrel> form_;
+    RecordingErrorDisplay* errors_ = nullptr;
+};
+
+// Replaces the text of an edit field by typing, as a user does.
+inline void TypeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+inline void Click(QWidget* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The rows of a list as it shows them.
+inline QStringList Rows(const QListWidget* list) {
+    QStringList rows;
+    for (int row = 0; row < list->count(); ++row) {
+        rows.append(list->item(row)->text());
+    }
+    return rows;
+}
+
+// A double click on a row of a list, as the mouse gives it.
+inline void DoubleClickRow(QListWidget* list, int row) {
+    list->scrollToItem(list->item(row));
+    const QPoint centre = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+}  // namespace kalvero::app::testing
