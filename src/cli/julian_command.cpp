@@ -1,7 +1,7 @@
 // "julian" and "date": the Julian day of a local date and time, and back, through the
 // astronomical date-time component exactly as the window's "Show Julian" and "Show Date" use it.
+#include <exception>
 #include <ostream>
-#include <stdexcept>
 
 #include "astro/kest_date_time.h"
 #include "astro/module_settings.h"
@@ -99,7 +99,7 @@ int Run(const std::vector<std::string>& args, CommandStreams streams, const rtl:
     } catch (const UsageError& error) {
         streams.err << error.what() << '\n' << usage;
         return kExitUsage;
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         streams.err << error.what() << '\n';
         return kExitFailure;
     }

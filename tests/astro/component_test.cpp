@@ -240,6 +240,11 @@ TEST_F(ValidationTest, DirectionLettersOtherThanExactFallBack) {
 TEST_F(ValidationTest, FlagsAndStoredValues) {
     component_.SetDSTime(true);
     EXPECT_FALSE(component_.GetDSTime());
+    const double moment = component_.GetJulianDate();
+    component_.SetAllEntered(true);
+    EXPECT_FALSE(component_.GetAllEntered()) << "the value is not stored";
+    EXPECT_EQ(component_.GetJulianDate(), moment) << "the pipeline leaves the moment alone";
+    EXPECT_EQ(component_.GetLocalDate(), "2/24/2016");
     component_.SetNoRiseSet(true);
     EXPECT_TRUE(component_.GetNoRiseSet());
     component_.SetShowTZMessages(true);
@@ -248,11 +253,13 @@ TEST_F(ValidationTest, FlagsAndStoredValues) {
     EXPECT_EQ(component_.GetMeanObl(), 23.4);
     component_.SetXSecond(60);
     EXPECT_EQ(component_.GetXSecond(), 60);
-    component_.SetTimeGSTMeeus(5);
+    const double meeus = component_.GetTimeGSTMeeus();
+    const double ascendant = component_.GetAscendant();
+    component_.SetTimeGSTMeeus(meeus + 5);
     component_.SetDecimalLatitude(5);
-    component_.SetAscendant(5);
-    EXPECT_EQ(component_.GetTimeGSTMeeus(), 0.0) << "ignored";
-    EXPECT_EQ(component_.GetAscendant(), 0.0) << "ignored";
+    component_.SetAscendant(ascendant + 5);
+    EXPECT_EQ(component_.GetTimeGSTMeeus(), meeus) << "ignored";
+    EXPECT_EQ(component_.GetAscendant(), ascendant) << "ignored";
     EXPECT_EQ(component_.GetDecimalLatitude(), component_.DMStoDecimalDeg(43, 27, 19));
 }
 
