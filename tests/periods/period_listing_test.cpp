@@ -294,7 +294,8 @@ TEST_F(GeneralListingTest, LongestListingsStayInsideTheCalendar) {
         input.startSignName = "Capricorn";
         const GeneralList last = List(input);
         ASSERT_EQ(last.periods.front().level, PeriodLevel::General);
-        EXPECT_LT(last.rowTable.back().julianDay + 900.0, calendar::TDate::kLastCalendarJulianDay);
+        // A drill-down runs at most a sub-period (900 days) and one level-3 period past its row.
+        EXPECT_LT(last.rowTable.back().julianDay + 1000.0, calendar::TDate::kLastCalendarJulianDay);
         input.birth = {-4712, 1, 1};
         input.timeText = "0:00";
         const GeneralList first = List(input);
