@@ -8,10 +8,13 @@ QString ErrorDisplayText(std::string_view message) {
     return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())) + '.';
 }
 
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const QString& text) {
+    return std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Kalvero"), text,
+                                         QMessageBox::Ok, owner);
+}
+
 void MessageBoxErrorDisplay::ShowError(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Kalvero"), text, QMessageBox::Ok,
-                    owner_);
-    box.exec();
+    MakeErrorBox(owner_, text)->exec();
 }
 
 }  // namespace kalvero::app

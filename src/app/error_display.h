@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <string_view>
 
+class QMessageBox;
 class QWidget;
 
 namespace kalvero::app {
@@ -18,7 +20,10 @@ class ErrorDisplay {
 // The text shown for an exception's message: the message with a full stop added.
 QString ErrorDisplayText(std::string_view message);
 
-// An error message box with one OK button, over the given window.
+// The error message box: an error icon, the text and one OK button, over the given window.
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const QString& text);
+
+// Shows each error in an error message box and waits for its OK.
 class MessageBoxErrorDisplay final : public ErrorDisplay {
   public:
     explicit MessageBoxErrorDisplay(QWidget* owner) : owner_(owner) {}

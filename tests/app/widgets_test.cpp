@@ -2,7 +2,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QMessageBox>
+
 #include "app/arc_dial.h"
+#include "app/error_display.h"
 #include "app/toggle_switch.h"
 
 using kalvero::app::TArcDial;
@@ -31,6 +34,7 @@ class WidgetsTest : public QObject {
     void rightButtonDoesNotTurnButReportsRelease();
     void writtenValuesAreReducedByWholeTurns();
     void switchFlipsOnClickAndSpace();
+    void errorBoxShowsTheMessageWithAFullStopAndOneOkButton();
 };
 
 void WidgetsTest::dragWithLeftButtonTurnsTowardsTheMouse_data() {
@@ -118,6 +122,18 @@ void WidgetsTest::switchFlipsOnClickAndSpace() {
     toggle.setFocus();
     QTest::keyClick(&toggle, Qt::Key_Space);
     QVERIFY(toggle.IsChecked());
+}
+
+void WidgetsTest::errorBoxShowsTheMessageWithAFullStopAndOneOkButton() {
+    const QString text =
+        kalvero::app::ErrorDisplayText("'abc' is not a valid floating point value");
+    const auto box = kalvero::app::MakeErrorBox(nullptr, text);
+
+    QCOMPARE(text, QStringLiteral("'abc' is not a valid floating point value."));
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box->buttons().size(), 1);
 }
 
 QTEST_MAIN(WidgetsTest)

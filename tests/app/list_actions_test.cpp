@@ -1,0 +1,123 @@
+// Selecting and copying rows of both lists with keys and from the context menu.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "window_fixture.h"
+
+using kalvero::app::testing::Click;
+using kalvero::app::testing::DoubleClickRow;
+using kalvero::app::testing::OpenWindow;
+using kalvero::app::testing::Rows;
+using kalvero::app::testing::TypeInto;
+
+namespace {
+
+void ListWorkedExample(OpenWindow& window) {
+    TypeInto(window->EditDate, QStringLiteral("2/24/2016"));
+    TypeInto(window->EditTime, QStringLiteral("7:33:46 AM"));
+    Click(window->btnCalculateTavrel);
+    DoubleClickRow(window->ListBoxTavrel, 3);
+}
+
+QListWidget* ListNamed(OpenWindow& window, const QString& name) {
+    return window->findChild<QListWidget*>(name);
+}
+
+QStringList ActionTexts(const QWidget* widget) {
+    QStringList texts;
+    for (const QAction* action : widget->actions()) {
+        texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return texts;
+}
+
+}  // namespace
+
+class ListActionsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void ctrlACtrlCCopiesEveryRowInListOrder_data();
+    void ctrlACtrlCCopiesEveryRowInListOrder();
+    void ctrlCCopiesTheSelectedRowsInListOrder_data();
+    void ctrlCCopiesTheSelectedRowsInListOrder();
+    void contextMenusOfferSelectCopyAndPrint();
+    void contextMenuCopyUsesTheSameRows();
+};
+
+void ListActionsTest::ctrlACtrlCCopiesEveryRowInListOrder_data() {
+    QTest::addColumn<QString>("list");
+    QTest::newRow("general list") << "ListBoxTavrel";
+    QTest::newRow("level 3-4 list") << "ListBoxLevel3";
+}
+
+void ListActionsTest::ctrlACtrlCCopiesEveryRowInListOrder() {
+    QFETCH(QString, list);
+    OpenWindow window;
+    ListWorkedExample(window);
+    QListWidget* rows = ListNamed(window, list);
+    rows->setFocus();
+
+    QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(rows, Qt::Key_C, Qt::ControlModifier);
+
+    QCOMPARE(rows->selectedItems().size(), rows->count());
+    QCOMPARE(QGuiApplication::clipboard()->text(), Rows(rows).join(QChar('\n')));
+}
+
+void ListActionsTest::ctrlCCopiesTheSelectedRowsInListOrder_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("general list, blanks kept")
+        << "ListBoxTavrel"
+        << "        Ta sub begins 5/19/2017\nTa major and sub begin 12/7/2030";
+    QTest::newRow("level 3-4 list")
+        << "ListBoxLevel3"
+        << "     Ar L4 begins 2/24/2016, 07:33 am\n     Ge L4 begins 2/29/2016, 02:33 am";
+}
+
+void ListActionsTest::ctrlCCopiesTheSelectedRowsInListOrder() {
+    QFETCH(QString, list);
+    QFETCH(QString, copied);
+    OpenWindow window;
+    ListWorkedExample(window);
+    QListWidget* rows = ListNamed(window, list);
+    const int first = 4;
+    const int second = list == QStringLiteral("ListBoxTavrel") ? 14 : 6;
+    rows->setFocus();
+
+    // Chosen bottom first, copied in list order.
+    rows->scrollToItem(rows->item(second));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                      rows->visualItemRect(rows->item(second)).center());
+    rows->scrollToItem(rows->item(first));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      rows->visualItemRect(rows->item(first)).center());
+    QTest::keyClick(rows, Qt::Key_C, Qt::ControlModifier);
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void ListActionsTest::contextMenusOfferSelectCopyAndPrint() {
+    OpenWindow window;
+
+    QCOMPARE(window->ListBoxTavrel->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(ActionTexts(window->ListBoxTavrel),
+             (QStringList{"Select All", "Copy", "-", QStringLiteral("Print\u2026")}));
+    QCOMPARE(ActionTexts(window->ListBoxLevel3), (QStringList{"Select All", "Copy"}));
+}
+
+void ListActionsTest::contextMenuCopyUsesTheSameRows() {
+    OpenWindow window;
+    ListWorkedExample(window);
+    const QList<QAction*> actions = window->ListBoxLevel3->actions();
+
+    actions.at(0)->trigger();
+    actions.at(1)->trigger();
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), Rows(window->ListBoxLevel3).join(QChar('\n')));
+}
+
+QTEST_MAIN(ListActionsTest)
+#include "list_actions_test.moc"
