@@ -129,6 +129,11 @@ std::optional<DateAndTime> DateFromShiftedJulianDay(double j) {
     return result;
 }
 
+std::optional<DateAndTime> DateOfJulianDay(double julianDay, double zoneDays) {
+    const long double shifted = static_cast<long double>(julianDay) + 0.5L - zoneDays;
+    return DateFromShiftedJulianDay(static_cast<double>(shifted));
+}
+
 std::optional<int> WeekdayNumber(long double j) {
     if (!std::isfinite(j) || std::fabs(j) >= kInt64Limit) {
         return std::nullopt;

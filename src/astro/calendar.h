@@ -43,6 +43,10 @@ struct DateAndTime {
 // Empty when `j` is not finite or the date does not fit 32-bit integers.
 std::optional<DateAndTime> DateFromShiftedJulianDay(double j);
 
+// The date and time of day of a Julian day in a zone given in days, positive west (local time =
+// universal time - zone); zone 0 gives the universal date. Empty as above.
+std::optional<DateAndTime> DateOfJulianDay(double julianDay, double zoneDays);
+
 // The weekday of `j`, a Julian day plus one and a half: 0 Sunday to 6 Saturday, the remainder
 // taking the sign of int(j). Empty when `j` is not finite, too large for a whole number, or
 // negative with a negative remainder.

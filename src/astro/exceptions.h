@@ -12,6 +12,10 @@ class EDateOutOfRange : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The message of a Julian day whose calendar date cannot be derived.
+inline constexpr const char* kNoCalendarDate =
+    "This Julian day cannot be converted to a calendar date";
+
 // Geographic and sky coordinates.
 class ELocationOutOfRange : public std::runtime_error {
   public:

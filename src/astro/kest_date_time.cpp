@@ -55,33 +55,16 @@ void TKestDateTime::DoHandOver() {
 // ---- The moment ----------------------------------------------------------------------------
 
 void TKestDateTime::StoreMoment(double jd, bool localFirst) {
-    const auto local = calendar::DateFromShiftedJulianDay(
-        static_cast<double>(static_cast<long double>(jd) + 0.5L - fTimeZone));
-    const auto universal = calendar::DateFromShiftedJulianDay(
-        static_cast<double>(static_cast<long double>(jd) + 0.5L));
-    if (!local || !universal) {
-        throw EDateOutOfRange("This Julian day cannot be converted to a calendar date");
+    if (!calendar::DateOfJulianDay(jd, fTimeZone) || !calendar::DateOfJulianDay(jd, 0.0)) {
+        throw EDateOutOfRange(kNoCalendarDate);
     }
     fJDTime = jd;
-    const auto storeLocal = [&] {
-        fYear = local->year;
-        fMonth = local->month;
-        fDay = local->day;
-        fLMT = local->timeOfDay;
-        FLocalDate = calendar::DateText(fYear, fMonth, fDay, GetDateStyle());
-    };
-    const auto storeUniversal = [&] {
-        fUTYear = universal->year;
-        fUTMonth = universal->month;
-        fUTDay = universal->day;
-        fGMT = universal->timeOfDay;
-    };
     if (localFirst) {
-        storeLocal();
-        storeUniversal();
+        JulianToLDate();
+        JulianToGDate();
     } else {
-        storeUniversal();
-        storeLocal();
+        JulianToGDate();
+        JulianToLDate();
     }
 }
 

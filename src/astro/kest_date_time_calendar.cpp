@@ -41,10 +41,9 @@ double TKestDateTime::LMTDateToJD(std::int32_t Y, std::int32_t M, double D) cons
 }
 
 void TKestDateTime::JulianToLDate() {
-    const auto local = calendar::DateFromShiftedJulianDay(
-        static_cast<double>(static_cast<long double>(fJDTime) + 0.5L - fTimeZone));
+    const auto local = calendar::DateOfJulianDay(fJDTime, fTimeZone);
     if (!local) {
-        throw EDateOutOfRange("This Julian day cannot be converted to a calendar date");
+        throw EDateOutOfRange(kNoCalendarDate);
     }
     fYear = local->year;
     fMonth = local->month;
@@ -54,10 +53,9 @@ void TKestDateTime::JulianToLDate() {
 }
 
 void TKestDateTime::JulianToGDate() {
-    const auto universal = calendar::DateFromShiftedJulianDay(
-        static_cast<double>(static_cast<long double>(fJDTime) + 0.5L));
+    const auto universal = calendar::DateOfJulianDay(fJDTime, 0.0);
     if (!universal) {
-        throw EDateOutOfRange("This Julian day cannot be converted to a calendar date");
+        throw EDateOutOfRange(kNoCalendarDate);
     }
     fUTYear = universal->year;
     fUTMonth = universal->month;
