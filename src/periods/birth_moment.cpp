@@ -9,9 +9,22 @@ namespace kalvero::periods {
 
 namespace {
 
+constexpr std::int32_t kLastJulianCalendarYear = 1582;
+
 constexpr std::array<const char*, 12> kMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
+
+// Days of a month in the calendar in force: the Julian calendar, with 29 February in every
+// fourth year, up to 1582, the Gregorian calendar after.
+std::int32_t DaysInMonthInForce(std::int32_t year, std::int32_t month) {
+    if (month == 2 && year <= kLastJulianCalendarYear) {
+        return year % 4 == 0 ? 29 : 28;
+    }
+    calendar::TDate date;
+    date.SetDate(year, month, 1.0);
+    return date.DaysInMonth();
+}
 
 }  // namespace
 
@@ -25,9 +38,7 @@ void CheckBirthDate(const BirthDate& birth) {
     if (birth.month < 1 || birth.month > 12) {
         throw EListingOutOfRange("This month number is not recognized");
     }
-    calendar::TDate date;
-    date.SetDate(birth.year, birth.month, 1.0);
-    if (birth.day < 1 || birth.day > date.DaysInMonth()) {
+    if (birth.day < 1 || birth.day > DaysInMonthInForce(birth.year, birth.month)) {
         throw EListingOutOfRange(std::string("This day does not exist in ") +
                                  kMonthNames[birth.month - 1]);
     }

@@ -21,8 +21,8 @@ inline constexpr std::int32_t kLastBirthYear = 9999;
 // Throws EListingOutOfRange for a date the system's date entry never holds:
 // "This year does not exist in any calendar" (before -4712), "Years after 9999 are not
 // supported", "This month number is not recognized", "This day does not exist in February"
-// (and the other months; 29 February only in years divisible by 4 and not by 100 unless by
-// 400).
+// (and the other months; 29 February in every fourth year up to 1582, in the Julian calendar,
+// and after that only in years divisible by 4 and not by 100 unless by 400).
 void CheckBirthDate(const BirthDate& birth);
 
 // The local Julian day of the birth: the Julian day of the date at midnight plus the time of

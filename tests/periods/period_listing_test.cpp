@@ -167,6 +167,24 @@ TEST_F(GeneralListingTest, NameAndStartSignAreTakenAsGiven) {
     EXPECT_EQ(list.rows[3], "Pi major and sub begin 2/24/2016");
 }
 
+// Up to 1582 the Julian calendar is in force, with a leap day in every fourth year.
+TEST_F(GeneralListingTest, JulianCalendarLeapDaysAreBirthDates) {
+    const struct {
+        BirthDate birth;
+        const char* firstRow;
+    } rows[] = {
+        {{1500, 2, 29}, "Ar major and sub begin 2/29/1500"},
+        {{1100, 2, 29}, "Ar major and sub begin 2/29/1100"},
+        {{-100, 2, 29}, "Ar major and sub begin 2/29/-100"},
+        {{2000, 2, 29}, "Ar major and sub begin 2/29/2000"},
+    };
+    for (const auto& row : rows) {
+        GeneralListingInput input = WorkedExample();
+        input.birth = row.birth;
+        EXPECT_EQ(List(input).rows.at(3), row.firstRow);
+    }
+}
+
 TEST_F(GeneralListingTest, ZeroOrFewerGeneralPeriodsListOnlyTheHeaders) {
     for (const std::string number : {"0", "-3"}) {
         GeneralList list;
@@ -262,6 +280,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"month 13", {2016, 13, 1}, "7:33", "12", "This month number is not recognized"},
         ErrorCase{"29 February of a century year",
                   {1900, 2, 29},
+                  "7:33",
+                  "12",
+                  "This day does not exist in February"},
+        ErrorCase{"29 February of a Julian common year",
+                  {1501, 2, 29},
                   "7:33",
                   "12",
                   "This day does not exist in February"},
