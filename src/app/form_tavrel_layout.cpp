@@ -53,9 +53,22 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, const char* text, QRe
     return Place(radio, name, area.x(), area.y(), area.width(), area.height());
 }
 
+// The lists are narrow: their rows are set a little smaller and condensed where the font
+// family has a condensed face, so that a whole row fits the list's width.
+QFont ListFont(const QFont& base) {
+    QFont font = base;
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    font.setStretch(QFont::SemiCondensed);
+    return font;
+}
+
 QListWidget* MakeList(QWidget* parent, const char* name) {
     auto* list = new QListWidget(parent);
     list->setObjectName(QString::fromLatin1(name));
+    list->setFont(ListFont(list->font()));
+    list->setUniformItemSizes(true);
     list->setAttribute(Qt::WA_MacShowFocusRect, false);
     list->setMinimumWidth(kSplitterMinimum);
     InstallListActions(*list);
