@@ -1,12 +1,242 @@
+// "sky": sets the astronomical date-time component as the window does, runs its computation
+// pipeline and prints every result, one "key: value" line each or as one JSON object.
+#include <exception>
 #include <ostream>
+#include <string>
+#include <vector>
 
+#include "astro/kest_date_time.h"
+#include "astro/module_settings.h"
 #include "cli/commands.h"
+#include "cli/options.h"
+#include "rtl/convert_error.h"
+#include "rtl/text_conversion.h"
 
 namespace kalvero::cli {
+namespace {
 
-int RunSkyCommand(const std::vector<std::string>&, CommandStreams streams, const rtl::Clock&) {
-    streams.err << "sky: not available yet\n";
-    return kExitFailure;
+constexpr const char* kSkyUsage =
+    "usage: kalvero-cli sky --date TEXT --time TEXT [--style american|european|scientific]\n"
+    "                       [--latitude TEXT] [--longitude TEXT] [--zone HOURS]\n"
+    "                       [--sun-times RISE SET NEXT_RISE PREV_SET] [--format text|json]\n"
+    "Prints sidereal time, the Sun, obliquity and nutation, the chart angles and the\n"
+    "planetary hour of a local date and time at a place.\n";
+
+const OptionTable kSkyOptions = {
+    {"--date", 1}, {"--time", 1},      {"--style", 1},  {"--latitude", 1}, {"--longitude", 1},
+    {"--zone", 1}, {"--sun-times", 4}, {"--format", 1}, {"--help", 0},
+};
+
+// One printed result: numbers are written as JSON numbers, texts as JSON strings.
+struct Result {
+    const char* key;
+    std::string value;
+    bool isText;
+};
+
+// Puts the component date order back when the command ends; it is shared by the process.
+class DateStyleScope {
+  public:
+    DateStyleScope() : saved_(astro::GetDateStyle()) {}
+    ~DateStyleScope() { astro::SetDateStyle(saved_); }
+    DateStyleScope(const DateStyleScope&) = delete;
+    DateStyleScope& operator=(const DateStyleScope&) = delete;
+
+  private:
+    std::uint8_t saved_;
+};
+
+void ApplyStyle(const std::string& style) {
+    struct Style {
+        const char* name;
+        std::uint8_t order;
+    };
+    static constexpr Style kStyles[] = {{"american", 0}, {"european", 1}, {"scientific", 2}};
+    for (const Style& known : kStyles) {
+        if (style == known.name) {
+            astro::SetDateStyle(known.order);
+            return;
+        }
+    }
+    throw UsageError("unknown style '" + style + "'");
+}
+
+std::string Required(const ParsedOptions& options, const std::string& name) {
+    if (!options.Has(name)) {
+        throw UsageError("option " + name + " is required");
+    }
+    return options.Value(name);
+}
+
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+// Hands the entered texts to the component in the window's way and collects what could not be
+// read. The zone comes first, so that the local date and time are read under it.
+std::vector<std::string> EnterInputs(astro::TKestDateTime& component,
+                                     const ParsedOptions& options) {
+    std::vector<std::string> errors;
+    if (options.Has("--zone")) {
+        try {
+            component.SetTimeZone(rtl::StrToFloat(options.Value("--zone")));
+        } catch (const rtl::EConvertError& error) {
+            errors.emplace_back(error.what());
+        }
+    }
+    if (options.Has("--latitude")) {
+        component.SetLatitude(options.Value("--latitude"));
+        if (component.GetLatException()) {
+            errors.push_back(Quoted(options.Value("--latitude")) + " is not a valid latitude");
+        }
+    }
+    if (options.Has("--longitude")) {
+        component.SetLongitude(options.Value("--longitude"));
+        if (component.GetLongException()) {
+            errors.push_back(Quoted(options.Value("--longitude")) + " is not a valid longitude");
+        }
+    }
+    const std::string date = options.Value("--date");
+    component.SetLocalDate(date);
+    if (component.GetDateException()) {
+        errors.push_back(Quoted(date) + " is not a valid date");
+    }
+    const std::string time = options.Value("--time");
+    component.SetTimeLMT(time);
+    if (component.GetTimeException()) {
+        errors.push_back(Quoted(time) + " is not a valid time");
+    }
+    if (options.Has("--sun-times")) {
+        const std::vector<std::string>& sun = options.Values("--sun-times");
+        try {
+            component.SetRiseAndSetTimes(sun[0], sun[1], sun[2], sun[3]);
+        } catch (const rtl::EConvertError& error) {
+            errors.emplace_back(error.what());
+        }
+    }
+    return errors;
+}
+
+Result Number(const char* key, double value) {
+    return {key, rtl::FloatToStr(value), false};
+}
+Result Whole(const char* key, std::int32_t value) {
+    return {key, rtl::IntToStr(value), false};
+}
+Result Text(const char* key, std::string value) {
+    return {key, std::move(value), true};
+}
+
+std::vector<Result> CollectResults(astro::TKestDateTime& c) {
+    return {
+        Number("julian_day", c.GetJulianDate()),
+        Text("local_time", c.GetTimeLMT()),
+        Text("universal_time", c.GetTimeGMT()),
+        Number("gst_hours", c.GetTimeGST()),
+        Number("lst_hours", c.GetTimeLST()),
+        Number("gst_meeus_hours", c.GetTimeGSTMeeus()),
+        Number("sun_longitude", c.GetSunEclLong()),
+        Number("mean_obliquity", c.GetMeanObl()),
+        Number("true_obliquity", c.GetTrueObl()),
+        Number("nutation_longitude", c.GetNutLong()),
+        Number("nutation_obliquity", c.GetNutObl()),
+        Number("mean_ramc", c.GetMeanRasc()),
+        Number("true_ramc", c.GetTrueRasc()),
+        Number("midheaven", c.GetMidheaven()),
+        Number("ascendant", c.GetAscendant()),
+        Number("vertex", c.GetVertex()),
+        Text("weekday", c.GetDayOfWeek()),
+        Whole("planetary_hour", c.GetPlanetaryHourNumber()),
+        Text("hour_ruler", c.GetPlanetaryHr()),
+        Text("day_ruler", c.GetSectWatcher()),
+        Text("hour_begins", c.GetPHrBegins()),
+        Text("hour_ends", c.GetPHrEnds()),
+        Whole("minutes_elapsed", c.GetMinElapsed()),
+        Whole("minutes_remaining", c.GetMinRemain()),
+    };
+}
+
+std::string JsonString(const std::string& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+            quoted += '\\';
+            quoted += ch;
+        } else if (byte < 0x20) {
+            quoted += "\\u00";
+            quoted += kHex[byte >> 4];
+            quoted += kHex[byte & 0x0f];
+        } else {
+            quoted += ch;
+        }
+    }
+    return quoted + "\"";
+}
+
+void PrintText(const std::vector<Result>& results, std::ostream& out) {
+    for (const Result& result : results) {
+        out << result.key << ": " << result.value << '\n';
+    }
+}
+
+void PrintJson(const std::vector<Result>& results, std::ostream& out) {
+    out << "{\n";
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const Result& result = results[i];
+        out << "  " << JsonString(result.key) << ": "
+            << (result.isText ? JsonString(result.value) : result.value)
+            << (i + 1 < results.size() ? ",\n" : "\n");
+    }
+    out << "}\n";
+}
+
+int Sky(const ParsedOptions& options, CommandStreams streams, const rtl::Clock& clock) {
+    Required(options, "--date");
+    Required(options, "--time");
+    const std::string format = options.Value("--format", "text");
+    if (format != "text" && format != "json") {
+        throw UsageError("unknown format '" + format + "'");
+    }
+    const DateStyleScope styleScope;
+    ApplyStyle(options.Value("--style", "american"));
+    astro::TKestDateTime component(clock);
+    const std::vector<std::string> errors = EnterInputs(component, options);
+    if (!errors.empty()) {
+        for (const std::string& error : errors) {
+            streams.err << error << '\n';
+        }
+        return kExitFailure;
+    }
+    component.SetAllEntered(true);
+    const std::vector<Result> results = CollectResults(component);
+    if (format == "json") {
+        PrintJson(results, streams.out);
+    } else {
+        PrintText(results, streams.out);
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunSkyCommand(const std::vector<std::string>& args, CommandStreams streams,
+                  const rtl::Clock& clock) {
+    try {
+        const ParsedOptions options = ParseOptions(args, kSkyOptions);
+        if (options.Has("--help")) {
+            streams.out << kSkyUsage;
+            return kExitOk;
+        }
+        return Sky(options, streams, clock);
+    } catch (const UsageError& error) {
+        streams.err << error.what() << '\n' << kSkyUsage;
+        return kExitUsage;
+    } catch (const std::exception& error) {
+        streams.err << error.what() << '\n';
+        return kExitFailure;
+    }
 }
 
 }  // namespace kalvero::cli

@@ -1,0 +1,2 @@
+kalvero_gtest(cli_sky_tests sky_command_test.cpp)
+target_link_libraries(cli_sky_tests PRIVATE kalvero_cli_commands)
