@@ -1,0 +1,2 @@
+kalvero_benchmark(sky_bench sky_pipeline_bench.cpp)
+target_link_libraries(sky_bench PRIVATE kalvero_astro)
