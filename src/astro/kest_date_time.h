@@ -263,7 +263,11 @@ class TKestDateTime {
 
     // ==== Sky computations ==================================================================
     // Time scales and sidereal time, coordinate transformations, the Sun, chart angles,
-    // planetary hours and the computation pipeline. Defined in kest_date_time_sky.cpp.
+    // planetary hours and the computation pipeline. Defined in kest_date_time_time_scales.cpp,
+    // kest_date_time_transforms.cpp, kest_date_time_sun.cpp, kest_date_time_chart_angles.cpp,
+    // kest_date_time_planetary_hours.cpp and kest_date_time_sky.cpp (the pipeline); the
+    // arithmetic itself lives in the pure functions of time_scales.h, transforms.h,
+    // nutation_obliquity.h, sun.h, chart_angles.h and planetary_hours.h.
 
     // Local, universal and sidereal time: procedure forms work on the fields, function forms
     // take and return values.
