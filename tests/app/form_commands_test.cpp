@@ -21,6 +21,7 @@ class FormCommandsTest : public QObject {
     void selectingAStyleAloneChangesNoField();
     void showJulianReadsTheDateInTheSelectedStyle_data();
     void showJulianReadsTheDateInTheSelectedStyle();
+    void europeanNowThenShowJulianKeepsDayAndMonth();
     void showJulianRefusesUnreadableText_data();
     void showJulianRefusesUnreadableText();
     void showDateWritesDateAndTimeInTheSelectedStyle_data();
@@ -122,6 +123,21 @@ void FormCommandsTest::showJulianReadsTheDateInTheSelectedStyle() {
 
     QCOMPARE(window.errors(), QStringList());
     QCOMPARE(window->EditJD->text(), julianDay);
+}
+
+void FormCommandsTest::europeanNowThenShowJulianKeepsDayAndMonth() {
+    OpenWindow window(Serial(2016, 2, 24, 7, 33, 46));
+
+    Click(window->rbEuropean);
+    Click(window->btnNow);
+    Click(window->btnShowJulian);
+
+    QCOMPARE(window.errors(), QStringList());
+    QCOMPARE(window->EditDate->text(), QStringLiteral("24/2/2016"));
+    QCOMPARE(window->EditJD->text(), QStringLiteral("2457442.81511574"));
+    QCOMPARE(window->DateTime->GetLocalMonth(), 2);
+    QCOMPARE(window->DateTime->GetLocalDay(), 24);
+    QCOMPARE(QString::fromStdString(window->DateTime->GetLocalDate()), QStringLiteral("24/2/2016"));
 }
 
 void FormCommandsTest::showJulianRefusesUnreadableText_data() {

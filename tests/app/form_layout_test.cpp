@@ -1,11 +1,14 @@
 // The window as built and shown: every control of the layout, the start-up values, the
 // panel of lists on resize.
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTemporaryDir>
 
 #include "app/arc_dial.h"
 #include "app/toggle_switch.h"
@@ -46,6 +49,8 @@ class FormLayoutTest : public QObject {
     void showStepPointsTheDialAtAries();
     void buttonsAndSwitchesStartAsLaidOut();
     void listsPanelKeepsItsWidthAndFillsTheHeight();
+    void restoreDefaultsIsEnabledOnlyWithAnOptionsFile_data();
+    void restoreDefaultsIsEnabledOnlyWithAnOptionsFile();
 };
 
 void FormLayoutTest::everyControlSitsWhereTheLayoutPutsIt_data() {
@@ -177,6 +182,38 @@ void FormLayoutTest::listsPanelKeepsItsWidthAndFillsTheHeight() {
     QCOMPARE(window->PanelLists->geometry(), QRect(555, 0, 445, 700));
     QCOMPARE(window->ListBoxTavrel->height(), 700);
     QCOMPARE(window->ListBoxTavrel->width(), 220);
+}
+
+void FormLayoutTest::restoreDefaultsIsEnabledOnlyWithAnOptionsFile_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("no file") << "" << false;
+    QTest::newRow("a file") << "file" << true;
+    QTest::newRow("a link to a file") << "link" << true;
+    QTest::newRow("a link to nothing") << "dangling link" << false;
+}
+
+void FormLayoutTest::restoreDefaultsIsEnabledOnlyWithAnOptionsFile() {
+    QFETCH(QString, entry);
+    QFETCH(bool, enabled);
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    if (entry == QStringLiteral("file") || entry == QStringLiteral("link")) {
+        QFile file(entry == QStringLiteral("file") ? QStringLiteral("OptionsFile.txt")
+                                                   : QStringLiteral("target.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    if (entry.endsWith(QStringLiteral("link"))) {
+        QVERIFY(QFile::link(QStringLiteral("target.txt"), QStringLiteral("OptionsFile.txt")));
+    }
+
+    OpenWindow window;
+    QDir::setCurrent(previous);
+
+    QCOMPARE(window->btnRestoreDefaults->isEnabled(), enabled);
+    QVERIFY(window->btnRestoreDefaults->isHidden());
 }
 
 QTEST_MAIN(FormLayoutTest)

@@ -249,6 +249,16 @@ void FormListingTest::unreadableInputStopsTheListing_data() {
                                               << "7:33:46 AM"
                                               << "twelve"
                                               << "'twelve' is not a valid integer value." << 3;
+    QTest::newRow("year beyond 9999: the headers stay")
+        << "1/1/10000"
+        << "7:33:46 AM"
+        << "12"
+        << "Years after 9999 are not supported." << 3;
+    QTest::newRow("more general periods than a listing holds")
+        << "2/24/2016"
+        << "7:33:46 AM"
+        << "501"
+        << "'501' exceeds the maximum of 500 general periods." << 3;
 }
 
 void FormListingTest::unreadableInputStopsTheListing() {
