@@ -6,6 +6,7 @@ kalvero_gtest(astro_sky_function_tests
     sun_test.cpp
     chart_angles_test.cpp
     planetary_hours_test.cpp
+    sky_numeric_test.cpp
 )
 target_link_libraries(astro_sky_function_tests PRIVATE kalvero_astro)
 
