@@ -1,8 +1,12 @@
 // Construction, events and the date and time properties of the component.
 #include "astro/kest_date_time.h"
 
+#include <cmath>
+
 #include "astro/calendar.h"
 #include "astro/date_text.h"
+#include "astro/exceptions.h"
+#include "astro/require_finite.h"
 #include "rtl/clock.h"
 #include "rtl/convert_error.h"
 #include "rtl/format_settings.h"
@@ -137,6 +141,9 @@ double TKestDateTime::GetTimeZone() const {
 }
 
 void TKestDateTime::SetTimeZone(double hours) {
+    if (!std::isfinite(hours)) {
+        throw EDateOutOfRange("The time zone must be a finite number of hours");
+    }
     fTimeZone = static_cast<double>(static_cast<long double>(hours) / 24.0L);
 }
 
@@ -229,6 +236,27 @@ std::string TKestDateTime::GetDayOfWeek() {
 void TKestDateTime::SetStdEpoch(std::int32_t value) {
     PrecessionCorr(value);
     fEpoch = value;
+}
+
+// ---- Obliquity, nutation and meridian fields, stored as written ----------------------------
+
+void TKestDateTime::SetMeanObl(double value) {
+    fMeanObl = RequireFiniteDegrees(value);
+}
+void TKestDateTime::SetMeanRasc(double value) {
+    fMeanRasc = RequireFiniteDegrees(value);
+}
+void TKestDateTime::SetTrueObl(double value) {
+    fTrueObl = RequireFiniteDegrees(value);
+}
+void TKestDateTime::SetTrueRasc(double value) {
+    fTrueRasc = RequireFiniteDegrees(value);
+}
+void TKestDateTime::SetNutObl(double value) {
+    fNutObl = RequireFiniteDegrees(value);
+}
+void TKestDateTime::SetNutLong(double value) {
+    fNutLong = RequireFiniteDegrees(value);
 }
 
 }  // namespace kalvero::astro

@@ -218,17 +218,17 @@ class TKestDateTime {
     double GetVertex() const { return static_cast<double>(fVX); }
     void SetVertex(double) {}
     double GetMeanObl() const { return fMeanObl; }
-    void SetMeanObl(double value) { fMeanObl = value; }
+    void SetMeanObl(double value);
     double GetMeanRasc() const { return fMeanRasc; }
-    void SetMeanRasc(double value) { fMeanRasc = value; }
+    void SetMeanRasc(double value);
     double GetTrueObl() const { return fTrueObl; }
-    void SetTrueObl(double value) { fTrueObl = value; }
+    void SetTrueObl(double value);
     double GetTrueRasc() const { return fTrueRasc; }
-    void SetTrueRasc(double value) { fTrueRasc = value; }
+    void SetTrueRasc(double value);
     double GetNutObl() const { return fNutObl; }
-    void SetNutObl(double value) { fNutObl = value; }
+    void SetNutObl(double value);
     double GetNutLong() const { return fNutLong; }
-    void SetNutLong(double value) { fNutLong = value; }
+    void SetNutLong(double value);
     double GetSunEclLong() const { return static_cast<double>(fSunPos); }
     std::string GetSunRiseTime() const;
     void SetSunRiseTime(const std::string&) {}

@@ -4,6 +4,7 @@
 
 #include "astro/coordinates.h"
 #include "astro/kest_date_time.h"
+#include "astro/require_finite.h"
 #include "rtl/time_text.h"
 
 namespace kalvero::astro {
@@ -36,12 +37,12 @@ double TKestDateTime::GetDirectionalLong() {
 }
 
 void TKestDateTime::SetDirectionalLong(double value) {
-    fDirectionalLong = value;
+    fDirectionalLong = RequireFiniteDegrees(value);
     fDecLong = value;
 }
 
 void TKestDateTime::SetDirectionalLat(double value) {
-    FDirectionalLat = value;
+    FDirectionalLat = RequireFiniteDegrees(value);
     fDecLat = value;
 }
 

@@ -164,14 +164,40 @@ TEST_F(ValidationTest, PlaceAndSkyValuesOutsideTheirBounds) {
         {"EclLong infinite",
          [](TKestDateTime& c) { c.SetEclLong(std::numeric_limits<double>::infinity()); },
          "Value must be between 0 and 360 deg"},
+        {"MeanObl not a number", [nan](TKestDateTime& c) { c.SetMeanObl(nan); },
+         "Value must be a finite number of degrees"},
+        {"TrueRasc infinite",
+         [](TKestDateTime& c) { c.SetTrueRasc(std::numeric_limits<double>::infinity()); },
+         "Value must be a finite number of degrees"},
+        {"NutLong not a number", [nan](TKestDateTime& c) { c.SetNutLong(nan); },
+         "Value must be a finite number of degrees"},
+        {"DirectionalLat not a number", [nan](TKestDateTime& c) { c.SetDirectionalLat(nan); },
+         "Value must be a finite number of degrees"},
+        {"DirectionalLong infinite",
+         [](TKestDateTime& c) { c.SetDirectionalLong(-std::numeric_limits<double>::infinity()); },
+         "Value must be a finite number of degrees"},
     };
     for (const Refusal& row : rows) {
         ExpectRefused<ELocationOutOfRange>(component_, row);
     }
+    EXPECT_EQ(component_.GetMeanObl(), 0.0);
+    EXPECT_EQ(component_.GetTrueRasc(), 0.0);
+    EXPECT_EQ(component_.GetDirectionalLat(), 0.0);
     EXPECT_EQ(component_.GetLatitude(), "43N27 19");
     EXPECT_EQ(component_.GetLongitude(), "76W30 39");
     EXPECT_EQ(component_.GetEquDecl(), 0.0);
     EXPECT_EQ(component_.GetHorAzimuth(), 0.0);
+}
+
+TEST_F(ValidationTest, TimeZoneThatIsNoNumber) {
+    component_.SetTimeZone(5);
+    for (const double zone :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        ExpectRefused<EDateOutOfRange>(
+            component_, {"TimeZone", [zone](TKestDateTime& c) { c.SetTimeZone(zone); },
+                         "The time zone must be a finite number of hours"});
+    }
+    EXPECT_EQ(component_.GetTimeZone(), 5.0);
 }
 
 TEST_F(ValidationTest, SiderealTimes) {
