@@ -31,14 +31,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, const OptionTab
             values.push_back(name.substr(equals + 1));
             name.resize(equals);
         }
-        const auto spec = table.find(name);
-        if (spec == table.end()) {
+        const auto known = table.find(name);
+        if (known == table.end()) {
             throw UsageError("unknown option " + name);
         }
         if (parsed.Has(name)) {
             throw UsageError("option " + name + " is given twice");
         }
-        const auto wanted = static_cast<std::size_t>(spec->second);
+        const auto wanted = static_cast<std::size_t>(known->second);
         if (inlineValue && wanted != 1) {
             throw UsageError("option " + name + " takes " + std::to_string(wanted) + " values");
         }
