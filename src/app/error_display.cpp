@@ -9,8 +9,11 @@ QString ErrorDisplayText(std::string_view message) {
 }
 
 std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const QString& text) {
-    return std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Kalvero"), text,
-                                         QMessageBox::Ok, owner);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Kalvero"), text,
+                                             QMessageBox::Ok, owner);
+    // A message names the text the user typed; it is shown as it is, never read as markup.
+    box->setTextFormat(Qt::PlainText);
+    return box;
 }
 
 void MessageBoxErrorDisplay::ShowError(const QString& text) {

@@ -20,7 +20,8 @@ class ErrorDisplay {
 // The text shown for an exception's message: the message with a full stop added.
 QString ErrorDisplayText(std::string_view message);
 
-// The error message box: an error icon, the text and one OK button, over the given window.
+// The error message box: an error icon, the text (as plain text) and one OK button, over the
+// given window.
 std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const QString& text);
 
 // Shows each error in an error message box and waits for its OK.

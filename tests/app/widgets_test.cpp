@@ -34,6 +34,7 @@ class WidgetsTest : public QObject {
     void rightButtonDoesNotTurnButReportsRelease();
     void writtenValuesAreReducedByWholeTurns();
     void switchFlipsOnClickAndSpace();
+    void errorBoxShowsTheMessageWithAFullStopAndOneOkButton_data();
     void errorBoxShowsTheMessageWithAFullStopAndOneOkButton();
 };
 
@@ -124,13 +125,26 @@ void WidgetsTest::switchFlipsOnClickAndSpace() {
     QVERIFY(toggle.IsChecked());
 }
 
+void WidgetsTest::errorBoxShowsTheMessageWithAFullStopAndOneOkButton_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("conversion message") << "'abc' is not a valid floating point value"
+                                        << "'abc' is not a valid floating point value.";
+    // Text typed by the user is shown as typed, never read as markup.
+    QTest::newRow("typed text that looks like markup") << "'<b>7</b>' is not a valid time"
+                                                       << "'<b>7</b>' is not a valid time.";
+}
+
 void WidgetsTest::errorBoxShowsTheMessageWithAFullStopAndOneOkButton() {
-    const QString text =
-        kalvero::app::ErrorDisplayText("'abc' is not a valid floating point value");
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    const QString text = kalvero::app::ErrorDisplayText(message.toStdString());
     const auto box = kalvero::app::MakeErrorBox(nullptr, text);
 
-    QCOMPARE(text, QStringLiteral("'abc' is not a valid floating point value."));
-    QCOMPARE(box->text(), text);
+    QCOMPARE(text, shown);
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(box->textFormat(), Qt::PlainText);
     QCOMPARE(box->icon(), QMessageBox::Critical);
     QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box->buttons().size(), 1);
