@@ -26,9 +26,11 @@ QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// Whether a file (not a folder) of that name exists, symbolic links followed.
 bool OptionsFileExists() {
     std::error_code ignored;
-    return std::filesystem::exists("OptionsFile.txt", ignored);
+    const std::filesystem::file_status status = std::filesystem::status("OptionsFile.txt", ignored);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
 // The Julian days "Show Date" accepts: local dates from 1 January -4712 at midnight up to the

@@ -192,6 +192,7 @@ void FormLayoutTest::restoreDefaultsIsEnabledOnlyWithAnOptionsFile_data() {
     QTest::newRow("a file") << "file" << true;
     QTest::newRow("a link to a file") << "link" << true;
     QTest::newRow("a link to nothing") << "dangling link" << false;
+    QTest::newRow("a folder of that name") << "folder" << false;
 }
 
 void FormLayoutTest::restoreDefaultsIsEnabledOnlyWithAnOptionsFile() {
@@ -204,6 +205,9 @@ void FormLayoutTest::restoreDefaultsIsEnabledOnlyWithAnOptionsFile() {
         QFile file(entry == QStringLiteral("file") ? QStringLiteral("OptionsFile.txt")
                                                    : QStringLiteral("target.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    if (entry == QStringLiteral("folder")) {
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("OptionsFile.txt")));
     }
     if (entry.endsWith(QStringLiteral("link"))) {
         QVERIFY(QFile::link(QStringLiteral("target.txt"), QStringLiteral("OptionsFile.txt")));
