@@ -120,7 +120,7 @@ class TKestDateTime {
 
     // ---- Calendar helpers -----------------------------------------------------------------
     // Internal to the component's work; public so that tests and the sky computations can
-    // reach them directly.
+    // reach them directly. A day that is no number raises EDateOutOfRange, changing nothing.
     void DateToJulian(std::int32_t Y, std::int32_t M, double D);
     void DoJulianCalendar(std::int32_t Y, std::int32_t M, double D);
     void DoGregorianCalendar(std::int32_t Y, std::int32_t M, double D);
@@ -306,6 +306,7 @@ class TKestDateTime {
 
     // The Sun's position; rising and setting of the held position.
     void FindSunPositionLow();
+    // A day that is no number raises EDateOutOfRange, changing nothing.
     double FindSunPositionLow(std::int32_t Yr, std::int32_t Mth, double Dy);
     double FindSunPositionLow(double JulianDate);
     void RiseAndSet();

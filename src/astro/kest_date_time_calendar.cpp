@@ -4,31 +4,32 @@
 
 #include "astro/calendar.h"
 #include "astro/kest_date_time.h"
+#include "astro/require_finite.h"
 
 namespace kalvero::astro {
 
 void TKestDateTime::DateToJulian(std::int32_t Y, std::int32_t M, double D) {
-    fJDTime = calendar::CalendarDay(Y, M, D);
+    fJDTime = calendar::CalendarDay(Y, M, RequireFiniteDay(D));
 }
 
 void TKestDateTime::DoJulianCalendar(std::int32_t Y, std::int32_t M, double D) {
-    fJDTime = calendar::JulianCalendarDay(Y, M, D);
+    fJDTime = calendar::JulianCalendarDay(Y, M, RequireFiniteDay(D));
 }
 
 void TKestDateTime::DoGregorianCalendar(std::int32_t Y, std::int32_t M, double D) {
-    fJDTime = calendar::GregorianCalendarDay(Y, M, D);
+    fJDTime = calendar::GregorianCalendarDay(Y, M, RequireFiniteDay(D));
 }
 
 void TKestDateTime::EpochToJulian(std::int32_t Y, std::int32_t M, double D) {
-    fJDEpoch = calendar::CalendarDay(Y, M, D);
+    fJDEpoch = calendar::CalendarDay(Y, M, RequireFiniteDay(D));
 }
 
 void TKestDateTime::DoEpochJulian(std::int32_t Y, std::int32_t M, double D) {
-    fJDEpoch = calendar::JulianCalendarDay(Y, M, D);
+    fJDEpoch = calendar::JulianCalendarDay(Y, M, RequireFiniteDay(D));
 }
 
 void TKestDateTime::DoEpochGregorian(std::int32_t Y, std::int32_t M, double D) {
-    fJDEpoch = calendar::GregorianCalendarDay(Y, M, D);
+    fJDEpoch = calendar::GregorianCalendarDay(Y, M, RequireFiniteDay(D));
 }
 
 double TKestDateTime::FindTimePoint(std::int32_t Y, std::int32_t M, double D) const {

@@ -1,6 +1,7 @@
 // The Sun's longitude, the rising and setting of the held position, and the Sun's times of the
 // day as handed over by the host.
 #include "astro/kest_date_time.h"
+#include "astro/require_finite.h"
 #include "astro/sun.h"
 #include "rtl/time_text.h"
 
@@ -17,6 +18,7 @@ void TKestDateTime::FindSunPositionLow() {
 }
 
 double TKestDateTime::FindSunPositionLow(std::int32_t Yr, std::int32_t Mth, double Dy) {
+    RequireFiniteDay(Dy);
     EpochToJulian(kSolarEpochYear, 1, 0.0);
     const double epoch1980 = fJDEpoch;
     EpochToJulian(Yr, Mth, Dy);

@@ -15,4 +15,13 @@ inline double RequireFiniteDegrees(double value) {
     return value;
 }
 
+// A day of the month with its fraction, as given to a Julian-day conversion; a value that is
+// no number has no Julian day and is refused before anything is stored.
+inline double RequireFiniteDay(double day) {
+    if (!std::isfinite(day)) {
+        throw EDateOutOfRange("The day must be a finite number");
+    }
+    return day;
+}
+
 }  // namespace kalvero::astro

@@ -80,6 +80,38 @@ TEST_F(DateToJulianTest, EpochConversionLeavesTheMomentAlone) {
     EXPECT_DOUBLE_EQ(component_.GetJulianDate(), moment);
 }
 
+TEST_F(DateToJulianTest, DaysThatAreNoNumberAreRefusedAndChangeNothing) {
+    using Conversion = void (TKestDateTime::*)(std::int32_t, std::int32_t, double);
+    const struct {
+        const char* name;
+        Conversion convert;
+    } conversions[] = {
+        {"DateToJulian", &TKestDateTime::DateToJulian},
+        {"DoJulianCalendar", &TKestDateTime::DoJulianCalendar},
+        {"DoGregorianCalendar", &TKestDateTime::DoGregorianCalendar},
+        {"EpochToJulian", &TKestDateTime::EpochToJulian},
+        {"DoEpochJulian", &TKestDateTime::DoEpochJulian},
+        {"DoEpochGregorian", &TKestDateTime::DoEpochGregorian},
+    };
+    component_.EpochToJulian(1980, 1, 0.0);
+    const double moment = component_.GetJulianDate();
+    for (const auto& conversion : conversions) {
+        for (const double day :
+             {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+              -std::numeric_limits<double>::infinity()}) {
+            SCOPED_TRACE(conversion.name);
+            try {
+                (component_.*conversion.convert)(2016, 2, day);
+                ADD_FAILURE() << "accepted " << day;
+            } catch (const EDateOutOfRange& error) {
+                EXPECT_STREQ(error.what(), "The day must be a finite number");
+            }
+            EXPECT_EQ(component_.GetJulianDate(), moment);
+            EXPECT_EQ(component_.GetJDEpoch(), 2444238.5);
+        }
+    }
+}
+
 TEST_F(DateToJulianTest, NamedFormulasIgnoreTheReform) {
     component_.DoJulianCalendar(1582, 10, 15.0);
     EXPECT_DOUBLE_EQ(component_.GetJulianDate(), 2299170.5);

@@ -37,6 +37,13 @@ TEST_F(SunTest, AtTheEpochItselfALittleBelowTheMeanLongitude) {
     EXPECT_LT(atEpoch, 278.83354);
 }
 
+TEST_F(SunTest, ADayThatIsNoNumberIsRefusedAndLeavesTheEpochDay) {
+    component_.FindSunPositionLow(2000, 1, 1.5);
+    EXPECT_THROW(component_.FindSunPositionLow(2000, 1, std::nan("")), EDateOutOfRange);
+    EXPECT_THROW(component_.FindSunPositionLow(2000, 1, HUGE_VAL), EDateOutOfRange);
+    EXPECT_DOUBLE_EQ(component_.GetJDEpoch(), 2451545.0);
+}
+
 TEST_F(SunTest, RisingAndSettingOfADeclinationOfZero) {
     component_.SetEquRAsc(3.0);
     component_.SetEquDecl(0.0);
