@@ -18,6 +18,10 @@ namespace {
 // 2415018.5 is the Julian day of the serial's day 0, 1899-12-30 at midnight.
 constexpr long double kSerialDayZero = 2415018.5L;
 
+// No calendar date lies this many days from any moment the component holds. A larger zone
+// has no local date, and the sidereal times formed from it could overflow to infinity.
+constexpr long double kLargestZoneDays = 1.0e15L;
+
 }  // namespace
 
 TKestDateTime::TKestDateTime(const rtl::Clock& clock) {
@@ -144,7 +148,11 @@ void TKestDateTime::SetTimeZone(double hours) {
     if (!std::isfinite(hours)) {
         throw EDateOutOfRange("The time zone must be a finite number of hours");
     }
-    fTimeZone = static_cast<double>(static_cast<long double>(hours) / 24.0L);
+    const long double days = static_cast<long double>(hours) / 24.0L;
+    if (std::fabs(days) > kLargestZoneDays) {
+        throw EDateOutOfRange("The time zone is too large for any calendar date");
+    }
+    fTimeZone = static_cast<double>(days);
 }
 
 void TKestDateTime::SetDSTime(bool value) {

@@ -189,15 +189,28 @@ TEST_F(ValidationTest, PlaceAndSkyValuesOutsideTheirBounds) {
     EXPECT_EQ(component_.GetHorAzimuth(), 0.0);
 }
 
-TEST_F(ValidationTest, TimeZoneThatIsNoNumber) {
+TEST_F(ValidationTest, TimeZoneThatIsNoNumberOrBeyondTheCalendar) {
     component_.SetTimeZone(5);
-    for (const double zone :
-         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    const struct {
+        double zone;
+        const char* message;
+    } rows[] = {
+        {std::numeric_limits<double>::quiet_NaN(),
+         "The time zone must be a finite number of hours"},
+        {std::numeric_limits<double>::infinity(), "The time zone must be a finite number of hours"},
+        // Sidereal times formed from such a zone would overflow to infinity.
+        {std::numeric_limits<double>::max(), "The time zone is too large for any calendar date"},
+        {-1e300, "The time zone is too large for any calendar date"},
+        {2.41e16, "The time zone is too large for any calendar date"},
+    };
+    for (const auto& row : rows) {
         ExpectRefused<EDateOutOfRange>(
-            component_, {"TimeZone", [zone](TKestDateTime& c) { c.SetTimeZone(zone); },
-                         "The time zone must be a finite number of hours"});
+            component_, {"TimeZone", [zone = row.zone](TKestDateTime& c) { c.SetTimeZone(zone); },
+                         row.message});
     }
     EXPECT_EQ(component_.GetTimeZone(), 5.0);
+    component_.SetTimeZone(2.4e16);
+    EXPECT_EQ(component_.GetTimeZone(), 2.4e16) << "the largest zone is accepted";
 }
 
 TEST_F(ValidationTest, SiderealTimes) {
