@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <exception>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "cli/subcommand.h"
 #include "periods/period_listing.h"
 #include "rtl/text_conversion.h"
 
@@ -91,17 +91,16 @@ periods::BirthDate ParseBirthDate(const std::string& text) {
     return {negative ? -year : year, month, day};
 }
 
-periods::DateStyle ParseStyle(const std::string& text) {
-    if (text == "american") {
-        return periods::DateStyle::American;
+periods::DateStyle ListDateStyle(StyleOption style) {
+    switch (style) {
+        case StyleOption::European:
+            return periods::DateStyle::European;
+        case StyleOption::Scientific:
+            return periods::DateStyle::Scientific;
+        case StyleOption::American:
+            break;
     }
-    if (text == "european") {
-        return periods::DateStyle::European;
-    }
-    if (text == "scientific") {
-        return periods::DateStyle::Scientific;
-    }
-    throw UsageError("--style must be american, european or scientific, not '" + text + "'");
+    return periods::DateStyle::American;
 }
 
 OutputFormat ParseFormat(const std::string& text) {
@@ -117,24 +116,17 @@ OutputFormat ParseFormat(const std::string& text) {
     throw UsageError("--format must be text, csv or json, not '" + text + "'");
 }
 
-std::string Required(const ParsedOptions& options, const std::string& name) {
-    if (!options.Has(name)) {
-        throw UsageError("option " + name + " is required");
-    }
-    return options.Value(name);
-}
-
 PeriodsRequest ReadRequest(const ParsedOptions& options) {
     PeriodsRequest request;
     periods::GeneralListingInput& listing = request.listing;
-    listing.birth = ParseBirthDate(Required(options, "--date"));
-    listing.timeText = Required(options, "--time");
+    listing.birth = ParseBirthDate(RequiredValue(options, "--date"));
+    listing.timeText = RequiredValue(options, "--time");
     listing.startSignName = options.Value("--sign", listing.startSignName);
     listing.numberText = options.Value("--count", listing.numberText);
     listing.name = options.Value("--name", listing.name);
     listing.looseBondMajor = options.Has("--loose-bond-major");
     listing.style.longSignNames = options.Has("--long-names");
-    listing.style.dateStyle = ParseStyle(options.Value("--style", "american"));
+    listing.style.dateStyle = ListDateStyle(ParseStyleOption(options.Value("--style", "american")));
     request.format = ParseFormat(options.Value("--format", "text"));
     if (options.Has("--open")) {
         const std::string position = options.Value("--open");
@@ -225,25 +217,11 @@ void RunListing(const PeriodsRequest& request, std::ostream& out) {
 }  // namespace
 
 int RunPeriodsCommand(const std::vector<std::string>& args, CommandStreams streams) {
-    PeriodsRequest request;
-    try {
-        const ParsedOptions options = ParseOptions(args, kPeriodsOptions);
-        if (options.Has("--help")) {
-            streams.out << kPeriodsUsage;
-            return kExitOk;
-        }
-        request = ReadRequest(options);
-    } catch (const UsageError& error) {
-        streams.err << "periods: " << error.what() << "\n\n" << kPeriodsUsage;
-        return kExitUsage;
-    }
-    try {
-        RunListing(request, streams.out);
-    } catch (const std::exception& error) {
-        streams.err << error.what() << '\n';
-        return kExitFailure;
-    }
-    return kExitOk;
+    return RunSubcommand("periods", args, kPeriodsOptions, kPeriodsUsage, streams,
+                         [&](const ParsedOptions& options) {
+                             RunListing(ReadRequest(options), streams.out);
+                             return kExitOk;
+                         });
 }
 
 }  // namespace kalvero::cli

@@ -1,14 +1,13 @@
 // "sky": sets the astronomical date-time component as the window does, runs its computation
 // pipeline and prints every result, one "key: value" line each or as one JSON object.
-#include <exception>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "astro/kest_date_time.h"
-#include "astro/module_settings.h"
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "cli/subcommand.h"
 #include "rtl/convert_error.h"
 #include "rtl/text_conversion.h"
 
@@ -33,40 +32,6 @@ struct Result {
     std::string value;
     bool isText;
 };
-
-// Puts the component date order back when the command ends; it is shared by the process.
-class DateStyleScope {
-  public:
-    DateStyleScope() : saved_(astro::GetDateStyle()) {}
-    ~DateStyleScope() { astro::SetDateStyle(saved_); }
-    DateStyleScope(const DateStyleScope&) = delete;
-    DateStyleScope& operator=(const DateStyleScope&) = delete;
-
-  private:
-    std::uint8_t saved_;
-};
-
-void ApplyStyle(const std::string& style) {
-    struct Style {
-        const char* name;
-        std::uint8_t order;
-    };
-    static constexpr Style kStyles[] = {{"american", 0}, {"european", 1}, {"scientific", 2}};
-    for (const Style& known : kStyles) {
-        if (style == known.name) {
-            astro::SetDateStyle(known.order);
-            return;
-        }
-    }
-    throw UsageError("unknown style '" + style + "'");
-}
-
-std::string Required(const ParsedOptions& options, const std::string& name) {
-    if (!options.Has(name)) {
-        throw UsageError("option " + name + " is required");
-    }
-    return options.Value(name);
-}
 
 std::string Quoted(const std::string& text) {
     return "'" + text + "'";
@@ -193,14 +158,13 @@ void PrintJson(const std::vector<Result>& results, std::ostream& out) {
 }
 
 int Sky(const ParsedOptions& options, CommandStreams streams, const rtl::Clock& clock) {
-    Required(options, "--date");
-    Required(options, "--time");
+    RequiredValue(options, "--date");
+    RequiredValue(options, "--time");
     const std::string format = options.Value("--format", "text");
     if (format != "text" && format != "json") {
         throw UsageError("unknown format '" + format + "'");
     }
-    const DateStyleScope styleScope;
-    ApplyStyle(options.Value("--style", "american"));
+    const ComponentDateStyle style(ParseStyleOption(options.Value("--style", "american")));
     astro::TKestDateTime component(clock);
     const std::vector<std::string> errors = EnterInputs(component, options);
     if (!errors.empty()) {
@@ -223,20 +187,9 @@ int Sky(const ParsedOptions& options, CommandStreams streams, const rtl::Clock& 
 
 int RunSkyCommand(const std::vector<std::string>& args, CommandStreams streams,
                   const rtl::Clock& clock) {
-    try {
-        const ParsedOptions options = ParseOptions(args, kSkyOptions);
-        if (options.Has("--help")) {
-            streams.out << kSkyUsage;
-            return kExitOk;
-        }
-        return Sky(options, streams, clock);
-    } catch (const UsageError& error) {
-        streams.err << error.what() << '\n' << kSkyUsage;
-        return kExitUsage;
-    } catch (const std::exception& error) {
-        streams.err << error.what() << '\n';
-        return kExitFailure;
-    }
+    return RunSubcommand(
+        "sky", args, kSkyOptions, kSkyUsage, streams,
+        [&](const ParsedOptions& options) { return Sky(options, streams, clock); });
 }
 
 }  // namespace kalvero::cli

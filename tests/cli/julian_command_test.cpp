@@ -119,11 +119,13 @@ TEST_F(JulianCommandTest, WrongCallsShowTheUsage) {
         std::vector<std::string> args;
         const char* firstLine;
     } rows[] = {
-        {true, {"--time", "7:33"}, "option --date is required"},
-        {true, {"--date", "2/24/2016"}, "option --time is required"},
-        {true, {"--date", "2/24/2016", "--time", "7:33", "--style", "iso"}, "unknown style 'iso'"},
-        {false, {}, "option --jd is required"},
-        {false, {"--jd", "1", "--date", "2/24/2016"}, "unknown option --date"},
+        {true, {"--time", "7:33"}, "julian: option --date is required"},
+        {true, {"--date", "2/24/2016"}, "julian: option --time is required"},
+        {true,
+         {"--date", "2/24/2016", "--time", "7:33", "--style", "iso"},
+         "julian: --style must be american, european or scientific, not 'iso'"},
+        {false, {}, "date: option --jd is required"},
+        {false, {"--jd", "1", "--date", "2/24/2016"}, "date: unknown option --date"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.firstLine);
@@ -144,13 +146,20 @@ TEST_F(JulianCommandTest, HelpGoesToTheOutput) {
     EXPECT_EQ(date.out.rfind("usage: kalvero-cli date", 0), 0u);
 }
 
-TEST_F(JulianCommandTest, StyleSetsTheSharedDateOrderAndShortDateFormat) {
-    Run(RunDateCommand, {"--jd", "2457442.5", "--style", "european"});
-    EXPECT_EQ(astro::GetDateStyle(), 1);
-    EXPECT_EQ(rtl::formatSettings().shortDateFormat, "d/m/yyyy");
-    Run(RunDateCommand, {"--jd", "2457442.5", "--style", "scientific"});
-    EXPECT_EQ(astro::GetDateStyle(), 2);
-    EXPECT_EQ(rtl::formatSettings().shortDateFormat, "yyyy/m/d");
+// The style holds while the command runs and the shared settings are put back afterwards.
+TEST_F(JulianCommandTest, StyleOrdersTheDateAndLeavesTheSharedSettingsAsTheyWere) {
+    const struct {
+        const char* style;
+        const char* date;
+    } rows[] = {
+        {"european", "24/2/2016\n"}, {"scientific", "2016/2/24\n"}, {"american", "2/24/2016\n"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.style);
+        const Outcome outcome = Run(RunDateCommand, {"--jd", "2457442.5", "--style", row.style});
+        EXPECT_EQ(outcome.out.substr(0, outcome.out.find('\n') + 1), row.date);
+        EXPECT_EQ(astro::GetDateStyle(), 0);
+        EXPECT_EQ(rtl::formatSettings().shortDateFormat, "m/d/yyyy");
+    }
 }
 
 }  // namespace
