@@ -67,6 +67,20 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+// The 12-hour markers: "am/pm" and "a/p" write the pattern's own letters, "ampm" the markers
+// of the settings.
+enum class Marker { None, AmPm, AP, SettingsAmPm };
+
+Marker MarkerAt(std::string_view rest) {
+    if (StartsWithNoCase(rest, "am/pm")) {
+        return Marker::AmPm;
+    }
+    if (StartsWithNoCase(rest, "a/p")) {
+        return Marker::AP;
+    }
+    return StartsWithNoCase(rest, "ampm") ? Marker::SettingsAmPm : Marker::None;
+}
+
 // Whether the pattern (outside quotes) holds a 12-hour marker.
 bool UsesTwelveHourClock(std::string_view pattern) {
     char quote = 0;
@@ -76,18 +90,11 @@ bool UsesTwelveHourClock(std::string_view pattern) {
             quote = c == quote ? 0 : quote;
         } else if (c == '"' || c == '\'') {
             quote = c;
-        } else if (StartsWithNoCase(pattern.substr(i), "am/pm") ||
-                   StartsWithNoCase(pattern.substr(i), "a/p") ||
-                   StartsWithNoCase(pattern.substr(i), "ampm")) {
+        } else if (MarkerAt(pattern.substr(i)) != Marker::None) {
             return true;
         }
     }
     return false;
-}
-
-// "am"/"pm" (or "a"/"p") in the letter case the pattern uses.
-std::string MarkerInPatternCase(std::string_view am, std::string_view pm, bool afternoon) {
-    return std::string(afternoon ? pm : am);
 }
 
 class Formatter {
@@ -122,10 +129,10 @@ class Formatter {
             pos_ = end == pattern_.size() ? end : end + 1;
             return;
         }
-        if (lower == 'a' && Marker()) {
+        if (lower == 'a' && WriteMarker()) {
             return;
         }
-        if (std::string_view("dmnyhsz").find(lower) != std::string_view::npos && lower != 0) {
+        if (std::string_view("dmnyhsz").find(lower) != std::string_view::npos) {
             Field(lower, RunLength(lower));
             return;
         }
@@ -139,23 +146,26 @@ class Formatter {
         ++pos_;
     }
 
-    bool Marker() {
+    bool WriteMarker() {
         const std::string_view rest = pattern_.substr(pos_);
         const bool afternoon = value_.time.hour >= 12;
-        if (StartsWithNoCase(rest, "am/pm")) {
-            out_ += MarkerInPatternCase(rest.substr(0, 2), rest.substr(3, 2), afternoon);
-            pos_ += 5;
-        } else if (StartsWithNoCase(rest, "a/p")) {
-            out_ += MarkerInPatternCase(rest.substr(0, 1), rest.substr(2, 1), afternoon);
-            pos_ += 3;
-        } else if (StartsWithNoCase(rest, "ampm")) {
-            const FormatSettings& settings = formatSettings();
-            out_ += afternoon ? settings.timePMString : settings.timeAMString;
-            pos_ += 4;
-        } else {
-            return false;
+        switch (MarkerAt(rest)) {
+            case Marker::AmPm:
+                out_ += afternoon ? rest.substr(3, 2) : rest.substr(0, 2);
+                pos_ += 5;
+                return true;
+            case Marker::AP:
+                out_ += afternoon ? rest.substr(2, 1) : rest.substr(0, 1);
+                pos_ += 3;
+                return true;
+            case Marker::SettingsAmPm:
+                out_ += afternoon ? formatSettings().timePMString : formatSettings().timeAMString;
+                pos_ += 4;
+                return true;
+            case Marker::None:
+                break;
         }
-        return true;
+        return false;
     }
 
     void Field(char letter, std::size_t count) {

@@ -67,13 +67,7 @@ std::string IntToStr(std::int64_t value) {
 }
 
 std::optional<double> TryStrToFloat(std::string_view text) {
-    std::string_view trimmed = text;
-    while (!trimmed.empty() && IsBlank(trimmed.front())) {
-        trimmed.remove_prefix(1);
-    }
-    while (!trimmed.empty() && IsBlank(trimmed.back())) {
-        trimmed.remove_suffix(1);
-    }
+    const std::string trimmed = Trim(text);
     // Normalise to the C form: the current decimal separator becomes '.', and a '.' that is
     // not the separator is not accepted.
     const char separator = formatSettings().decimalSeparator;
@@ -89,13 +83,13 @@ std::optional<double> TryStrToFloat(std::string_view text) {
             normal.push_back(c);
         }
     }
+    // A leading '+' is allowed once; the number reader takes only '-'.
     std::string_view digits = normal;
     if (!digits.empty() && digits.front() == '+') {
         digits.remove_prefix(1);
-    }
-    if (digits.empty() || digits.front() == '+' ||
-        (normal.front() == '+' && digits.front() == '-')) {
-        return std::nullopt;
+        if (!digits.empty() && digits.front() == '-') {
+            return std::nullopt;
+        }
     }
     double value = 0.0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);

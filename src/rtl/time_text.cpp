@@ -10,6 +10,7 @@ namespace kalvero::rtl {
 namespace {
 
 constexpr int kMaxNumberDigits = 4;
+constexpr int kMillisecondDigits = 3;
 
 class TimeScanner {
   public:
@@ -32,34 +33,20 @@ class TimeScanner {
 
     // Up to four digits as a number.
     std::optional<int> Number() {
-        int value = 0;
-        std::size_t digits = 0;
-        while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
-            if (++digits > kMaxNumberDigits) {
-                return std::nullopt;
-            }
-            value = value * 10 + (text_[pos_++] - '0');
-        }
-        return digits == 0 ? std::nullopt : std::optional<int>(value);
+        const auto digits = Digits(kMaxNumberDigits);
+        return digits ? std::optional<int>(digits->value) : std::nullopt;
     }
 
     // Digits after the decimal separator as milliseconds (".5" is 500, ".250" is 250).
     std::optional<int> Milliseconds() {
-        int value = 0;
-        int digits = 0;
-        while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
-            if (++digits > 3) {
-                return std::nullopt;
-            }
-            value = value * 10 + (text_[pos_++] - '0');
-        }
-        if (digits == 0) {
+        auto digits = Digits(kMillisecondDigits);
+        if (!digits) {
             return std::nullopt;
         }
-        for (; digits < 3; ++digits) {
-            value *= 10;
+        for (; digits->count < kMillisecondDigits; ++digits->count) {
+            digits->value *= 10;
         }
-        return value;
+        return digits->value;
     }
 
     // Matches a marker, ignoring case.
@@ -78,6 +65,23 @@ class TimeScanner {
     }
 
   private:
+    struct DigitRun {
+        int value;
+        int count;
+    };
+
+    // One to `most` digits; none, or more than `most`, is no number.
+    std::optional<DigitRun> Digits(int most) {
+        DigitRun run{0, 0};
+        while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
+            if (++run.count > most) {
+                return std::nullopt;
+            }
+            run.value = run.value * 10 + (text_[pos_++] - '0');
+        }
+        return run.count == 0 ? std::nullopt : std::optional<DigitRun>(run);
+    }
+
     std::string_view text_;
     std::size_t pos_ = 0;
 };
