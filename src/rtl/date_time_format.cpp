@@ -55,30 +55,18 @@ std::string Padded(std::int64_t value, std::size_t width) {
     return value < 0 ? "-" + text : text;
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The 12-hour markers: "am/pm" and "a/p" write the pattern's own letters, "ampm" the markers
 // of the settings.
 enum class Marker { None, AmPm, AP, SettingsAmPm };
 
 Marker MarkerAt(std::string_view rest) {
-    if (StartsWithNoCase(rest, "am/pm")) {
+    if (StartsWithIgnoringCase(rest, "am/pm")) {
         return Marker::AmPm;
     }
-    if (StartsWithNoCase(rest, "a/p")) {
+    if (StartsWithIgnoringCase(rest, "a/p")) {
         return Marker::AP;
     }
-    return StartsWithNoCase(rest, "ampm") ? Marker::SettingsAmPm : Marker::None;
+    return StartsWithIgnoringCase(rest, "ampm") ? Marker::SettingsAmPm : Marker::None;
 }
 
 // Whether the pattern (outside quotes) holds a 12-hour marker.

@@ -21,6 +21,9 @@ std::optional<double> TryStrToFloat(std::string_view text);
 // General format with 15 significant digits: 2457442.81512369, 0.5, 1E20, 1.5E-7.
 std::string FloatToStr(double value);
 
+// Whether the text begins with the prefix, ASCII letters compared without regard to case.
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
+
 // ASCII upper case; trimming removes blanks and control characters at both ends.
 std::string UpperCase(std::string_view text);
 std::string Trim(std::string_view text);

@@ -5,6 +5,7 @@
 #include "rtl/convert_error.h"
 #include "rtl/date_time_format.h"
 #include "rtl/format_settings.h"
+#include "rtl/text_conversion.h"
 
 namespace kalvero::rtl {
 namespace {
@@ -51,14 +52,8 @@ class TimeScanner {
 
     // Matches a marker, ignoring case.
     bool Word(std::string_view word) {
-        if (word.empty() || text_.size() - pos_ < word.size()) {
+        if (word.empty() || !StartsWithIgnoringCase(text_.substr(pos_), word)) {
             return false;
-        }
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            if (std::toupper(static_cast<unsigned char>(text_[pos_ + i])) !=
-                std::toupper(static_cast<unsigned char>(word[i]))) {
-                return false;
-            }
         }
         pos_ += word.size();
         return true;

@@ -115,10 +115,13 @@ TEST_F(TextConversion, WrittenNumbersReadBack) {
     }
 }
 
-TEST_F(TextConversion, UpperCasesAndTrims) {
+TEST_F(TextConversion, UpperCasesTrimsAndComparesWithoutCase) {
     EXPECT_EQ(UpperCase("2/24/100 bc"), "2/24/100 BC");
     EXPECT_EQ(Trim("  43n27 19\t "), "43n27 19");
     EXPECT_EQ(Trim("   "), "");
+    EXPECT_TRUE(StartsWithIgnoringCase("Am/Pm hh", "am/pm"));
+    EXPECT_FALSE(StartsWithIgnoringCase("am", "am/pm")) << "a prefix longer than the text";
+    EXPECT_FALSE(StartsWithIgnoringCase("a/pm", "am"));
 }
 
 }  // namespace
