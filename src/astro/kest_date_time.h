@@ -29,6 +29,8 @@ class TPlHrArray {
 };
 
 class TKestDateTime;
+struct SunTimes;
+struct HourScale;
 
 // An event handler, called with the component as sender.
 using TNotifyEvent = std::function<void(TKestDateTime& sender)>;
@@ -343,10 +345,11 @@ class TKestDateTime {
   private:
     // Greenwich sidereal time at 0 h of the held universal date, hours (overwrites fJDEpoch).
     long double SiderealTimeAtZeroHoursOfDate();
-    // Stores the ends of the twelve hours of a day or night, finds the hour holding `moment`
+    // The Sun's times as handed over by the host.
+    SunTimes HeldSunTimes() const;
+    // Stores the ends of the twelve hours of a day or night, finds the hour holding the moment
     // (on that half's scale) and names its ruler.
-    void TakeHourScale(const std::array<double, 12>& ends, double begin, double length,
-                       double moment);
+    void TakeHourScale(const HourScale& scale);
     // The decimal latitude, refreshed from the latitude fields.
     double CurrentLatitude();
 

@@ -6,42 +6,36 @@
 
 namespace kalvero::astro {
 
+SunTimes TKestDateTime::HeldSunTimes() const {
+    return {fSunRise, fSunSet, fYSet, fTRise};
+}
+
 void TKestDateTime::FindPlanetaryHour() {
-    const SunTimes sun{fSunRise, fSunSet, fYSet, fTRise};
-    if (IsDaytime(sun, fLMT)) {
-        FindPlanetGoesAbout(true);
-        FDiurnal = true;
+    const bool daytime = IsDaytime(HeldSunTimes(), fLMT);
+    FindPlanetGoesAbout(daytime);
+    FDiurnal = daytime;
+    if (daytime) {
         FindDayPlanetaryHour();
     } else {
-        FindPlanetGoesAbout(false);
-        FDiurnal = false;
         FindNightPlanetaryHour();
     }
 }
 
 void TKestDateTime::FindDayPlanetaryHour() {
-    const HourScale scale = DayHours({fSunRise, fSunSet, fYSet, fTRise}, fLMT);
-    TakeHourScale(scale.ends, scale.begin, scale.length, scale.compared);
+    TakeHourScale(DayHours(HeldSunTimes(), fLMT));
 }
 
 void TKestDateTime::FindNightPlanetaryHour() {
-    const HourScale scale = NightHours({fSunRise, fSunSet, fYSet, fTRise}, fLMT);
-    TakeHourScale(scale.ends, scale.begin, scale.length, scale.compared);
+    TakeHourScale(NightHours(HeldSunTimes(), fLMT));
 }
 
-void TKestDateTime::TakeHourScale(const std::array<double, 12>& ends, double begin, double length,
-                                  double moment) {
-    HourScale scale;
-    scale.ends = ends;
-    scale.begin = begin;
-    scale.length = length;
-    scale.compared = moment;
+void TKestDateTime::TakeHourScale(const HourScale& scale) {
     for (int i = 1; i <= kHoursPerHalfDay; ++i) {
-        PlHr[i] = ends[static_cast<std::size_t>(i - 1)];
+        PlHr[i] = scale.ends[static_cast<std::size_t>(i - 1)];
     }
     if (const auto found = FindHour(scale)) {
         fHour = found->hour;
-        TimeElapsedRemaining(found->begin, length);
+        TimeElapsedRemaining(found->begin, scale.length);
     }
     const std::string previousRuler = fExecutes;
     FindPlanetExecutes();
@@ -51,15 +45,13 @@ void TKestDateTime::TakeHourScale(const std::array<double, 12>& ends, double beg
 }
 
 void TKestDateTime::FindPlanetGoesAbout(bool Day) {
-    const SunTimes sun{fSunRise, fSunSet, fYSet, fTRise};
-    if (const auto planet = PlanetOfTheDay(fDayOfWeek, Day, fLMT, sun, GetHourSect())) {
+    if (const auto planet = PlanetOfTheDay(fDayOfWeek, Day, fLMT, HeldSunTimes(), GetHourSect())) {
         fGoesAbout = std::string(*planet);
     }
 }
 
 void TKestDateTime::FindPlanetGoesAboutBonatti(bool Day, std::string& Planet) {
-    const SunTimes sun{fSunRise, fSunSet, fYSet, fTRise};
-    Planet = std::string(FirstHourRuler(fDayOfWeek, Day, fLMT, sun));
+    Planet = std::string(FirstHourRuler(fDayOfWeek, Day, fLMT, HeldSunTimes()));
 }
 
 void TKestDateTime::FindPlanetExecutes() {
