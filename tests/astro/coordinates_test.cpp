@@ -19,8 +19,12 @@ struct Place {
 
 class LatitudeTextTest : public ComponentTest {
   protected:
-    Place Latitude() const {
-        return {component_.GetLatDeg(), component_.GetLatMin(), component_.GetLatSec(), nullptr};
+    // The four parts of the held latitude.
+    void ExpectLatitudeParts(const Place& place) const {
+        EXPECT_EQ(component_.GetLatDeg(), place.degrees);
+        EXPECT_EQ(component_.GetLatMin(), place.minutes);
+        EXPECT_EQ(component_.GetLatSec(), place.seconds);
+        EXPECT_EQ(component_.GetLatDir(), place.direction);
     }
 };
 
@@ -49,10 +53,7 @@ TEST_F(LatitudeTextTest, ReadsTheTextForms) {
         component_.SetLatitude("1S1 1");
         component_.SetLatitude(row.text);
         EXPECT_FALSE(component_.GetLatException());
-        EXPECT_EQ(component_.GetLatDeg(), row.place.degrees);
-        EXPECT_EQ(component_.GetLatMin(), row.place.minutes);
-        EXPECT_EQ(component_.GetLatSec(), row.place.seconds);
-        EXPECT_EQ(component_.GetLatDir(), row.place.direction);
+        ExpectLatitudeParts(row.place);
         EXPECT_EQ(component_.GetLatitude(), row.readBack);
     }
 }
@@ -82,10 +83,7 @@ TEST_F(LatitudeTextTest, UnreadableTextSetsTheFlagAndKeepsWhatWasNotRead) {
         component_.SetLatitude("5S3 7");
         component_.SetLatitude(row.text);
         EXPECT_TRUE(component_.GetLatException());
-        EXPECT_EQ(component_.GetLatDeg(), row.after.degrees);
-        EXPECT_EQ(component_.GetLatMin(), row.after.minutes);
-        EXPECT_EQ(component_.GetLatSec(), row.after.seconds);
-        EXPECT_EQ(component_.GetLatDir(), row.after.direction);
+        ExpectLatitudeParts(row.after);
     }
 }
 
