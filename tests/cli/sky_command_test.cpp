@@ -220,7 +220,7 @@ TEST_F(SkyCommandTest, JsonHoldsTheSameKeysAsOneObject) {
     EXPECT_NE(json.find("\"minutes_remaining\": 26\n"), std::string::npos);
 }
 
-TEST_F(SkyCommandTest, UnreadableTextIsReportedAndNothingPrinted) {
+TEST_F(SkyCommandTest, EveryUnreadableTextIsReportedAndNothingPrinted) {
     const struct {
         std::vector<std::string> extra;
         const char* date;
@@ -251,6 +251,11 @@ TEST_F(SkyCommandTest, UnreadableTextIsReportedAndNothingPrinted) {
          "2/24/2016",
          "7:33:46 AM",
          "'dusk' is not a valid time\n"},
+        {{"--zone", "z"},
+         "x",
+         "y",
+         "'z' is not a valid floating point value\n'x' is not a valid date\n"
+         "'y' is not a valid time\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.message);
@@ -261,14 +266,6 @@ TEST_F(SkyCommandTest, UnreadableTextIsReportedAndNothingPrinted) {
         EXPECT_EQ(outcome.err, row.message);
         EXPECT_EQ(outcome.out, "");
     }
-}
-
-TEST_F(SkyCommandTest, EveryUnreadableTextIsNamed) {
-    const Outcome outcome = Run({"--date", "x", "--time", "y", "--zone", "z"});
-    EXPECT_EQ(outcome.code, kExitFailure);
-    EXPECT_EQ(outcome.err,
-              "'z' is not a valid floating point value\n'x' is not a valid date\n"
-              "'y' is not a valid time\n");
 }
 
 TEST_F(SkyCommandTest, WrongCallsPrintTheUsage) {
