@@ -6,7 +6,6 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/subcommand.h"
-#include "rtl/convert_error.h"
 #include "rtl/text_conversion.h"
 
 namespace kalvero::cli {
@@ -28,18 +27,16 @@ int Julian(const ParsedOptions& options, CommandStreams streams, const rtl::Cloc
     const std::string timeText = RequiredValue(options, "--time");
     const ComponentDateStyle style(ParseStyleOption(options.Value("--style", "american")));
     astro::TKestDateTime component(clock);
-    component.SetDateException(false);
-    component.SetTimeException(false);
     component.SetLocalDate(dateText);
     component.SetTimeLMT(timeText);
     component.SetAllEntered(true);
+    if (component.GetDateException()) {
+        streams.err << "'" << dateText << "' is not a valid date\n";
+    }
+    if (component.GetTimeException()) {
+        streams.err << "'" << timeText << "' is not a valid time\n";
+    }
     if (component.GetDateException() || component.GetTimeException()) {
-        if (component.GetDateException()) {
-            streams.err << "'" << dateText << "' is not a valid date\n";
-        }
-        if (component.GetTimeException()) {
-            streams.err << "'" << timeText << "' is not a valid time\n";
-        }
         return kExitFailure;
     }
     streams.out << rtl::FloatToStr(component.GetJulianDate()) << '\n';
