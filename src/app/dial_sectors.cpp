@@ -11,10 +11,6 @@ constexpr float kHalfTurn = 180.0F;
 constexpr double kSectorWidth = 30.0;
 constexpr double kHalfSector = 15.0;
 
-// The centres as the dial reads them back, in zodiac order.
-constexpr std::array<float, kSignCount> kCentresReadBack = {
-    0.0F, 30.0F, 60.0F, 90.0F, 120.0F, 150.0F, 180.0F, -150.0F, -120.0F, -90.0F, -60.0F, -30.0F};
-
 }  // namespace
 
 float ReduceDialValue(float value) {
@@ -47,21 +43,10 @@ float SectorCentreToWrite(int signIndex) {
     return signIndex < kLibra ? centre : centre - kFullTurn;
 }
 
-int SignAtCentre(float value) {
-    for (int index = 0; index < kSignCount; ++index) {
-        if (kCentresReadBack[static_cast<std::size_t>(index)] == value) {
-            return index;
-        }
-    }
-    return -1;
-}
-
 DialSnap SnapDialValue(float value) {
     const int sector = SectorOfDialValue(value);
-    const float readBack = ReduceDialValue(SectorCentreToWrite(sector));
-    const int found = SignAtCentre(readBack);
-    const int sign = found >= 0 ? found : sector;
-    return {readBack, sign, kSignLongNames[static_cast<std::size_t>(sign)]};
+    return {ReduceDialValue(SectorCentreToWrite(sector)), sector,
+            kSignLongNames[static_cast<std::size_t>(sector)]};
 }
 
 }  // namespace kalvero::app

@@ -26,11 +26,8 @@ int SectorOfDialValue(float value);
 // 30 k - 360 for k = 7..11.
 float SectorCentreToWrite(int signIndex);
 
-// The sign whose centre, as the dial reads it back (Libra reads 180), equals the value
-// exactly; -1 when none does.
-int SignAtCentre(float value);
-
-// What a release on the dial does: the value the dial holds afterwards and the sign chosen.
+// What a release on the dial does: the value the dial holds afterwards (the sector's centre as
+// the dial reads it back, so Libra reads 180) and the sign of the sector.
 struct DialSnap {
     float value = 0.0F;
     int signIndex = 0;

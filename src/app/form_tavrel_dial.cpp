@@ -13,13 +13,10 @@ void TFormTavrel::ArcDialZodiacChange(QObject* /*Sender*/) {
 
 void TFormTavrel::ArcDialZodiacMouseUp(QObject* /*Sender*/, Qt::MouseButton /*Button*/,
                                        Qt::KeyboardModifiers /*Shift*/, QPointF /*Position*/) {
-    const int sector = SectorOfDialValue(ArcDialZodiac->Value());
-    ArcDialZodiac->SetValue(SectorCentreToWrite(sector));
-    const int sign = SignAtCentre(ArcDialZodiac->Value());
-    if (sign >= 0) {
-        const std::string_view name = kSignLongNames[static_cast<std::size_t>(sign)];
-        lblSign->setText(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-    }
+    const DialSnap snap = SnapDialValue(ArcDialZodiac->Value());
+    ArcDialZodiac->SetValue(snap.value);
+    lblSign->setText(
+        QString::fromLatin1(snap.signName.data(), static_cast<qsizetype>(snap.signName.size())));
 }
 
 }  // namespace kalvero::app
