@@ -15,7 +15,6 @@
 #include "astro/kest_date_time.h"
 #include "astro/module_settings.h"
 #include "calendar/date.h"
-#include "periods/chronocrator.h"
 
 namespace kalvero::app {
 

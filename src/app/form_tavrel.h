@@ -27,9 +27,6 @@ class TKestDateTime;
 namespace kalvero::calendar {
 class TDate;
 }
-namespace kalvero::periods {
-class TChronocrator;
-}
 
 namespace kalvero::app {
 
@@ -131,7 +128,6 @@ class TFormTavrel : public QWidget {
     std::unique_ptr<TPrintDialog> PrintDialog1;
     std::unique_ptr<astro::TKestDateTime> DateTime;
     std::unique_ptr<calendar::TDate> DateInput;
-    std::unique_ptr<periods::TChronocrator> Tavrel;
 
   protected:
     void showEvent(QShowEvent* event) override;

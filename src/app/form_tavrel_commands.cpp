@@ -10,7 +10,6 @@
 #include "astro/kest_date_time.h"
 #include "astro/module_settings.h"
 #include "calendar/date.h"
-#include "periods/chronocrator.h"
 #include "rtl/clock.h"
 #include "rtl/convert_error.h"
 #include "rtl/date_time_format.h"
@@ -70,12 +69,12 @@ void TFormTavrel::FormCreate(QObject* /*Sender*/) {
     DateTime->SetTimeLMT(EditTime->text().toStdString());
     DateTime->SetAllEntered(true);
 
-    Tavrel = std::make_unique<periods::TChronocrator>();
     DateInput = std::make_unique<calendar::TDate>();
-    DateInput->DateToJulian(DateTime->GetLocalYear(), DateTime->GetLocalMonth(),
-                            static_cast<double>(DateTime->GetLocalDay()));
     const double timeOfDay = rtl::StrToTime(EditTime->text().toStdString());
-    EditJD->setText(ToQString(rtl::FloatToStr(DateInput->ReturnJulianDate() + timeOfDay)));
+    const double julianDay = periods::BirthJulianDay(
+        *DateInput, {DateTime->GetLocalYear(), DateTime->GetLocalMonth(), DateTime->GetLocalDay()},
+        timeOfDay);
+    EditJD->setText(ToQString(rtl::FloatToStr(julianDay)));
 }
 
 void TFormTavrel::GetCurrentDateTime() {
