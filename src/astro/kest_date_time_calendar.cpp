@@ -1,7 +1,5 @@
 // Calendar arithmetic of the component: Julian days of calendar dates and back, weekday, leap
 // years, day numbers and moving the moment.
-#include <cmath>
-
 #include "astro/calendar.h"
 #include "astro/kest_date_time.h"
 #include "astro/require_finite.h"
