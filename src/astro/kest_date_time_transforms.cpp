@@ -85,7 +85,7 @@ void TKestDateTime::HorToEqu() {
     }
     fDecl = equatorial->declination;
     fHrAng = equatorial->hourAngle;
-    fRA = RightAscensionFromHourAngle(fLST, fHrAng);
+    RAFromHrAng();
 }
 
 void TKestDateTime::HrAngFromRA() {
