@@ -6,9 +6,10 @@
 
 #include "astro/kest_date_time.h"
 #include "astro/module_settings.h"
+#include "component_fixture.h"
 #include "rtl/clock.h"
-#include "rtl/date_time_format.h"
 #include "rtl/format_settings.h"
+#include "sky_test_support.h"
 
 namespace kalvero::astro {
 
@@ -39,14 +40,10 @@ namespace testing {
 // process-wide settings at their starting values.
 class SkyComponentTest : public ::testing::Test {
   protected:
-    SkyComponentTest() : clock_(StartingSerial()), component_(Fresh(clock_)) {}
+    SkyComponentTest() : clock_(February24Serial()), component_(Fresh(clock_)) {}
     ~SkyComponentTest() override {
         SetDateStyle(0);
         SetHourSect(false);
-    }
-
-    static double StartingSerial() {
-        return rtl::EncodeDate(2016, 2, 24) + rtl::EncodeTime(7, 33, 46, 0);
     }
 
     // The local date and time, entered as the window enters them.
@@ -68,11 +65,6 @@ class SkyComponentTest : public ::testing::Test {
         return TKestDateTime(clock);
     }
 };
-
-// Hours, minutes and seconds as decimal hours.
-constexpr double Hms(double hours, double minutes, double seconds) {
-    return hours + minutes / 60.0 + seconds / 3600.0;
-}
 
 }  // namespace testing
 }  // namespace kalvero::astro
