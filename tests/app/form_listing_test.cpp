@@ -30,10 +30,7 @@ void EnterWorkedExample(OpenWindow& window) {
 
 // Drags the dial's pointer to the direction of a value and lets go: 0 points left, 90 down.
 void TurnDialTo(kalvero::app::TArcDial* dial, double degrees) {
-    constexpr double kRadius = 45.0;
-    const double radians = degrees * 3.14159265358979323846 / 180.0;
-    const QPoint target(60 + qRound(-std::cos(radians) * kRadius),
-                        60 + qRound(std::sin(radians) * kRadius));
+    const QPoint target = kalvero::app::testing::PointAtDialValue(degrees);
     QTest::mousePress(dial, Qt::LeftButton, {}, QPoint(60, 15));
     QTest::mouseMove(dial, target);
     QTest::mouseRelease(dial, Qt::LeftButton, {}, target);

@@ -7,22 +7,12 @@
 #include "app/arc_dial.h"
 #include "app/error_display.h"
 #include "app/toggle_switch.h"
+#include "window_fixture.h"
 
 using kalvero::app::TArcDial;
 using kalvero::app::TSwitch;
 
-namespace {
-
-// The point on a 120 x 120 dial turned by 180 degrees that the value points at: 0 to the
-// left, 90 straight down, 180 to the right, -90 straight up.
-QPoint PointAtValue(double degrees) {
-    constexpr double kRadius = 45.0;
-    const double radians = degrees * 3.14159265358979323846 / 180.0;
-    return QPoint(60 + qRound(-std::cos(radians) * kRadius),
-                  60 + qRound(std::sin(radians) * kRadius));
-}
-
-}  // namespace
+using kalvero::app::testing::PointAtDialValue;
 
 class WidgetsTest : public QObject {
     Q_OBJECT
@@ -61,9 +51,9 @@ void WidgetsTest::dragWithLeftButtonTurnsTowardsTheMouse() {
     QVERIFY(QTest::qWaitForWindowExposed(&dial));
     QSignalSpy released(&dial, &TArcDial::mouseReleased);
 
-    QTest::mousePress(&dial, Qt::LeftButton, {}, PointAtValue(towards + 20.0));
-    QTest::mouseMove(&dial, PointAtValue(towards));
-    QTest::mouseRelease(&dial, Qt::LeftButton, {}, PointAtValue(towards));
+    QTest::mousePress(&dial, Qt::LeftButton, {}, PointAtDialValue(towards + 20.0));
+    QTest::mouseMove(&dial, PointAtDialValue(towards));
+    QTest::mouseRelease(&dial, Qt::LeftButton, {}, PointAtDialValue(towards));
 
     QCOMPARE(qRound(dial.Value()), qRound(expected));
     QCOMPARE(released.count(), 1);
@@ -78,7 +68,7 @@ void WidgetsTest::pressAndReleaseWithoutMovingKeepsTheValue() {
     QVERIFY(QTest::qWaitForWindowExposed(&dial));
     QSignalSpy changed(&dial, &TArcDial::valueChanged);
 
-    QTest::mouseClick(&dial, Qt::LeftButton, {}, PointAtValue(90.0));
+    QTest::mouseClick(&dial, Qt::LeftButton, {}, PointAtDialValue(90.0));
 
     QCOMPARE(dial.Value(), 180.0F);
     QCOMPARE(changed.count(), 0);
@@ -92,9 +82,9 @@ void WidgetsTest::rightButtonDoesNotTurnButReportsRelease() {
     QVERIFY(QTest::qWaitForWindowExposed(&dial));
     QSignalSpy released(&dial, &TArcDial::mouseReleased);
 
-    QTest::mousePress(&dial, Qt::RightButton, {}, PointAtValue(60.0));
-    QTest::mouseMove(&dial, PointAtValue(90.0));
-    QTest::mouseRelease(&dial, Qt::RightButton, {}, PointAtValue(90.0));
+    QTest::mousePress(&dial, Qt::RightButton, {}, PointAtDialValue(60.0));
+    QTest::mouseMove(&dial, PointAtDialValue(90.0));
+    QTest::mouseRelease(&dial, Qt::RightButton, {}, PointAtDialValue(90.0));
 
     QCOMPARE(dial.Value(), 0.0F);
     QCOMPARE(released.count(), 1);

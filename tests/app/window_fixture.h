@@ -10,7 +10,9 @@
 #include <QSplitter>
 #include <QStringList>
 #include <QTest>
+#include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "app/error_display.h"
 #include "app/form_tavrel.h"
@@ -86,6 +88,15 @@ inline QStringList Rows(const QListWidget* list) {
         rows.append(list->item(row)->text());
     }
     return rows;
+}
+
+// The point on a 120 x 120 dial turned by 180 degrees, like the starting-sign dial, that a value
+// points at: 0 to the left, 90 straight down, 180 to the right, -90 straight up.
+inline QPoint PointAtDialValue(double degrees) {
+    constexpr double kRadius = 45.0;
+    const double radians = degrees * std::numbers::pi / 180.0;
+    return QPoint(60 + qRound(-std::cos(radians) * kRadius),
+                  60 + qRound(std::sin(radians) * kRadius));
 }
 
 // A double click on a row of a list, as the mouse gives it.
