@@ -60,7 +60,7 @@ TEST_F(ConstructionTest, StoredWindowValuesLeaveTheMomentOnFebruary24) {
 }
 
 TEST_F(ConstructionTest, MomentOnlyForm) {
-    const TKestDateTime moment(2016, 2, 24, "7:33:46 AM");
+    TKestDateTime moment(2016, 2, 24, "7:33:46 AM");
     EXPECT_NEAR(moment.GetJulianDate(), 2457442.8151157, 5e-8);
     EXPECT_EQ(moment.GetLocalYear(), 0) << "no calendar fields are derived";
     EXPECT_EQ(moment.GetLocalDate(), "");
@@ -68,10 +68,6 @@ TEST_F(ConstructionTest, MomentOnlyForm) {
     EXPECT_EQ(moment.GetLatDeg(), 0);
     EXPECT_EQ(moment.GetLongDir(), "");
     EXPECT_THROW(TKestDateTime(2016, 2, 24, "7:99"), rtl::EConvertError);
-}
-
-TEST_F(ConstructionTest, MomentOnlyFormRefusesNoDay) {
-    TKestDateTime moment(2016, 2, 24, "7:33:46 AM");
     EXPECT_NO_THROW(moment.SetLocalDay(40)) << "month 0: no day is refused";
 }
 
