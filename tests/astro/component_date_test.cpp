@@ -95,18 +95,22 @@ TEST_F(LocalDateTest, TextFormsInTheOtherOrders) {
 }
 
 TEST_F(LocalDateTest, UnreadableTextSetsTheFlagAndChangesNothing) {
-    const char* const rows[] = {
-        "2/24",          "2/24/20x6",  "",
-        "2/24/",         "/24/2016",   "2//2016",
-        "2/24/20162016", "a/b/c",      "2/24/99999999999",
-        "-2/24/2016",    "2 /24/2016", "2/24/2016 0123456789",
-        "2/24/2016/7",
+    const struct {
+        std::uint8_t style;
+        const char* text;
+    } rows[] = {
+        {0, "2/24"},          {0, "2/24/20x6"},      {0, ""},
+        {0, "2/24/"},         {0, "/24/2016"},       {0, "2//2016"},
+        {0, "2/24/20162016"}, {0, "a/b/c"},          {0, "2/24/99999999999"},
+        {0, "-2/24/2016"},    {0, "2 /24/2016"},     {0, "2/24/2016 0123456789"},
+        {0, "2/24/2016/7"},   {2, "2147483647/1/1"},  // a year beyond the calendar
     };
-    for (const char* text : rows) {
-        SCOPED_TRACE(text);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        SetDateStyle(row.style);
         const Snapshot before = Snapshot::Of(component_);
         component_.SetDateException(false);
-        component_.SetLocalDate(text);
+        component_.SetLocalDate(row.text);
         EXPECT_TRUE(component_.GetDateException());
         EXPECT_TRUE(Snapshot::Of(component_) == before);
     }
@@ -118,14 +122,6 @@ TEST_F(LocalDateTest, FlagStaysUntilWritten) {
     EXPECT_TRUE(component_.GetDateException());
     component_.SetDateException(false);
     EXPECT_FALSE(component_.GetDateException());
-}
-
-TEST_F(LocalDateTest, YearBeyondTheCalendarSetsTheFlag) {
-    SetDateStyle(2);
-    const Snapshot before = Snapshot::Of(component_);
-    component_.SetLocalDate("2147483647/1/1");
-    EXPECT_TRUE(component_.GetDateException());
-    EXPECT_TRUE(Snapshot::Of(component_) == before);
 }
 
 class TimeTextTest : public ComponentTest {};
