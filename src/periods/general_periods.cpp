@@ -6,14 +6,7 @@ namespace kalvero::periods {
 
 namespace {
 
-constexpr std::int32_t kGeneralLevel = 1;
-constexpr std::int32_t kSubLevel = 2;
 constexpr std::int32_t kGeneralPeriodsBeforeLoosing = 12;
-
-double PeriodLength(TChronocrator& engine, std::int32_t level, std::int32_t sign) {
-    engine.GetPlanetPeriod(level, kListingVariant, sign);
-    return engine.ReturnDaysInPeriod();
-}
 
 // Appends the rows of the sub-periods of one general period that begin after its start and
 // before its end. The first sub-period has no row: the general row stands for it.
@@ -24,7 +17,7 @@ void AppendSubPeriodRows(double generalStart, std::int32_t generalSign, double g
     double start = generalStart;
     double elapsed = 0.0;
     while (elapsed < generalLength) {
-        const double length = PeriodLength(engine, kSubLevel, signs.Current());
+        const double length = ListingPeriodLength(engine, kSubLevel, signs.Current());
         start += length;
         elapsed += length;
         signs.Step();
@@ -47,7 +40,7 @@ std::vector<PeriodRow> GeneralPeriodRows(double birthJulianDay, std::int32_t sta
     double start = birthJulianDay;
     for (std::int32_t period = 1; period <= count; ++period) {
         rows.push_back(MakePeriodRow(PeriodLevel::General, sign, start, style, engine, date));
-        const double length = PeriodLength(engine, kGeneralLevel, sign);
+        const double length = ListingPeriodLength(engine, kGeneralLevel, sign);
         AppendSubPeriodRows(start, sign, length, style, engine, date, rows);
         start += length;
         ++sign;

@@ -6,8 +6,6 @@ namespace kalvero::periods {
 
 namespace {
 
-constexpr std::int32_t kSubLevel = 2;
-
 // Appends the level-4 rows of one level-3 period: those that begin before it ends.
 void AppendLevel4Rows(double level3Start, std::int32_t level3Sign, double level3Length,
                       const RowStyle& style, TChronocrator& engine, calendar::TDate& date,
@@ -30,8 +28,7 @@ void AppendLevel4Rows(double level3Start, std::int32_t level3Sign, double level3
 std::vector<PeriodRow> Level34PeriodRows(double julianDay, std::int32_t sign, const RowStyle& style,
                                          TChronocrator& engine, calendar::TDate& date) {
     std::vector<PeriodRow> rows;
-    engine.GetPlanetPeriod(kSubLevel, kListingVariant, sign);
-    const double subLength = engine.ReturnDaysInPeriod();
+    const double subLength = ListingPeriodLength(engine, kSubLevel, sign);
     SignSequence signs(engine, sign);
     double start = julianDay;
     double elapsed = 0.0;
