@@ -48,7 +48,17 @@ TEST_F(ChartAnglesTest, RisingUsesNoField) {
     EXPECT_DOUBLE_EQ(component_.Rising(0.0, 0.0, 23.5), 90.0);
 }
 
-class PlanetaryHourTest : public SkyComponentTest {};
+class PlanetaryHourTest : public SkyComponentTest {
+  protected:
+    // Sunrise and sunset at 6 o'clock, or no Sun times at all (every time midnight).
+    void HandOverSunTimes(bool atSixOClock) {
+        if (atSixOClock) {
+            component_.SetRiseAndSetTimes("6:00:00 AM", "6:00:00 PM", "6:00:00 AM", "6:00:00 PM");
+        } else {
+            component_.SetRiseAndSetTimes("0:00", "0:00", "0:00", "0:00");
+        }
+    }
+};
 
 TEST_F(PlanetaryHourTest, ReproducesTheWorkedHours) {
     struct Case {
@@ -78,11 +88,7 @@ TEST_F(PlanetaryHourTest, ReproducesTheWorkedHours) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Enter(c.date, c.time);
-        if (c.sunTimes) {
-            component_.SetRiseAndSetTimes("6:00:00 AM", "6:00:00 PM", "6:00:00 AM", "6:00:00 PM");
-        } else {
-            component_.SetRiseAndSetTimes("0:00", "0:00", "0:00", "0:00");
-        }
+        HandOverSunTimes(c.sunTimes);
         component_.CalculateAll();
         EXPECT_EQ(component_.GetPlanetaryHourNumber(), c.hour);
         EXPECT_EQ(component_.GetDiurnal(), c.diurnal);
@@ -111,11 +117,7 @@ TEST_F(PlanetaryHourTest, MinutesAtMomentsThatFallOnWholeMinutes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Enter("2/27/2016", c.time);
-        if (c.sunTimes) {
-            component_.SetRiseAndSetTimes("6:00:00 AM", "6:00:00 PM", "6:00:00 AM", "6:00:00 PM");
-        } else {
-            component_.SetRiseAndSetTimes("0:00", "0:00", "0:00", "0:00");
-        }
+        HandOverSunTimes(c.sunTimes);
         component_.CalculateAll();
         EXPECT_EQ(component_.GetMinElapsed(), c.elapsed);
         EXPECT_EQ(component_.GetMinRemain(), c.remaining);
@@ -157,7 +159,7 @@ TEST_F(PlanetaryHourTest, TimeElapsedRemainingMeasuresFromTheComponentsOwnTime) 
 TEST_F(PlanetaryHourTest, HandOverFiresOnlyWhenTheRulerChanges) {
     int handOvers = 0;
     component_.SetOnHandOver([&handOvers](TKestDateTime&) { ++handOvers; });
-    component_.SetRiseAndSetTimes("6:00:00 AM", "6:00:00 PM", "6:00:00 AM", "6:00:00 PM");
+    HandOverSunTimes(true);
     Enter("2/28/2016", "9:30:00 AM");
     component_.SetAllEntered(true);
     EXPECT_EQ(handOvers, 1) << "the first ruler replaces the empty text";
@@ -173,7 +175,7 @@ TEST_F(PlanetaryHourTest, HandOverFiresOnlyWhenTheRulerChanges) {
 }
 
 TEST_F(PlanetaryHourTest, AnUnknownWeekdayLeavesTheRulersAsTheyWere) {
-    component_.SetRiseAndSetTimes("6:00:00 AM", "6:00:00 PM", "6:00:00 AM", "6:00:00 PM");
+    HandOverSunTimes(true);
     Enter("2/28/2016", "9:30:00 AM");
     component_.CalculateAll();
     Enter("2/28/2016", "3:30:00 PM");
@@ -186,7 +188,7 @@ TEST_F(PlanetaryHourTest, AnUnknownWeekdayLeavesTheRulersAsTheyWere) {
 
 TEST_F(PlanetaryHourTest, TheSectSwitchNamesTheNightsFirstHours) {
     SetHourSect(true);
-    component_.SetRiseAndSetTimes("6:00:00 AM", "6:00:00 PM", "6:00:00 AM", "6:00:00 PM");
+    HandOverSunTimes(true);
     Enter("2/28/2016", "2:30:00 AM");
     component_.CalculateAll();
     EXPECT_EQ(component_.GetSectWatcher(), "Mercury");
