@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "app/form_tavrel.h"
 #include "app/toggle_switch.h"
@@ -30,16 +29,10 @@ void ShowRows(QListWidget& list, const std::vector<std::string>& rows) {
 }  // namespace
 
 periods::RowStyle TFormTavrel::SelectedRowStyle() const {
-    periods::RowStyle style;
-    style.longSignNames = SwitchSignLength->isChecked();
-    if (rbEuropean->isChecked()) {
-        style.dateStyle = periods::DateStyle::European;
-    } else if (rbAmerican->isChecked()) {
-        style.dateStyle = periods::DateStyle::American;
-    } else {
-        style.dateStyle = periods::DateStyle::Scientific;
-    }
-    return style;
+    // The rows' date style for each date order of the component (see SelectedDateStyle).
+    constexpr periods::DateStyle kRowDateStyles[] = {
+        periods::DateStyle::American, periods::DateStyle::European, periods::DateStyle::Scientific};
+    return {SwitchSignLength->isChecked(), kRowDateStyles[SelectedDateStyle()]};
 }
 
 periods::GeneralListingInput TFormTavrel::GeneralListingInputFromControls() const {
