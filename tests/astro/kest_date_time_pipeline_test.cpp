@@ -10,9 +10,8 @@ namespace kalvero::astro {
 namespace {
 
 using testing::Hms;
+using testing::kHundredthOfASecond;
 using testing::SkyComponentTest;
-
-constexpr double kHundredthOfASecond = 0.006 / 3600.0;  // hours
 
 // Everything the pipeline writes, as the properties read it.
 struct Results {

@@ -8,9 +8,8 @@ namespace {
 
 using Access = TKestDateTimeTestAccess;
 using testing::Hms;
+using testing::kHundredthOfASecond;
 using testing::SkyComponentTest;
-
-constexpr double kHundredthOfASecond = 0.006 / 3600.0;  // hours
 
 class TimeScalesTest : public SkyComponentTest {};
 

@@ -16,4 +16,7 @@ constexpr double SecondsInDays(double seconds) {
     return seconds / 86400.0;
 }
 
+// The tolerance of times given to a hundredth of a second, in hours.
+inline constexpr double kHundredthOfASecond = SecondsInHours(0.006);
+
 }  // namespace kalvero::astro::testing

@@ -8,8 +8,8 @@ namespace kalvero::astro {
 namespace {
 
 using testing::Hms;
+using testing::kHundredthOfASecond;
 using testing::SecondsInDays;
-using testing::SecondsInHours;
 
 // Julian days at 0 h of the dates used below and of 1 January of their years.
 constexpr double kApril22of1980 = 2444351.5;
@@ -45,8 +45,7 @@ TEST(UniversalHoursToGst, ReproducesWorkedSiderealTimes) {
     for (const GstCase& c : cases) {
         SCOPED_TRACE(c.name);
         const long double t0 = SiderealTimeAtZeroHours(c.dateJd, c.januaryJd, c.year);
-        EXPECT_NEAR(UniversalHoursToGst(t0, c.universalHours), c.expectedGst,
-                    SecondsInHours(0.006));
+        EXPECT_NEAR(UniversalHoursToGst(t0, c.universalHours), c.expectedGst, kHundredthOfASecond);
     }
 }
 
@@ -156,7 +155,7 @@ TEST(MeanSiderealTimeMeeus, ReproducesWorkedValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(MeanSiderealTimeMeeus(c.julianDay), c.expected, SecondsInHours(0.006));
+        EXPECT_NEAR(MeanSiderealTimeMeeus(c.julianDay), c.expected, kHundredthOfASecond);
     }
 }
 
