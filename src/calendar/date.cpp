@@ -61,10 +61,9 @@ void TDate::FindTimePoint(std::int32_t Y, std::int32_t M, double D) {
 
 void TDate::DateToJulian(std::int32_t Y, std::int32_t M, double D) {
     FindTimePoint(1582, 10, 5.0);
-    GregorianReformDate = PointInTime;
+    const double reformPoint = PointInTime;
     FindTimePoint(Y, M, D);
-    InputDate = PointInTime;
-    if (InputDate >= GregorianReformDate) {
+    if (PointInTime >= reformPoint) {
         DoGregorianCalendar(Y, M, D);
     } else {
         DoJulianCalendar(Y, M, D);
