@@ -26,7 +26,7 @@ void TKestDateTime::SetAllEntered(bool value) {
 }
 
 bool TKestDateTime::GetAllEntered() const {
-    return fAllEntered;
+    return false;
 }
 
 }  // namespace kalvero::astro
