@@ -54,6 +54,7 @@ struct DateCase {
     std::int32_t year;
     std::int32_t month;
     double day;
+    std::int32_t intDay;  // the day with its fraction cut off
 };
 
 void PrintTo(const DateCase& c, std::ostream* os) {
@@ -69,23 +70,18 @@ TEST_P(JulianToDateTest, GivesTheDate) {
     EXPECT_EQ(date.ReturnYear(), c.year) << c.source;
     EXPECT_EQ(date.ReturnMonth(), c.month) << c.source;
     EXPECT_DOUBLE_EQ(date.ReturnDay(), c.day) << c.source;
+    EXPECT_EQ(date.ReturnIntDay(), c.intDay) << c.source;
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, JulianToDateTest,
-                         testing::Values(DateCase{"first Gregorian day", 2299160.5, 1582, 10, 15.0},
-                                         DateCase{"last Julian day", 2299159.5, 1582, 10, 4.0},
-                                         DateCase{"missing dates come back Julian", 2299150.5, 1582,
-                                                  9, 25.0},
-                                         DateCase{"epoch", 0.0, -4712, 1, 1.5},
-                                         DateCase{"start of the calendar", -0.5, -4712, 1, 1.0},
-                                         DateCase{"evening", 2457443.25, 2016, 2, 24.75},
-                                         DateCase{"year 0 is a leap year", 1721116.5, 0, 2, 29.0}));
-
-TEST(TDateTest, ReturnIntDayCutsTheFraction) {
-    TDate date;
-    date.JulianToDate(2457443.25);
-    EXPECT_EQ(date.ReturnIntDay(), 24);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Dates, JulianToDateTest,
+    testing::Values(DateCase{"first Gregorian day", 2299160.5, 1582, 10, 15.0, 15},
+                    DateCase{"last Julian day", 2299159.5, 1582, 10, 4.0, 4},
+                    DateCase{"missing dates come back Julian", 2299150.5, 1582, 9, 25.0, 25},
+                    DateCase{"epoch", 0.0, -4712, 1, 1.5, 1},
+                    DateCase{"start of the calendar", -0.5, -4712, 1, 1.0, 1},
+                    DateCase{"evening", 2457443.25, 2016, 2, 24.75, 24},
+                    DateCase{"year 0 is a leap year", 1721116.5, 0, 2, 29.0, 29}));
 
 TEST(TDateTest, ReturnIntDayOfAnyStoredDayIsDefined) {
     TDate date;
