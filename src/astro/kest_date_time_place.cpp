@@ -32,13 +32,11 @@ double TKestDateTime::GetDecimalLongitude() {
 
 double TKestDateTime::GetDirectionalLong() {
     GeoLongToDecDeg();
-    fDirectionalLong = fLongDir == "W" ? -fDecLong : fDecLong;
-    return fDirectionalLong;
+    return fLongDir == "W" ? -fDecLong : fDecLong;
 }
 
 void TKestDateTime::SetDirectionalLong(double value) {
-    fDirectionalLong = RequireFiniteDegrees(value);
-    fDecLong = value;
+    fDecLong = RequireFiniteDegrees(value);
 }
 
 void TKestDateTime::SetDirectionalLat(double value) {
@@ -64,12 +62,10 @@ std::string TKestDateTime::GetLongitude() const {
 }
 
 void TKestDateTime::SetLatitude(const std::string& value) {
-    FLatitude = value;
     StringToLatitude(value);
 }
 
 void TKestDateTime::SetLongitude(const std::string& value) {
-    FLongitude = value;
     StringToLongitude(value);
 }
 
