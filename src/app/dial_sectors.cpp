@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "periods/chronocrator.h"
+
 namespace kalvero::app {
 
 namespace {
@@ -46,7 +48,7 @@ float SectorCentreToWrite(int signIndex) {
 DialSnap SnapDialValue(float value) {
     const int sector = SectorOfDialValue(value);
     return {ReduceDialValue(SectorCentreToWrite(sector)), sector,
-            kSignLongNames[static_cast<std::size_t>(sector)]};
+            periods::TChronocrator().ReturnSignText(sector)};
 }
 
 }  // namespace kalvero::app

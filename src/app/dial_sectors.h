@@ -1,18 +1,12 @@
 #pragma once
 
-#include <array>
-#include <string_view>
+#include <string>
 
 namespace kalvero::app {
 
 // The starting-sign dial reads an angle in degrees, reduced into the half-open range
 // (-180, 180]. The twelve signs follow each other every 30 degrees, Aries centred on 0.
 inline constexpr int kSignCount = 12;
-
-// The long sign names, in zodiac order (Aries 0 to Pisces 11).
-inline constexpr std::array<std::string_view, kSignCount> kSignLongNames = {
-    "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
-    "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 // Reduces an angle by whole turns into (-180, 180]; -180 becomes 180. A value that is not
 // finite becomes 0.
@@ -31,7 +25,7 @@ float SectorCentreToWrite(int signIndex);
 struct DialSnap {
     float value = 0.0F;
     int signIndex = 0;
-    std::string_view signName;
+    std::string signName;  // the long name, as the period engine writes it
 };
 DialSnap SnapDialValue(float value);
 

@@ -15,8 +15,7 @@ void TFormTavrel::ArcDialZodiacMouseUp(QObject* /*Sender*/, Qt::MouseButton /*Bu
                                        Qt::KeyboardModifiers /*Shift*/, QPointF /*Position*/) {
     const DialSnap snap = SnapDialValue(ArcDialZodiac->Value());
     ArcDialZodiac->SetValue(snap.value);
-    lblSign->setText(
-        QString::fromLatin1(snap.signName.data(), static_cast<qsizetype>(snap.signName.size())));
+    lblSign->setText(QString::fromStdString(snap.signName));
 }
 
 }  // namespace kalvero::app
