@@ -15,6 +15,7 @@
 #include "astro/kest_date_time.h"
 #include "astro/module_settings.h"
 #include "calendar/date.h"
+#include "periods/chronocrator.h"
 
 namespace kalvero::app {
 

@@ -27,6 +27,9 @@ class TKestDateTime;
 namespace kalvero::calendar {
 class TDate;
 }
+namespace kalvero::periods {
+class TChronocrator;
+}
 
 namespace kalvero::app {
 
@@ -128,6 +131,7 @@ class TFormTavrel : public QWidget {
     std::unique_ptr<TPrintDialog> PrintDialog1;
     std::unique_ptr<astro::TKestDateTime> DateTime;
     std::unique_ptr<calendar::TDate> DateInput;
+    std::unique_ptr<periods::TChronocrator> Tavrel;
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -10,6 +10,7 @@
 #include "astro/kest_date_time.h"
 #include "astro/module_settings.h"
 #include "calendar/date.h"
+#include "periods/chronocrator.h"
 #include "rtl/clock.h"
 #include "rtl/convert_error.h"
 #include "rtl/date_time_format.h"
@@ -69,6 +70,7 @@ void TFormTavrel::FormCreate(QObject* /*Sender*/) {
     DateTime->SetTimeLMT(EditTime->text().toStdString());
     DateTime->SetAllEntered(true);
 
+    Tavrel = std::make_unique<periods::TChronocrator>();
     DateInput = std::make_unique<calendar::TDate>();
     const double timeOfDay = rtl::StrToTime(EditTime->text().toStdString());
     const double julianDay = periods::BirthJulianDay(

@@ -58,7 +58,8 @@ void TFormTavrel::btnCalculateTavrelClick(QObject* /*Sender*/) {
     EnterDateAndTime();
     generalList_.buttons = {btnCalculateTavrel->isEnabled(), btnClearList->isEnabled()};
     try {
-        periods::ListGeneralPeriods(GeneralListingInputFromControls(), generalList_);
+        periods::ListGeneralPeriods(GeneralListingInputFromControls(), generalList_, *Tavrel,
+                                    *DateInput);
     } catch (...) {
         ShowGeneralList();
         throw;
@@ -78,7 +79,8 @@ void TFormTavrel::ListBoxTavrelDblClick(QObject* /*Sender*/) {
     ListBoxLevel3->clear();
     const periods::Level34List level34 =
         periods::OpenPeriodRow(SelectedGeneralPosition(), generalList_.rowTable,
-                               EditName->text().toStdString(), SelectedRowStyle());
+                               EditName->text().toStdString(), SelectedRowStyle(), *Tavrel,
+                               *DateInput);
     ShowRows(*ListBoxLevel3, level34.rows);
 }
 

@@ -39,10 +39,15 @@ void CheckRowTableEntry(const RowTableEntry& entry) {
 }  // namespace
 
 void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list) {
-    DoMajorHeader(input.name, list.rows);
-    list.periods.clear();
     TChronocrator engine;
     calendar::TDate date;
+    ListGeneralPeriods(input, list, engine, date);
+}
+
+void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list, TChronocrator& engine,
+                        calendar::TDate& date) {
+    DoMajorHeader(input.name, list.rows);
+    list.periods.clear();
     const std::int32_t startSign = engine.GetStartSign(input.startSignName);
     CheckBirthDate(input.birth);
     const double timeOfDay = rtl::StrToTime(input.timeText);
@@ -65,6 +70,13 @@ void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list) {
 
 Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::string& name,
                           const RowStyle& style) {
+    TChronocrator engine;
+    calendar::TDate date;
+    return OpenPeriodRow(position, rowTable, name, style, engine, date);
+}
+
+Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::string& name,
+                          const RowStyle& style, TChronocrator& engine, calendar::TDate& date) {
     Level34List list;
     if (position < kFirstPeriodPosition) {
         return list;
@@ -76,8 +88,6 @@ Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::str
     const RowTableEntry& entry = rowTable[entryIndex];
     CheckRowTableEntry(entry);
     DoSubHeader(name, list.rows);
-    TChronocrator engine;
-    calendar::TDate date;
     list.periods = Level34PeriodRows(entry.julianDay, entry.sign, style, engine, date);
     for (const PeriodRow& period : list.periods) {
         list.rows.push_back(RowText(period));

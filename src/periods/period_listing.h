@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "calendar/date.h"
 #include "periods/birth_moment.h"
+#include "periods/chronocrator.h"
 #include "periods/period_row.h"
 
 namespace kalvero::periods {
@@ -57,6 +59,10 @@ struct GeneralList {
 // "List Periods": rewrites the list, the row table and the buttons from the input (on an error
 // see above). Ends with "List Periods" disabled and "Clear Lists" enabled, also when the number
 // of general periods is 0 or less.
+// The window passes its own period engine and calendar date object; the shorter form makes
+// fresh ones. The results are the same.
+void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list, TChronocrator& engine,
+                        calendar::TDate& date);
 void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list);
 
 // The level 3-4 list: its header rows and level-3 and level-4 rows.
@@ -70,6 +76,8 @@ struct Level34List {
 // position that holds no period row (a header row, nothing selected, past the last row) gives
 // an empty list. Throws std::invalid_argument for a row table entry that no listing writes (a
 // negative or huge sign number, a Julian day outside the calendar's range).
+Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::string& name,
+                          const RowStyle& style, TChronocrator& engine, calendar::TDate& date);
 Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::string& name,
                           const RowStyle& style);
 

@@ -167,6 +167,24 @@ TEST_F(GeneralListingTest, NameAndStartSignAreTakenAsGiven) {
     EXPECT_EQ(list.rows[3], "Pi major and sub begin 2/24/2016");
 }
 
+// The window hands in its own engine and date object: they do the work, and the results match
+// the listing's own.
+TEST_F(GeneralListingTest, TheWindowsEngineAndDateObjectDoTheWork) {
+    TChronocrator engine;
+    calendar::TDate date;
+    GeneralList list;
+    ListGeneralPeriods(WorkedExample(), list, engine, date);
+    EXPECT_EQ(list.rows, List(WorkedExample()).rows);
+    EXPECT_EQ(list.rows.back().substr(list.rows.back().size() - 5), "/2223");
+    EXPECT_EQ(date.ReturnYear(), 2223) << "the date of the last row";
+    EXPECT_GT(engine.ReturnDaysInPeriod(), 0.0);
+    const Level34List opened =
+        OpenPeriodRow(kFirstPeriodPosition, list.rowTable, "Ann", RowStyle{}, engine, date);
+    EXPECT_EQ(opened.rows,
+              OpenPeriodRow(kFirstPeriodPosition, list.rowTable, "Ann", RowStyle{}).rows);
+    EXPECT_EQ(date.ReturnYear(), 2017) << "the last level-4 row of the first Aries sub-period";
+}
+
 // Up to 1582 the Julian calendar is in force, with a leap day in every fourth year.
 TEST_F(GeneralListingTest, JulianCalendarLeapDaysAreBirthDates) {
     const struct {
