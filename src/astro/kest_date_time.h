@@ -213,8 +213,7 @@ class TKestDateTime {
     std::string GetStarSet() const;
     bool GetNoRiseSet() const { return FNoRiseSet; }
     void SetNoRiseSet(bool value) { FNoRiseSet = value; }
-    // Reads false: writing it only converts the held position to the horizon.
-    bool GetConvertHorizon() const { return false; }
+    bool GetConvertHorizon() const { return FConvertHorizon; }
 
     // ---- Results of the computation pipeline ---------------------------------------------
     double GetAscendant() const { return static_cast<double>(fASC); }
@@ -308,7 +307,6 @@ class TKestDateTime {
     void Nutation();
     void FindTrueRascMeridian();
     void FindTrueOblEcliptic();
-    // Converts to the horizon with the hour angle from the right ascension, whatever is written.
     void SetConvertHorizon(bool value);
 
     // The Sun's position; rising and setting of the held position.
@@ -439,6 +437,7 @@ class TKestDateTime {
     bool FNoRiseSet = false;
     double FDirectionalLat = 0.0;
     bool FShowTZMessages = false;
+    bool FConvertHorizon = false;
     std::int32_t FXMinute = 0;
     std::int32_t FXDegree = 0;
     std::int32_t FXSecond = 0;

@@ -103,8 +103,15 @@ void TKestDateTime::PrecessionCorr(std::int32_t NewEpoch) {
     fEpoch = NewEpoch;
 }
 
-void TKestDateTime::SetConvertHorizon(bool) {
-    EquToHor(true);
+void TKestDateTime::SetConvertHorizon(bool value) {
+    FConvertHorizon = value;
+    try {
+        EquToHor(true);
+    } catch (const ELocationOutOfRange&) {
+        FConvertHorizon = false;
+        throw;
+    }
+    FConvertHorizon = false;
 }
 
 void TKestDateTime::FindMeanRascMeridian() {
