@@ -34,10 +34,12 @@ TKestDateTime::TKestDateTime(const rtl::Clock& clock) {
     fLatDir = "N";
     fLatMin = 27;
     fLatSec = 19;
+    FLatitude = LatitudeToString();
     fLongDeg = 76;
     fLongDir = "W";
     fLongMin = 30;
     fLongSec = 39;
+    FLongitude = LongitudeToString();
 }
 
 TKestDateTime::TKestDateTime(std::int32_t y, std::int32_t m, std::int32_t d, const std::string& t) {

@@ -408,8 +408,11 @@ class TKestDateTime {
     std::int32_t fLongSec = 0;
     double fDecLat = 0.0;
     double fDecLong = 0.0;
+    double fDirectionalLong = 0.0;
     std::string fLatDir;
     std::string fLongDir;
+    std::string FLatitude;
+    std::string FLongitude;
     std::string fDayOfWeek;
     std::string fGoesAbout;
     std::string fExecutes;

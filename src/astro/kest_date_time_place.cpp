@@ -32,11 +32,13 @@ double TKestDateTime::GetDecimalLongitude() {
 
 double TKestDateTime::GetDirectionalLong() {
     GeoLongToDecDeg();
-    return fLongDir == "W" ? -fDecLong : fDecLong;
+    fDirectionalLong = fLongDir == "W" ? -fDecLong : fDecLong;
+    return fDirectionalLong;
 }
 
 void TKestDateTime::SetDirectionalLong(double value) {
-    fDecLong = RequireFiniteDegrees(value);
+    fDirectionalLong = RequireFiniteDegrees(value);
+    fDecLong = value;
 }
 
 void TKestDateTime::SetDirectionalLat(double value) {
@@ -62,10 +64,12 @@ std::string TKestDateTime::GetLongitude() const {
 }
 
 void TKestDateTime::SetLatitude(const std::string& value) {
+    FLatitude = value;
     StringToLatitude(value);
 }
 
 void TKestDateTime::SetLongitude(const std::string& value) {
+    FLongitude = value;
     StringToLongitude(value);
 }
 
