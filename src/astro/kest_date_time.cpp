@@ -29,6 +29,7 @@ TKestDateTime::TKestDateTime(const rtl::Clock& clock) {
     rtl::formatSettings().dateSeparator = '/';
     fDate = clock.Now();
     SerialDateTimeToJDTime();
+    fRA = fDecl = fAlt = fAzi = fEclLat = fEclLong = fHrAng = 0.0;
     fEpoch = 2000;
     fLatDeg = 43;
     fLatDir = "N";
@@ -152,6 +153,11 @@ void TKestDateTime::SetTimeZone(double hours) {
         throw EDateOutOfRange("The time zone is too large for any calendar date");
     }
     fTimeZone = static_cast<double>(days);
+}
+
+void TKestDateTime::SetDSTime(bool value) {
+    fDSTime = value;
+    fDSTime = false;
 }
 
 // ---- Date properties -----------------------------------------------------------------------

@@ -88,9 +88,8 @@ class TKestDateTime {
     // Hours, positive west. A value that is no number, or beyond 24e15 hours either way (no
     // calendar date lies that far), raises EDateOutOfRange and changes nothing.
     void SetTimeZone(double hours);
-    // Daylight-saving time is not kept: written values are ignored and it reads false.
-    bool GetDSTime() const { return false; }
-    void SetDSTime(bool) {}
+    bool GetDSTime() const { return fDSTime; }
+    void SetDSTime(bool value);
 
     // ---- Date properties -----------------------------------------------------------------
     std::string GetLocalDate() const { return FLocalDate; }
@@ -425,6 +424,8 @@ class TKestDateTime {
     long double fASC = 0.0L;
     long double fVX = 0.0L;
     long double fSunPos = 0.0L;
+    bool fDSTime = false;
+    bool fAllEntered = false;
     double fMeanObl = 0.0;
     double fMeanRasc = 0.0;
     double fTrueObl = 0.0;

@@ -26,7 +26,7 @@ void TKestDateTime::SetAllEntered(bool value) {
 }
 
 bool TKestDateTime::GetAllEntered() const {
-    return false;
+    return fAllEntered;
 }
 
 }  // namespace kalvero::astro
