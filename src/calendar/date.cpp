@@ -61,9 +61,10 @@ void TDate::FindTimePoint(std::int32_t Y, std::int32_t M, double D) {
 
 void TDate::DateToJulian(std::int32_t Y, std::int32_t M, double D) {
     FindTimePoint(1582, 10, 5.0);
-    const double reformPoint = PointInTime;
+    GregorianReformDate = PointInTime;
     FindTimePoint(Y, M, D);
-    if (PointInTime >= reformPoint) {
+    InputDate = PointInTime;
+    if (InputDate >= GregorianReformDate) {
         DoGregorianCalendar(Y, M, D);
     } else {
         DoJulianCalendar(Y, M, D);

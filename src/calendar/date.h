@@ -57,6 +57,8 @@ class TDate {
     double Day = 0.0;
     double JulianDate = 0.0;
     double PointInTime = 0.0;
+    double GregorianReformDate = 0.0;
+    double InputDate = 0.0;
 };
 
 }  // namespace kalvero::calendar
