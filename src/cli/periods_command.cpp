@@ -145,25 +145,6 @@ std::string JulianDayText(double julianDay) {
     return std::string(buffer, result.ptr);
 }
 
-std::string JsonString(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (byte < 0x20) {
-            quoted += "\\u00";
-            quoted += kHex[byte >> 4];
-            quoted += kHex[byte & 0xF];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
-}
-
 void WriteCsv(const std::vector<periods::PeriodRow>& rows, std::ostream& out) {
     out << "level,sign,date,time,julian_day\n";
     for (const periods::PeriodRow& row : rows) {

@@ -121,25 +121,6 @@ std::vector<Result> CollectResults(astro::TKestDateTime& c) {
     };
 }
 
-std::string JsonString(const std::string& text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string quoted = "\"";
-    for (const char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            quoted += '\\';
-            quoted += ch;
-        } else if (byte < 0x20) {
-            quoted += "\\u00";
-            quoted += kHex[byte >> 4];
-            quoted += kHex[byte & 0x0f];
-        } else {
-            quoted += ch;
-        }
-    }
-    return quoted + "\"";
-}
-
 void PrintText(const std::vector<Result>& results, std::ostream& out) {
     for (const Result& result : results) {
         out << result.key << ": " << result.value << '\n';

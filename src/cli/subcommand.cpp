@@ -34,6 +34,25 @@ std::string RequiredValue(const ParsedOptions& options, const std::string& name)
     return options.Value(name);
 }
 
+std::string JsonString(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20) {
+            quoted += "\\u00";
+            quoted += kHex[byte >> 4];
+            quoted += kHex[byte & 0x0f];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
 StyleOption ParseStyleOption(const std::string& text) {
     if (text == "american") {
         return StyleOption::American;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/commands.h"
@@ -19,6 +20,9 @@ int RunSubcommand(const char* name, const std::vector<std::string>& args, const 
 
 // The value of an option that must be given.
 std::string RequiredValue(const ParsedOptions& options, const std::string& name);
+
+// Text as a JSON string: quoted, with quotes, backslashes and control characters escaped.
+std::string JsonString(std::string_view text);
 
 // The three date styles of the --style option.
 enum class StyleOption { American, European, Scientific };
