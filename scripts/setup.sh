@@ -7,7 +7,10 @@ packages=(
     build-essential cmake ninja-build
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-qpa-plugins libgl-dev
-    poppler-utils fonts-dejavu-core fonts-liberation
+    poppler-utils fonts-dejavu-core fonts-liberation fonts-symbola
+    libswe-dev swe-basic-data libgeonames-dev libhowardhinnant-date-dev tzdata
+    libqt6sql6-sqlite liberfa-dev python3-icalendar
+    clang libclang-rt-dev
 )
 
 missing=()
