@@ -44,19 +44,34 @@ void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list) {
     ListGeneralPeriods(input, list, engine, date);
 }
 
+ListingFrame ReadListingFrame(const GeneralListingInput& input) {
+    TChronocrator engine;
+    calendar::TDate date;
+    return ReadListingFrame(input, engine, date);
+}
+
+ListingFrame ReadListingFrame(const GeneralListingInput& input, TChronocrator& engine,
+                              calendar::TDate& date) {
+    ListingFrame frame;
+    frame.startSign = engine.GetStartSign(input.startSignName);
+    CheckBirthDate(input.birth);
+    const double timeOfDay = rtl::StrToTime(input.timeText);
+    frame.birthJulianDay = BirthJulianDay(date, input.birth, timeOfDay);
+    frame.generalCount = rtl::StrToInt(input.numberText);
+    CheckGeneralPeriodCount(frame.generalCount, input.numberText);
+    frame.looseBondMajor = input.looseBondMajor;
+    return frame;
+}
+
 void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list, TChronocrator& engine,
                         calendar::TDate& date) {
     DoMajorHeader(input.name, list.rows);
     list.periods.clear();
-    const std::int32_t startSign = engine.GetStartSign(input.startSignName);
-    CheckBirthDate(input.birth);
-    const double timeOfDay = rtl::StrToTime(input.timeText);
-    const double birth = BirthJulianDay(date, input.birth, timeOfDay);
-    const std::int32_t count = rtl::StrToInt(input.numberText);
-    CheckGeneralPeriodCount(count, input.numberText);
+    const ListingFrame frame = ReadListingFrame(input, engine, date);
 
     std::vector<PeriodRow> periods =
-        GeneralPeriodRows(birth, startSign, count, input.looseBondMajor, input.style, engine, date);
+        GeneralPeriodRows(frame.birthJulianDay, frame.startSign, frame.generalCount,
+                          frame.looseBondMajor, input.style, engine, date);
     RowTable rowTable;
     rowTable.reserve(periods.size());
     for (const PeriodRow& period : periods) {
@@ -66,6 +81,7 @@ void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list, TCh
     list.periods = std::move(periods);
     list.rowTable = std::move(rowTable);
     list.buttons = {false, true};
+    list.frame = frame;
 }
 
 Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::string& name,

@@ -42,6 +42,20 @@ struct GeneralListingInput {
     RowStyle style;
 };
 
+// What a listing was computed from, once its texts are read: enough to recompute any of its
+// periods (see active_periods.h) without the rows.
+struct ListingFrame {
+    double birthJulianDay = 0.0;    // local Julian day of the birth
+    std::int32_t startSign = 0;     // sign index of the first general period
+    std::int32_t generalCount = 0;  // general periods listed; 0 or less lists none
+    bool looseBondMajor = false;
+};
+
+// Reads the texts of a listing input as ListGeneralPeriods does, with the same errors.
+ListingFrame ReadListingFrame(const GeneralListingInput& input, TChronocrator& engine,
+                              calendar::TDate& date);
+ListingFrame ReadListingFrame(const GeneralListingInput& input);
+
 struct ButtonStates {
     bool listPeriodsEnabled = true;
     bool clearListsEnabled = false;
@@ -54,6 +68,7 @@ struct GeneralList {
     std::vector<PeriodRow> periods;  // the period rows as data
     RowTable rowTable;               // start and sign of each period row; kept by Clear Lists
     ButtonStates buttons;
+    ListingFrame frame;  // what the last successful listing was computed from
 };
 
 // "List Periods": rewrites the list, the row table and the buttons from the input (on an error

@@ -1,5 +1,6 @@
 #include "periods/row_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "rtl/date_time_format.h"
@@ -39,6 +40,13 @@ std::string FormatRowTime(const calendar::TDate& date) {
 double RoundToMillisecond(double julianDay) {
     const long double milliseconds = std::round(julianDay * kMillisecondsPerDay);
     return static_cast<double>(milliseconds / kMillisecondsPerDay);
+}
+
+std::int64_t MillisecondCount(double julianDay) {
+    const double first = calendar::TDate::kFirstCalendarJulianDay;
+    const double last = calendar::TDate::kLastCalendarJulianDay;
+    const double inRange = std::isnan(julianDay) ? first : std::clamp(julianDay, first, last);
+    return std::llround(static_cast<long double>(inRange) * kMillisecondsPerDay);
 }
 
 PeriodRow MakePeriodRow(PeriodLevel level, std::int32_t sign, double julianDay,

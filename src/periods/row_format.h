@@ -23,6 +23,11 @@ std::string FormatRowTime(const calendar::TDate& date);
 // split from it name the same instant.
 double RoundToMillisecond(double julianDay);
 
+// The same instant as a whole number of milliseconds, for comparing starts and moments as the
+// rows show them. For a Julian day within the calendar's range (TDate); any other is clamped
+// to that range first.
+std::int64_t MillisecondCount(double julianDay);
+
 // Fills a period row of the given level: converts its start (rounded to the millisecond) into
 // a date, and a time of day on levels 3 and 4, and names its sign.
 PeriodRow MakePeriodRow(PeriodLevel level, std::int32_t sign, double julianDay,

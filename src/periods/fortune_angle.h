@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace kalvero::periods {
+
+// A period's sign counted from the sign of the Lot of Fortune, Fortune's own sign being the
+// 1st, and the peaks that the angular places mark.
+// (C. Brennan, Hellenistic Astrology, Amor Fati 2017, the chapter on zodiacal releasing.)
+
+// 1 to 12. fortuneSign is a sign index (0 Aries ... 11 Pisces); sign a sign number as listed.
+// Throws std::invalid_argument for a Fortune sign outside 0 to 11 or a negative sign number.
+int AngleFromFortune(std::int32_t sign, int fortuneSign);
+
+// The 10th place is a major peak, the 1st and 7th moderate ones, the 4th a minor one.
+enum class Peak { None, Minor, Moderate, Major };
+
+// Throws std::invalid_argument for an angle outside 1 to 12.
+Peak PeakOfAngle(int angle);
+
+// "major", "moderate", "minor", or empty for none.
+std::string_view PeakName(Peak peak);
+
+// The sign index of a sign's long ("Gemini") or short ("Ge") name, in any letter case;
+// nothing for any other text. Unlike the dial's label, an unknown name is not Pisces.
+std::optional<int> SignIndexOfName(std::string_view name);
+
+}  // namespace kalvero::periods

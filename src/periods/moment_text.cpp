@@ -1,0 +1,111 @@
+#include "periods/moment_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "calendar/date.h"
+#include "periods/row_format.h"
+
+namespace kalvero::periods {
+
+namespace {
+
+constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
+constexpr std::int64_t kMillisecondsPerMinute = 60'000;
+constexpr std::int64_t kHalfDay = kMillisecondsPerDay / 2;
+constexpr long double kMinutesPerDay = 1440.0L;
+constexpr std::size_t kLongestNumber = 6;
+
+[[noreturn]] void Unreadable(std::string_view text) {
+    throw EMomentText("'" + std::string(text) + "' is not a moment: write Y-M-D or Y-M-DTHH:MM");
+}
+
+// A run of 1 to kLongestNumber decimal digits, or nothing.
+std::optional<std::int32_t> Digits(std::string_view text, std::size_t maxDigits = kLongestNumber) {
+    if (text.empty() || text.size() > maxDigits ||
+        text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+BirthDate ParseDate(std::string_view date, std::string_view whole) {
+    const bool negative = !date.empty() && date.front() == '-';
+    const std::string_view rest = date.substr(negative ? 1 : 0);
+    const std::size_t firstDash = rest.find('-');
+    const std::size_t secondDash =
+        firstDash == std::string_view::npos ? firstDash : rest.find('-', firstDash + 1);
+    if (secondDash == std::string_view::npos) {
+        Unreadable(whole);
+    }
+    const auto year = Digits(rest.substr(0, firstDash));
+    const auto month = Digits(rest.substr(firstDash + 1, secondDash - firstDash - 1), 2);
+    const auto day = Digits(rest.substr(secondDash + 1), 2);
+    if (!year || !month || !day) {
+        Unreadable(whole);
+    }
+    return {negative ? -*year : *year, *month, *day};
+}
+
+std::string Padded(std::int64_t value, int width) {
+    std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < width) {
+        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    }
+    return digits;
+}
+
+}  // namespace
+
+LocalMoment ParseMomentText(std::string_view text) {
+    const std::size_t separator = text.find_first_of("T ");
+    LocalMoment moment;
+    moment.date = ParseDate(text.substr(0, separator), text);
+    if (separator != std::string_view::npos) {
+        const std::string_view time = text.substr(separator + 1);
+        const bool shaped = time.size() == 5 && time[2] == ':';
+        const auto hour = shaped ? Digits(time.substr(0, 2), 2) : std::nullopt;
+        const auto minute = shaped ? Digits(time.substr(3, 2), 2) : std::nullopt;
+        if (!hour || !minute || *hour > 23 || *minute > 59) {
+            Unreadable(text);
+        }
+        moment.hour = *hour;
+        moment.minute = *minute;
+    }
+    CheckBirthDate(moment.date);
+    return moment;
+}
+
+double MomentJulianDay(const LocalMoment& moment) {
+    CheckBirthDate(moment.date);
+    if (moment.hour < 0 || moment.hour > 23 || moment.minute < 0 || moment.minute > 59) {
+        throw std::invalid_argument("a time of day is 00:00 to 23:59");
+    }
+    const long double minutes = moment.hour * 60.0L + moment.minute;
+    calendar::TDate date;
+    return BirthJulianDay(date, moment.date, static_cast<double>(minutes / kMinutesPerDay));
+}
+
+std::string MomentText(double julianDay) {
+    if (!std::isfinite(julianDay) || julianDay < calendar::TDate::kFirstCalendarJulianDay ||
+        julianDay > calendar::TDate::kLastCalendarJulianDay) {
+        throw std::invalid_argument("Julian day " + std::to_string(julianDay) +
+                                    " is outside the calendar");
+    }
+    // Milliseconds since the midnight that begins Julian day 0's civil date.
+    const std::int64_t sinceMidnight = MillisecondCount(julianDay) + kHalfDay;
+    const std::int64_t dayNumber = sinceMidnight / kMillisecondsPerDay;
+    const std::int64_t ofDay = sinceMidnight % kMillisecondsPerDay;
+    calendar::TDate date;
+    date.JulianToDate(static_cast<double>(dayNumber));  // noon of that civil date
+    const std::int32_t year = date.ReturnYear();
+    const std::int64_t minutes = ofDay / kMillisecondsPerMinute;
+    return (year < 0 ? "-" : "") + Padded(std::abs(static_cast<std::int64_t>(year)), 4) + "-" +
+           Padded(date.ReturnMonth(), 2) + "-" + Padded(date.ReturnIntDay(), 2) + " " +
+           Padded(minutes / 60, 2) + ":" + Padded(minutes % 60, 2);
+}
+
+}  // namespace kalvero::periods

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "periods/birth_moment.h"
+
+namespace kalvero::periods {
+
+// A moment on a listing's time base: a local date (astronomical year, the calendar in force)
+// and a time of day, without time zone.
+struct LocalMoment {
+    BirthDate date;
+    std::int32_t hour = 0;    // 0 to 23
+    std::int32_t minute = 0;  // 0 to 59
+};
+
+// A moment text that cannot be read. The message names the text:
+// "'2016-13' is not a moment: write Y-M-D or Y-M-DTHH:MM"
+class EMomentText : public std::invalid_argument {
+  public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// Reads "Y-M-D" (midnight) or "Y-M-DTHH:MM" (also with a blank in place of the T): an
+// optional minus sign, the astronomical year, month and day as decimal numbers joined by "-",
+// the hour 0 to 23 and the minute 0 to 59 in two digits each. Throws EMomentText for any other
+// text, and EListingOutOfRange (as CheckBirthDate) for a date the calendar does not have.
+LocalMoment ParseMomentText(std::string_view text);
+
+// The local Julian day of the moment. Throws EListingOutOfRange as CheckBirthDate, and
+// std::invalid_argument for an hour or minute out of range.
+double MomentJulianDay(const LocalMoment& moment);
+
+// "YYYY-MM-DD HH:MM" of a local Julian day rounded to the nearest millisecond, minutes cut
+// (not rounded), as the rows show their instants; years below 0 with a minus sign
+// ("-0099-02-24 19:00"), years beyond 9999 with more digits. Throws std::invalid_argument for a
+// Julian day outside the calendar's range or not finite.
+std::string MomentText(double julianDay);
+
+}  // namespace kalvero::periods
