@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "periods/active_periods.h"
+#include "periods/fortune_angle.h"
+#include "periods/listing_error.h"
+#include "periods/loosing_marks.h"
+#include "periods/moment_text.h"
+#include "periods/period_listing.h"
+#include "periods/rules_in_force.h"
+#include "rtl/format_settings.h"
+
+namespace kalvero::periods {
+namespace {
+
+TEST(FortuneAngleTest, CountsFromFortunesSignWithItsPeaks) {
+    const struct {
+        std::int32_t sign;
+        int fortune;
+        int angle;
+        Peak peak;
+    } cases[] = {
+        {2, 2, 1, Peak::Moderate},    // Fortune's own sign is the 1st
+        {11, 2, 10, Peak::Major},     // Pisces from Gemini
+        {8, 2, 7, Peak::Moderate},    // the opposite sign
+        {5, 2, 4, Peak::Minor},       // Virgo from Gemini
+        {1, 2, 12, Peak::None},       // the sign before Fortune's
+        {3, 2, 2, Peak::None},        //
+        {9, 0, 10, Peak::Major},      // Capricorn from Aries
+        {21, 0, 10, Peak::Major},     // a sign number past 11 names the same sign
+        {18 + 6, 11, 2, Peak::None},  // Aries after a loosing, from Pisces
+        {0, 11, 2, Peak::None},       //
+        {6, 6, 1, Peak::Moderate},    //
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sign) + " from " + std::to_string(c.fortune));
+        const int angle = AngleFromFortune(c.sign, c.fortune);
+        EXPECT_EQ(angle, c.angle);
+        EXPECT_EQ(PeakOfAngle(angle), c.peak);
+    }
+    EXPECT_THROW(AngleFromFortune(0, 12), std::invalid_argument);
+    EXPECT_THROW(AngleFromFortune(0, -1), std::invalid_argument);
+    EXPECT_THROW(AngleFromFortune(-1, 0), std::invalid_argument);
+    EXPECT_THROW(PeakOfAngle(0), std::invalid_argument);
+    EXPECT_THROW(PeakOfAngle(13), std::invalid_argument);
+}
+
+TEST(FortuneAngleTest, PeakNamesAndSignNames) {
+    EXPECT_EQ(PeakName(Peak::Major), "major");
+    EXPECT_EQ(PeakName(Peak::Moderate), "moderate");
+    EXPECT_EQ(PeakName(Peak::Minor), "minor");
+    EXPECT_EQ(PeakName(Peak::None), "");
+    EXPECT_EQ(SignIndexOfName("Gemini"), 2);
+    EXPECT_EQ(SignIndexOfName("gemini"), 2);
+    EXPECT_EQ(SignIndexOfName("Ge"), 2);
+    EXPECT_EQ(SignIndexOfName("PISCES"), 11);
+    EXPECT_EQ(SignIndexOfName("Aries"), 0);
+    EXPECT_EQ(SignIndexOfName(""), std::nullopt);
+    EXPECT_EQ(SignIndexOfName(" Leo"), std::nullopt);
+    EXPECT_EQ(SignIndexOfName("Ophiuchus"), std::nullopt);
+}
+
+GeneralList WorkedExample(const std::string& count, bool looseBondMajor) {
+    rtl::resetFormatSettings();
+    GeneralListingInput input;
+    input.birth = {2016, 2, 24};
+    input.timeText = "7:33:46 AM";
+    input.numberText = count;
+    input.looseBondMajor = looseBondMajor;
+    GeneralList list;
+    ListGeneralPeriods(input, list);
+    return list;
+}
+
+std::vector<std::string> MarkedRows(const std::vector<PeriodRow>& periods,
+                                    const std::vector<bool>& marks) {
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < periods.size(); ++i) {
+        if (marks[i]) {
+            rows.push_back(RowText(periods[i]));
+        }
+    }
+    return rows;
+}
+
+TEST(LoosingMarksTest, MarksThePeriodAfterEachJumpInTheGeneralList) {
+    const std::string k8 = "        ";
+    // One round of twelve: the general periods with thirteen sub-periods or more (the general
+    // row standing for the first), each marked at its thirteenth, opposite the general sign.
+    const std::vector<std::string> loosings = {
+        k8 + "Sa sub begins 2/24/2056", k8 + "Cp sub begins 11/11/2075",
+        k8 + "Aq sub begins 7/3/2100",  k8 + "Pi sub begins 3/26/2119",
+        k8 + "Cn sub begins 6/10/2173", k8 + "Le sub begins 1/20/2200"};
+    const GeneralList plain = WorkedExample("12", false);
+    EXPECT_EQ(MarkedRows(plain.periods, LoosingMarks(plain.periods)), loosings);
+
+    std::vector<std::string> withGeneral = loosings;
+    withGeneral.push_back("Li major and sub begin 2/14/2224");
+    const GeneralList loosed = WorkedExample("13", true);
+    EXPECT_EQ(MarkedRows(loosed.periods, LoosingMarks(loosed.periods)), withGeneral);
+    const GeneralList unloosed = WorkedExample("13", false);
+    EXPECT_EQ(MarkedRows(unloosed.periods, LoosingMarks(unloosed.periods)), loosings);
+}
+
+TEST(LoosingMarksTest, MarksTheThirteenthLevel3AndLevel4Periods) {
+    const GeneralList list = WorkedExample("12", false);
+    // The Aquarius sub-period of 1/11/2030: 21 level-3 periods, so one loosing among them.
+    const Level34List opened = OpenPeriodRow(13, list.rowTable, "", RowStyle{});
+    const std::vector<bool> marks = LoosingMarks(opened.periods);
+    int level3Marked = 0;
+    int level4Marked = 0;
+    int level3Seen = 0;
+    int level4InSequence = 0;
+    for (std::size_t i = 0; i < opened.periods.size(); ++i) {
+        const PeriodRow& period = opened.periods[i];
+        if (period.level == PeriodLevel::Level3) {
+            ++level3Seen;
+            level4InSequence = 0;
+            EXPECT_EQ(marks[i], level3Seen == 13) << RowText(period);
+            level3Marked += marks[i];
+        } else {
+            ++level4InSequence;
+            EXPECT_EQ(marks[i], level4InSequence == 13) << RowText(period);
+            level4Marked += marks[i];
+        }
+    }
+    EXPECT_EQ(level3Seen, 21);
+    EXPECT_EQ(level3Marked, 1);
+    EXPECT_GT(level4Marked, 0);
+}
+
+TEST(LoosingMarksTest, GreysTheDrillDownRowsBeyondACutOffSubPeriod) {
+    const GeneralList list = WorkedExample("12", false);
+    const std::size_t aquarius = 10;  // Aq sub begins 1/11/2030, cut off on 12/7/2030
+    const Level34List opened = OpenPeriodRow(13, list.rowTable, "", RowStyle{});
+    const std::vector<bool> beyond =
+        BeginsAfterSubPeriod(opened.periods, SubPeriodEnd(list, aquarius));
+    std::size_t first = opened.periods.size();
+    for (std::size_t i = 0; i < beyond.size(); ++i) {
+        if (beyond[i] && first == opened.periods.size()) {
+            first = i;
+        }
+        // Once past the end, every later row is too.
+        EXPECT_EQ(beyond[i], i >= first) << RowText(opened.periods[i]);
+    }
+    ASSERT_LT(first, opened.periods.size());
+    EXPECT_GT(first, 0u);
+    // The first greyed row begins on or after 12/7/2030 07:33 and the one before it earlier.
+    EXPECT_GE(opened.periods[first].julianDay, list.periods[11].julianDay - 1e-8);
+    EXPECT_LT(opened.periods[first - 1].julianDay, list.periods[11].julianDay);
+    // In a sub-period that is not cut off, only the level-4 periods of its last level-3 period
+    // that run past its full length (450 days for Aries) are greyed.
+    const Level34List aries = OpenPeriodRow(3, list.rowTable, "", RowStyle{});
+    const std::vector<bool> past = BeginsAfterSubPeriod(aries.periods, SubPeriodEnd(list, 0));
+    const double fullEnd = list.frame.birthJulianDay + 450.0;
+    int greyed = 0;
+    for (std::size_t i = 0; i < past.size(); ++i) {
+        EXPECT_EQ(past[i], aries.periods[i].julianDay >= fullEnd - 1e-8)
+            << RowText(aries.periods[i]);
+        EXPECT_FALSE(past[i] && aries.periods[i].level == PeriodLevel::Level3);
+        greyed += past[i];
+    }
+    EXPECT_GT(greyed, 0);
+}
+
+TEST(MomentTextTest, ReadsDatesAndTimesAndRefusesAnythingElse) {
+    const struct {
+        const char* text;
+        BirthDate date;
+        int hour;
+        int minute;
+    } readable[] = {
+        {"2016-2-24", {2016, 2, 24}, 0, 0},
+        {"2016-02-24T07:33", {2016, 2, 24}, 7, 33},
+        {"2016-02-24 23:59", {2016, 2, 24}, 23, 59},
+        {"-99-2-24T19:00", {-99, 2, 24}, 19, 0},
+        {"0-1-1", {0, 1, 1}, 0, 0},
+    };
+    for (const auto& c : readable) {
+        SCOPED_TRACE(c.text);
+        const LocalMoment moment = ParseMomentText(c.text);
+        EXPECT_EQ(moment.date.year, c.date.year);
+        EXPECT_EQ(moment.date.month, c.date.month);
+        EXPECT_EQ(moment.date.day, c.date.day);
+        EXPECT_EQ(moment.hour, c.hour);
+        EXPECT_EQ(moment.minute, c.minute);
+    }
+    for (const char* text :
+         {"", "2016", "2016-2", "2016-2-24T", "2016-2-24T7:33", "2016-2-24T24:00",
+          "2016-2-24T12:60", "2016-2-24T12:3a", "2016/2/24", "+2016-2-24", "2016-2-24T07:33:00",
+          "2016--2-24", "99999999999-1-1", "2016-123-1", "2016-2-24x"}) {
+        SCOPED_TRACE(text);
+        try {
+            ParseMomentText(text);
+            ADD_FAILURE() << "read";
+        } catch (const EMomentText& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "'" + std::string(text) + "' is not a moment: write Y-M-D or Y-M-DTHH:MM");
+        }
+    }
+    EXPECT_THROW(ParseMomentText("2016-2-30"), EListingOutOfRange);
+    EXPECT_THROW(ParseMomentText("10000-1-1"), EListingOutOfRange);
+}
+
+TEST(MomentTextTest, WritesTheInstantAsTheRowsShowIt) {
+    // 2457442.5 is midnight starting 24 February 2016.
+    const struct {
+        double julianDay;
+        const char* text;
+    } cases[] = {
+        {2457442.5, "2016-02-24 00:00"},
+        {2457442.5 + 27226.0 / 86400.0, "2016-02-24 07:33"},
+        {2457443.5 - 0.4 / 86400000.0, "2016-02-25 00:00"},  // rounds to the next midnight
+        {2457443.5 - 1.0 / 86400.0, "2016-02-24 23:59"},     // minutes cut, not rounded
+        {2299160.5, "1582-10-15 00:00"},                     // the first Gregorian day
+        {2299160.5 - 1.0 / 1440.0, "1582-10-04 23:59"},      // the last Julian one
+        {1684952.5, "-0099-02-24 00:00"},
+        {-0.5, "-4712-01-01 00:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MomentText(c.julianDay), c.text) << c.julianDay;
+    }
+    EXPECT_EQ(MomentText(MomentJulianDay(ParseMomentText("-99-2-24T19:00"))), "-0099-02-24 19:00");
+    EXPECT_EQ(MomentJulianDay(ParseMomentText("2016-2-24T12:00")), 2457443.0);
+    EXPECT_THROW(MomentText(-1.0), std::invalid_argument);
+    EXPECT_THROW(MomentText(std::numeric_limits<double>::infinity()), std::invalid_argument);
+}
+
+TEST(RulesInForceTest, OneLineWithTheSwitchStateOnRequest) {
+    const std::string rules = RulesInForce();
+    EXPECT_EQ(rules.find('\n'), std::string::npos);
+    for (const char* part : {"360-day year", "Capricorn 27 years", "2.5 days", "5 hours",
+                             "twelfth period", "\"Loose Bond In Major\""}) {
+        EXPECT_NE(rules.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(RulesInForce(true), rules.substr(0, rules.size() - 1) + " (on).");
+    EXPECT_EQ(RulesInForce(false), rules.substr(0, rules.size() - 1) + " (off).");
+}
+
+}  // namespace
+}  // namespace kalvero::periods
