@@ -1,0 +1,271 @@
+#include "store/birth_store.h"
+
+#include <QDateTime>
+
+#include "store/birth_rows.h"
+#include "store/birth_validation.h"
+#include "store/file_check.h"
+#include "store/schema.h"
+#include "store/sql_connection.h"
+#include "store/store_error.h"
+
+namespace kalvero::store {
+
+namespace {
+
+// What the file holds before it is touched.
+struct FileState {
+    int objects = 0;  // tables and indexes
+    std::int32_t applicationId = 0;
+    int version = 0;
+};
+
+FileState ReadFileState(const SqlConnection& connection) {
+    FileState state;
+    state.objects = connection.Value(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt();
+    state.applicationId = static_cast<std::int32_t>(
+        connection.Value(QStringLiteral("PRAGMA application_id")).toInt());
+    state.version = connection.Value(QStringLiteral("PRAGMA user_version")).toInt();
+    return state;
+}
+
+// The search text as a LIKE pattern that matches it anywhere, its own % and _ taken literally.
+QString LikePattern(const std::string& search) {
+    QString pattern = QString::fromStdString(search);
+    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    pattern.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    pattern.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + pattern + QLatin1Char('%');
+}
+
+bool IsEmpty(const FileState& state) {
+    return state.objects == 0 && state.applicationId == 0 && state.version == 0;
+}
+
+void CheckIntegrity(const SqlConnection& connection) {
+    QString verdict;
+    try {
+        verdict = connection.Value(QStringLiteral("PRAGMA quick_check"), StoreProblem::Damaged)
+                      .toString();
+    } catch (const EStoreError& error) {
+        verdict = QString::fromStdString(error.what());
+    }
+    if (verdict != QStringLiteral("ok")) {
+        throw EStoreError(StoreProblem::Damaged,
+                          "The births file '" + connection.Path() +
+                              "' is damaged and was left as it is (" + verdict.toStdString() +
+                              "). Pick another file, or restore a copy of it");
+    }
+}
+
+void ThrowNotKalvero(const std::string& path) {
+    throw EStoreError(StoreProblem::NotKalvero,
+                      "'" + path +
+                          "' is an SQLite database of another program, not a Kalvero births "
+                          "file; it was left as it is");
+}
+
+std::string NewerVersionNotice(const std::string& path, int version) {
+    return "The births file '" + path + "' was written by a newer Kalvero (file version " +
+           std::to_string(version) + ", this program knows up to " +
+           std::to_string(kSchemaVersion) + "). It is open read-only: nothing can be saved to it";
+}
+
+// Brings an empty or older file to the current layout, in one transaction. Another process
+// may have done it meanwhile, so the state is read again under the write lock.
+void Upgrade(const SqlConnection& connection) {
+    WriteTransaction transaction(connection);
+    const FileState state = ReadFileState(connection);
+    if (!IsEmpty(state) && state.applicationId != kApplicationId) {
+        ThrowNotKalvero(connection.Path());
+    }
+    if (state.version >= kSchemaVersion) {
+        return;
+    }
+    for (int version = state.version + 1; version <= kSchemaVersion; ++version) {
+        for (const std::string_view statement : SchemaStep(version)) {
+            connection.Run(
+                QString::fromUtf8(statement.data(), static_cast<qsizetype>(statement.size())));
+        }
+    }
+    connection.Run(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
+    connection.Run(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+    transaction.Commit();
+}
+
+}  // namespace
+
+void ThrowUnknownBirth(std::int64_t id) {
+    throw EStoreError(StoreProblem::UnknownBirth, "No birth has the id " + std::to_string(id));
+}
+
+BirthStore::BirthStore(const std::string& path, const UtcClock& clock, OpenMode mode)
+    : clock_(clock) {
+    CheckStoreFile(path, mode == OpenMode::ReadOnly);
+    connection_ = std::make_unique<SqlConnection>(path, mode == OpenMode::ReadOnly);
+    OpenChecked(mode);
+}
+
+BirthStore::~BirthStore() = default;
+
+void BirthStore::OpenChecked(OpenMode mode) {
+    CheckIntegrity(*connection_);
+    const FileState state = ReadFileState(*connection_);
+    if (!IsEmpty(state) && state.applicationId != kApplicationId) {
+        ThrowNotKalvero(Path());
+    }
+    if (state.version > kSchemaVersion) {
+        if (mode == OpenMode::ReadWrite) {
+            notice_ = NewerVersionNotice(Path(), state.version);
+            ReopenReadOnly();
+        }
+        return;
+    }
+    if (state.version < kSchemaVersion) {
+        if (mode == OpenMode::ReadOnly) {
+            throw EStoreError(StoreProblem::CannotOpen,
+                              "The births file '" + Path() +
+                                  "' needs an upgrade, which a read-only opening cannot make");
+        }
+    }
+    if (mode == OpenMode::ReadWrite) {
+        try {
+            PrepareLayout();
+        } catch (const EStoreError& error) {
+            if (error.Problem() != StoreProblem::WriteFailed || state.version != kSchemaVersion) {
+                throw;
+            }
+            // A file that cannot be written (read-only file or medium) is still read.
+            notice_ = "The births file '" + Path() + "' cannot be written (" + error.what() +
+                      "). It is open read-only: nothing can be saved to it";
+            ReopenReadOnly();
+        }
+    }
+}
+
+void BirthStore::ReopenReadOnly() {
+    const std::string path = Path();
+    connection_.reset();
+    connection_ = std::make_unique<SqlConnection>(path, true);
+}
+
+void BirthStore::PrepareLayout() {
+    const QString journal =
+        connection_->Value(QStringLiteral("PRAGMA journal_mode = WAL"), StoreProblem::WriteFailed)
+            .toString();
+    if (journal.compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
+        throw EStoreError(StoreProblem::CannotOpen, "The births file '" + Path() +
+                                                        "' cannot use a write-ahead journal (" +
+                                                        journal.toStdString() + ")");
+    }
+    connection_->Run(QStringLiteral("PRAGMA synchronous = FULL"));
+    Upgrade(*connection_);
+}
+
+const std::string& BirthStore::Path() const {
+    return connection_->Path();
+}
+
+bool BirthStore::ReadOnly() const {
+    return connection_->ReadOnly();
+}
+
+std::string BirthStore::Now() const {
+    return QDateTime::fromMSecsSinceEpoch(clock_.NowMs(), Qt::UTC)
+        .toString(Qt::ISODateWithMs)
+        .toStdString();
+}
+
+BirthRecord BirthStore::Add(const BirthRecord& birth) {
+    CheckBirth(birth);
+    BirthRecord saved = birth;
+    saved.created = saved.changed = Now();
+    WriteTransaction transaction(*connection_);
+    QVariantList values = BirthValues(saved);
+    values << QString::fromStdString(saved.created) << QString::fromStdString(saved.changed);
+    const QSqlQuery query = connection_->Run(kInsertBirth, values);
+    saved.id = query.lastInsertId().toLongLong();
+    transaction.Commit();
+    return saved;
+}
+
+std::size_t BirthStore::AddAll(const std::vector<BirthRecord>& births) {
+    for (const BirthRecord& birth : births) {
+        CheckBirth(birth);
+    }
+    const QString now = QString::fromStdString(Now());
+    WriteTransaction transaction(*connection_);
+    for (const BirthRecord& birth : births) {
+        QVariantList values = BirthValues(birth);
+        values << now << now;
+        connection_->Run(kInsertBirth, values);
+    }
+    transaction.Commit();
+    return births.size();
+}
+
+BirthRecord BirthStore::Update(const BirthRecord& birth) {
+    CheckBirth(birth);
+    WriteTransaction transaction(*connection_);
+    QVariantList values = BirthValues(birth);
+    const std::string now = Now();
+    values << QString::fromStdString(now) << QVariant::fromValue<qlonglong>(birth.id);
+    const QSqlQuery query = connection_->Run(kUpdateBirth, values);
+    if (query.numRowsAffected() != 1) {
+        ThrowUnknownBirth(birth.id);
+    }
+    transaction.Commit();
+    return Get(birth.id);
+}
+
+void BirthStore::Remove(std::int64_t id) {
+    WriteTransaction transaction(*connection_);
+    const QSqlQuery query = connection_->Run(QStringLiteral("DELETE FROM births WHERE id = ?"),
+                                             {QVariant::fromValue<qlonglong>(id)});
+    if (query.numRowsAffected() != 1) {
+        ThrowUnknownBirth(id);
+    }
+    transaction.Commit();
+}
+
+std::optional<BirthRecord> BirthStore::Find(std::int64_t id) const {
+    QSqlQuery query =
+        connection_->Run(QStringLiteral("SELECT %1 FROM births WHERE id = ?").arg(kBirthColumns),
+                         {QVariant::fromValue<qlonglong>(id)}, StoreProblem::CannotOpen);
+    if (!query.next()) {
+        return std::nullopt;
+    }
+    return ReadBirth(query);
+}
+
+BirthRecord BirthStore::Get(std::int64_t id) const {
+    std::optional<BirthRecord> found = Find(id);
+    if (!found) {
+        ThrowUnknownBirth(id);
+    }
+    return *std::move(found);
+}
+
+std::vector<BirthRecord> BirthStore::List(const BirthQuery& request) const {
+    QString sql = QStringLiteral("SELECT %1 FROM births").arg(kBirthColumns);
+    QVariantList values;
+    if (!request.search.empty()) {
+        sql += QStringLiteral(" WHERE name LIKE ? ESCAPE '\\' OR notes LIKE ? ESCAPE '\\'");
+        const QString pattern = LikePattern(request.search);
+        values << pattern << pattern;
+    }
+    sql += request.order == SortOrder::Name ? QStringLiteral(" ORDER BY name COLLATE NOCASE, id")
+                                            : QStringLiteral(" ORDER BY changed DESC, id DESC");
+    QSqlQuery query = connection_->Run(sql, values, StoreProblem::CannotOpen);
+    std::vector<BirthRecord> births;
+    while (query.next()) {
+        births.push_back(ReadBirth(query));
+    }
+    return births;
+}
+
+std::int64_t BirthStore::Count() const {
+    return connection_->Value(QStringLiteral("SELECT count(*) FROM births")).toLongLong();
+}
+
+}  // namespace kalvero::store

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/birth_record.h"
+#include "store/utc_clock.h"
+
+namespace kalvero::store {
+
+class SqlConnection;
+
+enum class OpenMode { ReadWrite, ReadOnly };
+enum class SortOrder { Name, LastChange };  // A to Z; most recently changed first
+
+struct BirthQuery {
+    std::string search;  // found in the name or the notes (ASCII letters ignore case); "" = all
+    SortOrder order = SortOrder::Name;
+};
+
+// The births file: one SQLite file of saved births.
+//
+// Opening checks the file before anything is written to it: a folder that does not exist, a
+// file that is not a Kalvero births file, or one that fails its integrity check is reported
+// (EStoreError) and left as it is. A new or empty file gets the current layout; a file of an
+// older layout is upgraded in one transaction; a file written by a newer version is opened
+// read-only and Notice() says so. The journal is WAL and writers wait for each other, so
+// several processes may use one file at the same time.
+//
+// Every change is one transaction: after a crash at any point the file holds the change whole
+// or not at all. Errors are EStoreError with a message meant to be shown as it is.
+class BirthStore {
+  public:
+    BirthStore(const std::string& path, const UtcClock& clock, OpenMode mode = OpenMode::ReadWrite);
+    ~BirthStore();
+    BirthStore(const BirthStore&) = delete;
+    BirthStore& operator=(const BirthStore&) = delete;
+
+    const std::string& Path() const;
+    bool ReadOnly() const;
+    // Why the file is open read-only when it was asked for writing; empty otherwise.
+    const std::string& Notice() const { return notice_; }
+
+    // Saves a new record (its id is ignored) and returns it as stored, with id and times.
+    BirthRecord Add(const BirthRecord& birth);
+    // Saves all the records in one transaction: all or none. Returns how many.
+    std::size_t AddAll(const std::vector<BirthRecord>& births);
+    // Replaces the record with the same id; keeps its creation time. UnknownBirth when none.
+    BirthRecord Update(const BirthRecord& birth);
+    // UnknownBirth when there is no such record.
+    void Remove(std::int64_t id);
+
+    std::optional<BirthRecord> Find(std::int64_t id) const;
+    BirthRecord Get(std::int64_t id) const;  // UnknownBirth when there is no such record
+    std::vector<BirthRecord> List(const BirthQuery& query = {}) const;
+    std::int64_t Count() const;
+
+  private:
+    void OpenChecked(OpenMode mode);
+    void PrepareLayout();
+    void ReopenReadOnly();
+    std::string Now() const;
+
+    const UtcClock& clock_;
+    std::unique_ptr<SqlConnection> connection_;
+    std::string notice_;
+};
+
+// "No birth has the id 42" as an EStoreError (UnknownBirth).
+[[noreturn]] void ThrowUnknownBirth(std::int64_t id);
+
+}  // namespace kalvero::store

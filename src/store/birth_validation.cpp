@@ -1,0 +1,125 @@
+#include "store/birth_validation.h"
+
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+
+#include "periods/birth_moment.h"
+#include "periods/chronocrator.h"
+#include "periods/listing_error.h"
+#include "periods/period_listing.h"
+#include "store/store_error.h"
+
+namespace kalvero::store {
+
+namespace {
+
+// Well-formed UTF-8 (RFC 3629): no stray continuation bytes, no overlong forms, no surrogates.
+bool IsValidUtf8(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80   ? 1
+                                   : lead < 0xC2 ? 0
+                                   : lead < 0xE0 ? 2
+                                   : lead < 0xF0 ? 3
+                                   : lead < 0xF5 ? 4
+                                                 : 0;
+        if (length == 0 || i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        if (length > 2) {
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            const bool overlong = (lead == 0xE0 && next < 0xA0) || (lead == 0xF0 && next < 0x90);
+            const bool surrogate = lead == 0xED && next >= 0xA0;
+            const bool beyond = lead == 0xF4 && next >= 0x90;
+            if (overlong || surrogate || beyond) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string Number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+void CheckCoordinate(const std::optional<double>& value, const char* what, double limit,
+                     std::vector<std::string>& problems) {
+    if (value && !(std::isfinite(*value) && std::fabs(*value) <= limit)) {
+        problems.push_back(std::string(what) + ' ' + Number(*value) + " is outside " +
+                           Number(-limit) + " to " + Number(limit));
+    }
+}
+
+void CheckTexts(const BirthRecord& birth, std::vector<std::string>& problems) {
+    const std::pair<const char*, const std::string*> texts[] = {{"name", &birth.name},
+                                                                {"place", &birth.place},
+                                                                {"zone", &birth.zone},
+                                                                {"sign", &birth.sign},
+                                                                {"notes", &birth.notes}};
+    for (const auto& [what, text] : texts) {
+        if (!IsValidUtf8(*text)) {
+            problems.push_back(std::string("the ") + what + " is not valid UTF-8 text");
+        }
+    }
+}
+
+}  // namespace
+
+bool IsSignName(const std::string& text) {
+    const periods::TChronocrator engine;
+    return engine.ReturnSignText(engine.GetStartSign(text)) == text;
+}
+
+std::vector<std::string> BirthProblems(const BirthRecord& birth) {
+    std::vector<std::string> problems;
+    if (birth.name.empty()) {
+        problems.push_back("the name is empty");
+    }
+    try {
+        periods::CheckBirthDate({birth.year, birth.month, birth.day});
+    } catch (const periods::EListingOutOfRange& error) {
+        problems.push_back(error.what());
+    }
+    if (NormalizeTimeOfDay(birth.time) != birth.time) {
+        problems.push_back("'" + birth.time + "' is not a time of day HH:MM:SS");
+    }
+    CheckCoordinate(birth.latitude, "latitude", 90.0, problems);
+    CheckCoordinate(birth.longitude, "longitude", 180.0, problems);
+    if (birth.latitude.has_value() != birth.longitude.has_value()) {
+        problems.push_back("a latitude needs a longitude and a longitude a latitude");
+    }
+    if (!IsSignName(birth.sign)) {
+        problems.push_back("'" + birth.sign + "' is not a sign name (Aries ... Pisces)");
+    }
+    if (birth.generalPeriods < 0 || birth.generalPeriods > periods::kMaxGeneralPeriods) {
+        problems.push_back("the number of general periods " + std::to_string(birth.generalPeriods) +
+                           " is outside 0 to " + std::to_string(periods::kMaxGeneralPeriods));
+    }
+    CheckTexts(birth, problems);
+    return problems;
+}
+
+void CheckBirth(const BirthRecord& birth) {
+    const std::vector<std::string> problems = BirthProblems(birth);
+    if (problems.empty()) {
+        return;
+    }
+    std::string message = "This birth cannot be saved: ";
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        message += (i == 0 ? "" : "; ") + problems[i];
+    }
+    throw EStoreError(StoreProblem::InvalidBirth, message);
+}
+
+}  // namespace kalvero::store

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalvero::store {
+
+// Comma-separated values as RFC 4180 writes them: a field in double quotes may hold commas,
+// line breaks and doubled quotes (""); lines end in LF or CRLF; a leading UTF-8 byte-order
+// mark is skipped; empty lines are skipped.
+struct CsvRecord {
+    std::size_t line = 0;  // the line the record begins on, counting from 1
+    std::vector<std::string> fields;
+};
+
+struct CsvProblem {
+    std::size_t line = 0;
+    std::string reason;
+};
+
+struct CsvTable {
+    std::vector<CsvRecord> records;
+    std::vector<CsvProblem> problems;  // records that could not be read
+};
+
+CsvTable ReadCsv(std::string_view text);
+
+// A field as written: quoted (quotes doubled) when it holds a comma, a quote, a line break or
+// begins or ends with a space; as it is otherwise.
+std::string CsvField(std::string_view text);
+
+}  // namespace kalvero::store
