@@ -2,8 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/births_command.h"
 #include "cli/commands.h"
 #include "rtl/clock.h"
+#include "store/store_location.h"
+#include "store/utc_clock.h"
 
 namespace {
 
@@ -15,6 +18,7 @@ constexpr const char* kUsage =
     "  julian    the Julian day of a local date and time\n"
     "  date      the local date and time of a Julian day\n"
     "  sky       sidereal time, Sun, obliquity, chart angles and planetary hour\n"
+    "  births    add, list, show, update, remove, export and import saved births\n"
     "\n"
     "Run 'kalvero-cli COMMAND --help' for the options of a command.\n";
 
@@ -42,6 +46,11 @@ int main(int argc, char** argv) {
     }
     if (command == "sky") {
         return RunSkyCommand(args, streams, clock);
+    }
+    if (command == "births") {
+        const kalvero::store::SystemUtcClock utcClock;
+        return RunBirthsCommand(args, streams,
+                                {utcClock, kalvero::store::StorePathFromEnvironment()});
     }
     std::cerr << "unknown command '" << command << "'\n" << kUsage;
     return kExitUsage;

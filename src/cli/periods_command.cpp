@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/births_periods.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/subcommand.h"
@@ -24,6 +25,7 @@ constexpr const char* kPeriodsUsage =
     "                           [--long-names] [--loose-bond-major]\n"
     "                           [--style american|european|scientific] [--name TEXT]\n"
     "                           [--open POSITION] [--format text|csv|json]\n"
+    "       kalvero-cli periods --birth ID [--db PATH] [any option above]\n"
     "\n"
     "Lists the general periods from a birth moment, each followed by the sub-periods that\n"
     "begin within it, with the rows the window's general list shows.\n"
@@ -47,6 +49,9 @@ constexpr const char* kPeriodsUsage =
     "  --format FORMAT     text (default): the list's rows, header rows included;\n"
     "                      csv or json: the periods as data (level, sign, date, time,\n"
     "                      Julian day)\n"
+    "  --birth ID          the saved birth with this id (see 'kalvero-cli births'); the\n"
+    "                      other options override its values\n"
+    "  --db PATH           the births file (default: KALVERO_DB, else the usual file)\n"
     "  --help              this text\n"
     "\n"
     "Errors are written to standard error; the exit code is then 1 (bad input) or 2 (bad\n"
@@ -56,7 +61,8 @@ const OptionTable kPeriodsOptions = {
     {"--date", 1},   {"--time", 1},       {"--sign", 1},
     {"--count", 1},  {"--long-names", 0}, {"--loose-bond-major", 0},
     {"--style", 1},  {"--name", 1},       {"--open", 1},
-    {"--format", 1}, {"--help", 0}};
+    {"--format", 1}, {"--help", 0},       {"--birth", 1},
+    {"--db", 1}};
 
 enum class OutputFormat { Text, Csv, Json };
 
@@ -119,14 +125,24 @@ OutputFormat ParseFormat(const std::string& text) {
 PeriodsRequest ReadRequest(const ParsedOptions& options) {
     PeriodsRequest request;
     periods::GeneralListingInput& listing = request.listing;
-    listing.birth = ParseBirthDate(RequiredValue(options, "--date"));
-    listing.timeText = RequiredValue(options, "--time");
+    const bool saved = options.Has("--birth");
+    if (saved) {
+        listing = SavedBirthListing(options);
+    }
+    if (!saved || options.Has("--date")) {
+        listing.birth = ParseBirthDate(RequiredValue(options, "--date"));
+    }
+    listing.timeText =
+        saved ? options.Value("--time", listing.timeText) : RequiredValue(options, "--time");
     listing.startSignName = options.Value("--sign", listing.startSignName);
     listing.numberText = options.Value("--count", listing.numberText);
     listing.name = options.Value("--name", listing.name);
-    listing.looseBondMajor = options.Has("--loose-bond-major");
-    listing.style.longSignNames = options.Has("--long-names");
-    listing.style.dateStyle = ListDateStyle(ParseStyleOption(options.Value("--style", "american")));
+    listing.looseBondMajor = listing.looseBondMajor || options.Has("--loose-bond-major");
+    listing.style.longSignNames = listing.style.longSignNames || options.Has("--long-names");
+    if (!saved || options.Has("--style")) {
+        listing.style.dateStyle =
+            ListDateStyle(ParseStyleOption(options.Value("--style", "american")));
+    }
     request.format = ParseFormat(options.Value("--format", "text"));
     if (options.Has("--open")) {
         const std::string position = options.Value("--open");
