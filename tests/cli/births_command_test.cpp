@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../store/temp_folder.h"
+#include "cli/births_command.h"
+#include "cli/commands.h"
+#include "rtl/format_settings.h"
+#include "store/utc_clock.h"
+
+namespace kalvero::cli {
+namespace {
+
+struct CommandRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class BirthsCommandTest : public ::testing::Test {
+  protected:
+    store::TempFolder folder_;
+    store::ManualUtcClock clock_{1767323045006, 1000};
+    const std::string db_ = folder_.File("births.sqlite");
+
+    CommandRun Births(std::vector<std::string> args, bool withDb = true,
+                      std::optional<std::string> environment = std::nullopt) {
+        if (withDb) {
+            args.insert(args.end(), {"--db", db_});
+        }
+        std::ostringstream out;
+        std::ostringstream err;
+        const int code = RunBirthsCommand(args, {out, err}, {clock_, environment});
+        return {code, out.str(), err.str()};
+    }
+
+    CommandRun Periods(const std::vector<std::string>& args) {
+        rtl::resetFormatSettings();
+        std::ostringstream out;
+        std::ostringstream err;
+        const int code = RunPeriodsCommand(args, {out, err});
+        return {code, out.str(), err.str()};
+    }
+
+    std::string AddAda() {
+        const CommandRun run =
+            Births({"add", "--name", "Ada \"A\"; DROP TABLE births", "--date", "1946-6-14",
+                    "--time", "10:54", "--latitude", "40.68", "--longitude", "-73.83", "--zone",
+                    "America/New_York", "--sign", "Gemini", "--count", "3", "--notes", "Zoë 👶"});
+        EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+        return run.out;
+    }
+};
+
+TEST_F(BirthsCommandTest, AddShowUpdateAndRemoveABirth) {
+    EXPECT_EQ(AddAda(), "1\n");
+    CommandRun shown = Births({"show", "1"});
+    ASSERT_EQ(shown.exitCode, kExitOk) << shown.err;
+    EXPECT_NE(shown.out.find("name: Ada \"A\"; DROP TABLE births\n"), std::string::npos);
+    EXPECT_NE(shown.out.find("time: 10:54:00\nplace: \nlatitude: 40.68\nlongitude: -73.83\n"),
+              std::string::npos)
+        << shown.out;
+    EXPECT_NE(shown.out.find("start from: Gemini (by hand)\ngeneral periods: 3\n"),
+              std::string::npos);
+    EXPECT_NE(shown.out.find("notes: Zoë 👶\ncreated: 2026-01-02T03:04:05.006Z\n"),
+              std::string::npos);
+
+    const CommandRun updated = Births({"update", "1", "--lot", "spirit", "--fold", "earlier",
+                                       "--latitude", "", "--longitude", "", "--style", "european"});
+    ASSERT_EQ(updated.exitCode, kExitOk) << updated.err;
+    shown = Births({"show", "1", "--format", "json"});
+    EXPECT_NE(shown.out.find("\"latitude\": null"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("\"fold\": \"earlier\""), std::string::npos);
+    EXPECT_NE(shown.out.find("\"start_from\": \"spirit\""), std::string::npos);
+    EXPECT_NE(shown.out.find("\"date_order\": \"european\""), std::string::npos);
+    EXPECT_NE(shown.out.find("\"changed\": \"2026-01-02T03:04:06.006Z\""), std::string::npos);
+
+    EXPECT_EQ(Births({"remove", "1"}).exitCode, kExitOk);
+    const CommandRun gone = Births({"show", "1"});
+    EXPECT_EQ(gone.exitCode, kExitFailure);
+    EXPECT_EQ(gone.err, "No birth has the id 1\n");
+}
+
+TEST_F(BirthsCommandTest, ListSearchesAndWritesTextJsonAndCsv) {
+    AddAda();
+    ASSERT_EQ(Births({"add", "--name", "Bo", "--date", "-99-2-24", "--time", "7:33:46", "--notes",
+                      "annual"})
+                  .exitCode,
+              kExitOk);
+    EXPECT_EQ(Births({"list"}).out,
+              "1  Ada \"A\"; DROP TABLE births  1946-6-14 10:54:00\n2  Bo  -99-2-24 07:33:46\n");
+    EXPECT_EQ(Births({"list", "--search", "ANN"}).out, "2  Bo  -99-2-24 07:33:46\n");
+    EXPECT_EQ(Births({"list", "--sort", "changed"}).out.substr(0, 3), "2  ");
+    const std::string csv = Births({"list", "--format", "csv"}).out;
+    EXPECT_EQ(csv.rfind("name,date,time,place,latitude,longitude,zone,lot,sign,notes,", 0), 0u);
+    EXPECT_NE(csv.find("\"Ada \"\"A\"\"; DROP TABLE births\",1946-6-14,"), std::string::npos);
+    const std::string json = Births({"export", "--format", "json"}).out;
+    EXPECT_EQ(json.front(), '[');
+    EXPECT_NE(json.find("\"name\": \"Bo\""), std::string::npos);
+}
+
+TEST_F(BirthsCommandTest, AnUnknownIdIsAClearMessageWithExitCodeOne) {
+    AddAda();
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"show", "42"}, {"update", "42", "--name", "x"}, {"remove", "42"}}) {
+        const CommandRun run = Births(args);
+        EXPECT_EQ(run.exitCode, kExitFailure) << args.front();
+        EXPECT_EQ(run.err, "No birth has the id 42\n") << args.front();
+    }
+}
+
+TEST_F(BirthsCommandTest, BadValuesExitOneAndWrongCallsExitTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{"add", "--name", "A", "--date", "2000-1-1", "--time", "12:00", "--latitude", "91",
+          "--longitude", "0"},
+         kExitFailure,
+         "latitude 91 is outside -90 to 90"},
+        {{"add", "--name", "A", "--date", "2000-2-30", "--time", "12:00"},
+         kExitFailure,
+         "This day does not exist in February"},
+        {{"add", "--name", "A", "--date", "2000-1-1", "--time", "12:00", "--sign", "Leon"},
+         kExitFailure,
+         "'Leon' is not a sign name"},
+        {{"add", "--name", "A", "--date", "2000-1-1"}, kExitUsage, "option --time is required"},
+        {{"add", "--name", "A", "--date", "1/1/2000", "--time", "12:00"},
+         kExitUsage,
+         "is not YEAR-MONTH-DAY"},
+        {{"add", "--name", "A", "--date", "2000-1-1", "--time", "12:00", "--lot", "fortune",
+          "--sign", "Leo"},
+         kExitUsage,
+         "give --lot or --sign, not both"},
+        {{"add", "--name", "A", "--date", "2000-1-1", "--time", "12:00", "--fold", "both"},
+         kExitUsage,
+         "--fold must be earlier or later"},
+        {{"add", "stray", "--name", "A"}, kExitUsage, "unexpected argument 'stray'"},
+        {{"show"}, kExitUsage, "the id of a birth is missing"},
+        {{"show", "1x"}, kExitUsage, "'1x' is not the id of a birth"},
+        {{"list", "--format", "xml"}, kExitUsage, "--format must be text, json or csv"},
+        {{"rename", "1"}, kExitUsage, "unknown action 'rename'"},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run = Births(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.front() << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(Births({"list"}).out, "");
+}
+
+TEST_F(BirthsCommandTest, AnImportWithBadRowsImportsNothingAndNamesEveryOne) {
+    const std::string header = "name,date,time,place,latitude,longitude,zone,lot,sign,notes\n";
+    const std::string bad = folder_.File("bad.csv");
+    std::ofstream(bad) << header << "A,2000-1-1,12:00,,,,,,,\nB,2000-13-1,12:00,,,,,,,\n"
+                       << "C,2000-1-1,12:00,,,,,moon,,\n";
+    const CommandRun refused = Births({"import", bad});
+    EXPECT_EQ(refused.exitCode, kExitFailure);
+    EXPECT_EQ(refused.err,
+              "Nothing was imported: 2 rows are bad\n"
+              "line 3: This month number is not recognized\n"
+              "line 4: lot 'moon' is not fortune or spirit\n");
+    EXPECT_EQ(Births({"list"}).out, "");
+
+    const std::string good = folder_.File("good.csv");
+    std::ofstream(good) << header << "A,2000-1-1,12:00,,,,,,,\n\"B, b\",2000-1-2,13:00,,,,,,,\n";
+    const CommandRun imported = Births({"import", good});
+    EXPECT_EQ(imported.exitCode, kExitOk) << imported.err;
+    EXPECT_EQ(imported.out, "Imported 2 births\n");
+    EXPECT_EQ(Births({"import", folder_.File("none.csv")}).exitCode, kExitFailure);
+}
+
+TEST_F(BirthsCommandTest, TheEnvironmentNamesTheFileUnlessDbIsGiven) {
+    const std::string other = folder_.File("other.sqlite");
+    ASSERT_EQ(
+        Births({"add", "--name", "Env", "--date", "2000-1-1", "--time", "12:00"}, false, other)
+            .exitCode,
+        kExitOk);
+    EXPECT_EQ(Births({"list"}, false, other).out, "1  Env  2000-1-1 12:00:00\n");
+    EXPECT_EQ(Births({"list"}, true, other).out, "") << "--db wins over the environment";
+    const CommandRun missing = Births({"list", "--db", folder_.File("no/such.sqlite")}, false);
+    EXPECT_EQ(missing.exitCode, kExitFailure);
+    EXPECT_NE(missing.err.find("does not exist"), std::string::npos);
+}
+
+TEST_F(BirthsCommandTest, PeriodsOfASavedBirthMatchTheSameBirthTypedIn) {
+    AddAda();
+    const CommandRun saved = Periods({"--birth", "1", "--db", db_});
+    const CommandRun typed =
+        Periods({"--date", "1946-6-14", "--time", "10:54:00", "--sign", "Gemini", "--count", "3",
+                 "--name", "Ada \"A\"; DROP TABLE births"});
+    ASSERT_EQ(saved.exitCode, kExitOk) << saved.err;
+    EXPECT_EQ(saved.out, typed.out);
+
+    const CommandRun overridden = Periods({"--birth", "1", "--db", db_, "--count", "1", "--sign",
+                                           "Leo", "--style", "scientific", "--long-names"});
+    const CommandRun typedOver = Periods(
+        {"--date", "1946-6-14", "--time", "10:54:00", "--sign", "Leo", "--count", "1", "--name",
+         "Ada \"A\"; DROP TABLE births", "--style", "scientific", "--long-names"});
+    EXPECT_EQ(overridden.out, typedOver.out);
+
+    const CommandRun unknown = Periods({"--birth", "7", "--db", db_});
+    EXPECT_EQ(unknown.exitCode, kExitFailure);
+    EXPECT_EQ(unknown.err, "No birth has the id 7\n");
+    Births({"update", "1", "--lot", "fortune"});
+    const CommandRun lot = Periods({"--birth", "1", "--db", db_});
+    EXPECT_EQ(lot.exitCode, kExitFailure);
+    EXPECT_NE(lot.err.find("Lot of Fortune"), std::string::npos) << lot.err;
+}
+
+}  // namespace
+}  // namespace kalvero::cli

@@ -1,0 +1,2 @@
+kalvero_gtest(cli_births_tests births_command_test.cpp)
+target_link_libraries(cli_births_tests PRIVATE kalvero_cli_commands)
