@@ -36,6 +36,8 @@ const QString kBirthColumns = QStringLiteral(
     "id, name, year, month, day, time, place, latitude, longitude, zone, fold, start_from, sign, "
     "general_periods, long_sign_names, loose_bond_major, date_order, notes, created, changed");
 
+const QString kSummaryColumns = QStringLiteral("id, name, year, month, day, time, place, changed");
+
 const QString kInsertBirth = QStringLiteral(
     "INSERT INTO births (name, year, month, day, time, place, latitude, longitude, zone, fold, "
     "start_from, sign, general_periods, long_sign_names, loose_bond_major, date_order, notes, "
@@ -89,6 +91,19 @@ BirthRecord ReadBirth(const QSqlQuery& query) {
     birth.notes = StdText(query.value(17));
     birth.created = StdText(query.value(18));
     birth.changed = StdText(query.value(19));
+    return birth;
+}
+
+BirthSummary ReadSummary(const QSqlQuery& query) {
+    BirthSummary birth;
+    birth.id = query.value(0).toLongLong();
+    birth.name = StdText(query.value(1));
+    birth.year = ReadInt(query.value(2));
+    birth.month = ReadInt(query.value(3));
+    birth.day = ReadInt(query.value(4));
+    birth.time = StdText(query.value(5));
+    birth.place = StdText(query.value(6));
+    birth.changed = StdText(query.value(7));
     return birth;
 }
 

@@ -38,6 +38,19 @@ QString LikePattern(const std::string& search) {
     return QLatin1Char('%') + pattern + QLatin1Char('%');
 }
 
+QueryText ListQuery(const QString& columns, const BirthQuery& request) {
+    QueryText query{QStringLiteral("SELECT %1 FROM births").arg(columns), {}};
+    if (!request.search.empty()) {
+        query.sql += QStringLiteral(" WHERE name LIKE ? ESCAPE '\\' OR notes LIKE ? ESCAPE '\\'");
+        const QString pattern = LikePattern(request.search);
+        query.values << pattern << pattern;
+    }
+    query.sql += request.order == SortOrder::Name
+                     ? QStringLiteral(" ORDER BY name COLLATE NOCASE, id")
+                     : QStringLiteral(" ORDER BY changed DESC, id DESC");
+    return query;
+}
+
 bool IsEmpty(const FileState& state) {
     return state.objects == 0 && state.applicationId == 0 && state.version == 0;
 }
@@ -130,7 +143,7 @@ void BirthStore::OpenChecked(OpenMode mode) {
     }
     if (mode == OpenMode::ReadWrite) {
         try {
-            PrepareLayout();
+            PrepareLayout(IsEmpty(state) || state.version < kSchemaVersion);
         } catch (const EStoreError& error) {
             if (error.Problem() != StoreProblem::WriteFailed || state.version != kSchemaVersion) {
                 throw;
@@ -149,7 +162,7 @@ void BirthStore::ReopenReadOnly() {
     connection_ = std::make_unique<SqlConnection>(path, true);
 }
 
-void BirthStore::PrepareLayout() {
+void BirthStore::PrepareLayout(bool upgrade) {
     const QString journal =
         connection_->Value(QStringLiteral("PRAGMA journal_mode = WAL"), StoreProblem::WriteFailed)
             .toString();
@@ -159,7 +172,10 @@ void BirthStore::PrepareLayout() {
                                                         journal.toStdString() + ")");
     }
     connection_->Run(QStringLiteral("PRAGMA synchronous = FULL"));
-    Upgrade(*connection_);
+    connection_->Run(QStringLiteral("PRAGMA cache_size = -32768"));
+    if (upgrade) {
+        Upgrade(*connection_);
+    }
 }
 
 const std::string& BirthStore::Path() const {
@@ -247,19 +263,27 @@ BirthRecord BirthStore::Get(std::int64_t id) const {
 }
 
 std::vector<BirthRecord> BirthStore::List(const BirthQuery& request) const {
-    QString sql = QStringLiteral("SELECT %1 FROM births").arg(kBirthColumns);
-    QVariantList values;
-    if (!request.search.empty()) {
-        sql += QStringLiteral(" WHERE name LIKE ? ESCAPE '\\' OR notes LIKE ? ESCAPE '\\'");
-        const QString pattern = LikePattern(request.search);
-        values << pattern << pattern;
-    }
-    sql += request.order == SortOrder::Name ? QStringLiteral(" ORDER BY name COLLATE NOCASE, id")
-                                            : QStringLiteral(" ORDER BY changed DESC, id DESC");
-    QSqlQuery query = connection_->Run(sql, values, StoreProblem::CannotOpen);
     std::vector<BirthRecord> births;
+    if (request.search.empty()) {
+        births.reserve(static_cast<std::size_t>(Count()));
+    }
+    const QueryText text = ListQuery(kBirthColumns, request);
+    QSqlQuery query = connection_->Run(text.sql, text.values, StoreProblem::CannotOpen);
     while (query.next()) {
         births.push_back(ReadBirth(query));
+    }
+    return births;
+}
+
+std::vector<BirthSummary> BirthStore::ListSummaries(const BirthQuery& request) const {
+    std::vector<BirthSummary> births;
+    if (request.search.empty()) {
+        births.reserve(static_cast<std::size_t>(Count()));
+    }
+    const QueryText text = ListQuery(kSummaryColumns, request);
+    QSqlQuery query = connection_->Run(text.sql, text.values, StoreProblem::CannotOpen);
+    while (query.next()) {
+        births.push_back(ReadSummary(query));
     }
     return births;
 }

@@ -21,6 +21,19 @@ struct BirthQuery {
     SortOrder order = SortOrder::Name;
 };
 
+// What a list of births shows of each.
+struct BirthSummary {
+    std::int64_t id = 0;
+    std::string name;
+    std::int32_t year = 0;
+    std::int32_t month = 0;
+    std::int32_t day = 0;
+    std::string time;
+    std::string place;
+    std::string changed;
+    bool operator==(const BirthSummary&) const = default;
+};
+
 // The births file: one SQLite file of saved births.
 //
 // Opening checks the file before anything is written to it: a folder that does not exist, a
@@ -56,11 +69,13 @@ class BirthStore {
     std::optional<BirthRecord> Find(std::int64_t id) const;
     BirthRecord Get(std::int64_t id) const;  // UnknownBirth when there is no such record
     std::vector<BirthRecord> List(const BirthQuery& query = {}) const;
+    // The same births as List, with only what a list shows: quicker for a long list.
+    std::vector<BirthSummary> ListSummaries(const BirthQuery& query = {}) const;
     std::int64_t Count() const;
 
   private:
     void OpenChecked(OpenMode mode);
-    void PrepareLayout();
+    void PrepareLayout(bool upgrade);
     void ReopenReadOnly();
     std::string Now() const;
 
