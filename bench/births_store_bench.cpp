@@ -43,8 +43,15 @@ class Practice {
 };
 
 // Opening the file and filling the births list, as the window does.
+// One practice for the benchmarks that only read, made once: filling it takes longer than
+// they run.
+const Practice& ReadOnlyPractice() {
+    static const Practice practice;
+    return practice;
+}
+
 void OpenAndListTenThousand(benchmark::State& state) {
-    const Practice practice;
+    const Practice& practice = ReadOnlyPractice();
     for (auto _ : state) {
         const BirthStore store(practice.Path(), practice.Clock());
         const std::vector<BirthSummary> births = store.ListSummaries();
@@ -58,7 +65,7 @@ BENCHMARK(OpenAndListTenThousand)->Unit(benchmark::kMillisecond);
 
 // Every field of every birth, as an export or `births list --format json` reads them.
 void OpenAndReadEveryFieldOfTenThousand(benchmark::State& state) {
-    const Practice practice;
+    const Practice& practice = ReadOnlyPractice();
     for (auto _ : state) {
         const BirthStore store(practice.Path(), practice.Clock());
         const std::vector<BirthRecord> births = store.List();
@@ -69,7 +76,7 @@ BENCHMARK(OpenAndReadEveryFieldOfTenThousand)->Unit(benchmark::kMillisecond);
 
 // "Client 12" as typed: matches Client 12, 120-129 and 1200-1299 (111 births).
 void SearchAsYouTypeInTenThousand(benchmark::State& state) {
-    const Practice practice;
+    const Practice& practice = ReadOnlyPractice();
     const BirthStore store(practice.Path(), practice.Clock());
     for (auto _ : state) {
         const std::vector<BirthSummary> found = store.ListSummaries({"client 12 "});
@@ -80,7 +87,7 @@ BENCHMARK(SearchAsYouTypeInTenThousand)->Unit(benchmark::kMillisecond);
 
 // "Kowalski": a surname shared by a tenth of the practice (1,000 births) in names and notes.
 void SearchCommonNameInTenThousand(benchmark::State& state) {
-    const Practice practice;
+    const Practice& practice = ReadOnlyPractice();
     const BirthStore store(practice.Path(), practice.Clock());
     for (auto _ : state) {
         const std::vector<BirthSummary> found = store.ListSummaries({"kowalski"});
