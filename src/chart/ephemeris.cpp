@@ -1,0 +1,98 @@
+// The Swiss Ephemeris (Astrodienst, AGPL edition): the only file that includes its header.
+// Reference: Swiss Ephemeris programmer's documentation (swephprg), swe_calc_ut, swe_houses_ex,
+// swe_azalt.
+#include "chart/ephemeris.h"
+
+#include <swephexp.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "chart/chart_errors.h"
+
+namespace kalvero::chart {
+
+namespace {
+
+constexpr std::size_t kErrorTextSize = 256;  // AS_MAXCH
+
+struct BodyPosition {
+    double longitude;
+    double latitude;
+    double distance;
+    bool moshier;
+};
+
+std::string JulianDayText(double julianDay) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.6f", julianDay);
+    return buffer;
+}
+
+EEphemerisRange OutOfRange(double julianDay) {
+    return EEphemerisRange("The moment (Julian day " + JulianDayText(julianDay) +
+                           ") lies outside the ephemeris, which covers Julian days 625000.5 to "
+                           "2818000.5 (about 3000 BC to AD 3000)");
+}
+
+// Apparent geocentric ecliptic position of date (the library's default: light time,
+// aberration and nutation applied), from the data files or, outside them, the built-in theory.
+BodyPosition Body(double julianDayUt, int body) {
+    std::array<double, 6> values{};
+    std::array<char, kErrorTextSize> error{};
+    const int flags = swe_calc_ut(julianDayUt, body, SEFLG_SWIEPH, values.data(), error.data());
+    if (flags < 0 || !std::isfinite(values[0])) {
+        throw OutOfRange(julianDayUt);
+    }
+    return {values[0], values[1], values[2], (flags & SEFLG_MOSEPH) != 0};
+}
+
+}  // namespace
+
+const char* EphemerisName(EphemerisKind kind) {
+    return kind == EphemerisKind::Moshier ? "moshier" : "swiss";
+}
+
+Ephemeris::Ephemeris() {
+    swe_set_ephe_path(nullptr);
+}
+
+Ephemeris::~Ephemeris() {
+    swe_close();
+}
+
+SkyPositions Ephemeris::Positions(double julianDayUt, double latitude, double longitude) const {
+    if (!(julianDayUt >= kFirstEphemerisJulianDay && julianDayUt <= kLastEphemerisJulianDay)) {
+        throw OutOfRange(julianDayUt);
+    }
+    if (std::fabs(latitude) >= 90.0) {
+        throw EEphemerisRange(
+            "The Ascendant is not defined at a pole: the latitude must lie "
+            "strictly between -90 and 90 degrees");
+    }
+    const BodyPosition sun = Body(julianDayUt, SE_SUN);
+    const BodyPosition moon = Body(julianDayUt, SE_MOON);
+
+    std::array<double, 13> cusps{};
+    std::array<double, 10> angles{};
+    if (swe_houses_ex(julianDayUt, 0, latitude, longitude, 'W', cusps.data(), angles.data()) < 0) {
+        throw EEphemerisRange("The chart angles could not be computed for this place and moment");
+    }
+
+    std::array<double, 3> place{longitude, latitude, 0.0};
+    std::array<double, 3> ecliptic{sun.longitude, sun.latitude, sun.distance};
+    std::array<double, 3> horizon{};
+    swe_azalt(julianDayUt, SE_ECL2HOR, place.data(), 0.0, 0.0, ecliptic.data(), horizon.data());
+
+    SkyPositions positions;
+    positions.sun = sun.longitude;
+    positions.moon = moon.longitude;
+    positions.ascendant = angles[SE_ASC];
+    positions.midheaven = angles[SE_MC];
+    positions.sunAltitude = horizon[1];
+    positions.kind = sun.moshier || moon.moshier ? EphemerisKind::Moshier : EphemerisKind::Swiss;
+    return positions;
+}
+
+}  // namespace kalvero::chart
