@@ -22,6 +22,8 @@ int RunJulianCommand(const std::vector<std::string>& args, CommandStreams stream
                      const rtl::Clock& clock);
 int RunDateCommand(const std::vector<std::string>& args, CommandStreams streams,
                    const rtl::Clock& clock);
+int RunPlacesCommand(const std::vector<std::string>& args, CommandStreams streams);
+int RunChartCommand(const std::vector<std::string>& args, CommandStreams streams);
 int RunSkyCommand(const std::vector<std::string>& args, CommandStreams streams,
                   const rtl::Clock& clock);
 

@@ -19,6 +19,8 @@ constexpr const char* kUsage =
     "  date      the local date and time of a Julian day\n"
     "  sky       sidereal time, Sun, obliquity, chart angles and planetary hour\n"
     "  births    add, list, show, update, remove, export and import saved births\n"
+    "  places    the places matching a name, with their coordinates and time zones\n"
+    "  chart     the birth chart: Sun, Moon, angles, day or night, Fortune and Spirit\n"
     "\n"
     "Run 'kalvero-cli COMMAND --help' for the options of a command.\n";
 
@@ -51,6 +53,12 @@ int main(int argc, char** argv) {
         const kalvero::store::SystemUtcClock utcClock;
         return RunBirthsCommand(args, streams,
                                 {utcClock, kalvero::store::StorePathFromEnvironment()});
+    }
+    if (command == "places") {
+        return RunPlacesCommand(args, streams);
+    }
+    if (command == "chart") {
+        return RunChartCommand(args, streams);
     }
     std::cerr << "unknown command '" << command << "'\n" << kUsage;
     return kExitUsage;

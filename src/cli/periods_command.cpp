@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "cli/births_periods.h"
+#include "cli/chart_options.h"
 #include "cli/commands.h"
+#include "cli/date_option.h"
 #include "cli/options.h"
+#include "cli/periods_lot_option.h"
 #include "cli/subcommand.h"
 #include "periods/period_listing.h"
 #include "rtl/text_conversion.h"
@@ -46,6 +49,12 @@ constexpr const char* kPeriodsUsage =
     "  --open POSITION     instead list the level-3 and level-4 periods that a double click\n"
     "                      on this position of the general list shows (positions count\n"
     "                      from 0; 0 to 2 are header rows and open nothing)\n"
+    "  --lot fortune|spirit  start from the sign of the Lot of Fortune or of Spirit in the\n"
+    "                      birth chart, cast for the date and time at the place below\n"
+    "                      (the listing's dates and times stay in the birth's local time)\n"
+    "  --place QUERY, --latitude DEG --longitude DEG --zone ZONE, --fold earlier|later,\n"
+    "  --no-reverse-at-night\n"
+    "                      the birth place and its clock, as for kalvero-cli chart\n"
     "  --format FORMAT     text (default): the list's rows, header rows included;\n"
     "                      csv or json: the periods as data (level, sign, date, time,\n"
     "                      Julian day)\n"
@@ -57,12 +66,15 @@ constexpr const char* kPeriodsUsage =
     "Errors are written to standard error; the exit code is then 1 (bad input) or 2 (bad\n"
     "call).\n";
 
-const OptionTable kPeriodsOptions = {
-    {"--date", 1},   {"--time", 1},       {"--sign", 1},
-    {"--count", 1},  {"--long-names", 0}, {"--loose-bond-major", 0},
-    {"--style", 1},  {"--name", 1},       {"--open", 1},
-    {"--format", 1}, {"--help", 0},       {"--birth", 1},
-    {"--db", 1}};
+OptionTable PeriodsOptions() {
+    OptionTable table = {{"--date", 1},   {"--time", 1},       {"--sign", 1},
+                         {"--count", 1},  {"--long-names", 0}, {"--loose-bond-major", 0},
+                         {"--style", 1},  {"--name", 1},       {"--open", 1},
+                         {"--format", 1}, {"--help", 0},       {"--birth", 1},
+                         {"--db", 1},     {"--lot", 1}};
+    AddChartPlaceOptions(table);
+    return table;
+}
 
 enum class OutputFormat { Text, Csv, Json };
 
@@ -71,31 +83,6 @@ struct PeriodsRequest {
     std::optional<int> openPosition;
     OutputFormat format = OutputFormat::Text;
 };
-
-std::int32_t DateNumber(std::string_view text, const std::string& whole) {
-    const std::optional<std::int32_t> number = rtl::TryStrToInt(text);
-    const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == text.npos;
-    if (!number || !digitsOnly) {
-        throw UsageError("--date '" + whole + "' is not YEAR-MONTH-DAY");
-    }
-    return *number;
-}
-
-// "2016-2-24", "-99-2-24": an optional minus sign, then three numbers joined by "-".
-periods::BirthDate ParseBirthDate(const std::string& text) {
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::string_view rest = std::string_view(text).substr(negative ? 1 : 0);
-    const auto firstDash = rest.find('-');
-    const auto secondDash = rest.find('-', firstDash == rest.npos ? rest.npos : firstDash + 1);
-    if (firstDash == rest.npos || secondDash == rest.npos) {
-        throw UsageError("--date '" + text + "' is not YEAR-MONTH-DAY");
-    }
-    const std::int32_t year = DateNumber(rest.substr(0, firstDash), text);
-    const std::int32_t month =
-        DateNumber(rest.substr(firstDash + 1, secondDash - firstDash - 1), text);
-    const std::int32_t day = DateNumber(rest.substr(secondDash + 1), text);
-    return {negative ? -year : year, month, day};
-}
 
 periods::DateStyle ListDateStyle(StyleOption style) {
     switch (style) {
@@ -122,7 +109,7 @@ OutputFormat ParseFormat(const std::string& text) {
     throw UsageError("--format must be text, csv or json, not '" + text + "'");
 }
 
-PeriodsRequest ReadRequest(const ParsedOptions& options) {
+PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
     PeriodsRequest request;
     periods::GeneralListingInput& listing = request.listing;
     const bool saved = options.Has("--birth");
@@ -130,11 +117,14 @@ PeriodsRequest ReadRequest(const ParsedOptions& options) {
         listing = SavedBirthListing(options);
     }
     if (!saved || options.Has("--date")) {
-        listing.birth = ParseBirthDate(RequiredValue(options, "--date"));
+        listing.birth = ParseDateOption(RequiredValue(options, "--date"));
     }
     listing.timeText =
         saved ? options.Value("--time", listing.timeText) : RequiredValue(options, "--time");
     listing.startSignName = options.Value("--sign", listing.startSignName);
+    if (const auto lotSign = LotStartSign(options, listing.birth, listing.timeText, notes)) {
+        listing.startSignName = *lotSign;
+    }
     listing.numberText = options.Value("--count", listing.numberText);
     listing.name = options.Value("--name", listing.name);
     listing.looseBondMajor = listing.looseBondMajor || options.Has("--loose-bond-major");
@@ -214,9 +204,9 @@ void RunListing(const PeriodsRequest& request, std::ostream& out) {
 }  // namespace
 
 int RunPeriodsCommand(const std::vector<std::string>& args, CommandStreams streams) {
-    return RunSubcommand("periods", args, kPeriodsOptions, kPeriodsUsage, streams,
+    return RunSubcommand("periods", args, PeriodsOptions(), kPeriodsUsage, streams,
                          [&](const ParsedOptions& options) {
-                             RunListing(ReadRequest(options), streams.out);
+                             RunListing(ReadRequest(options, streams.err), streams.out);
                              return kExitOk;
                          });
 }

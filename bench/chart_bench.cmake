@@ -1,0 +1,2 @@
+kalvero_benchmark(chart_bench chart_bench.cpp)
+target_link_libraries(chart_bench PRIVATE kalvero_chart)

@@ -1,0 +1,137 @@
+// kalvero-cli chart: the birth chart of a local date and time at a place, and the lots that
+// may start a listing.
+#include <charconv>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "chart/chart.h"
+#include "chart/chart_errors.h"
+#include "chart/universal_time_text.h"
+#include "chart/zodiac_position.h"
+#include "chart/zone_offset_text.h"
+#include "cli/chart_options.h"
+#include "cli/chart_time_option.h"
+#include "cli/commands.h"
+#include "cli/date_option.h"
+#include "cli/options.h"
+#include "cli/subcommand.h"
+
+namespace kalvero::cli {
+
+namespace {
+
+const std::string kChartUsage =
+    std::string(
+        "usage: kalvero-cli chart --date Y-M-D --time HH:MM[:SS]\n"
+        "                         (--place QUERY | --latitude DEG --longitude DEG --zone ZONE)\n"
+        "                         [--fold earlier|later] [--no-reverse-at-night]\n"
+        "                         [--format text|json]\n"
+        "\n"
+        "The birth chart of a local date and time at a place: universal time, the Sun and the\n"
+        "Moon, Ascendant and Midheaven, day or night, and the Lots of Fortune and Spirit.\n"
+        "\n"
+        "  --date Y-M-D           local date, astronomical year (Julian calendar up to\n"
+        "                         1582-10-04) (required)\n"
+        "  --time HH:MM[:SS]      local time on the zone's clock, 24-hour (required)\n") +
+    kChartPlaceUsage +
+    "  --format FORMAT        text (default): one \"key: value\" line each; json: one object\n"
+    "  --help                 this text\n"
+    "\n"
+    "Errors are written to standard error; the exit code is then 1 (bad input) or 2 (bad\n"
+    "call).\n";
+
+OptionTable ChartOptions() {
+    OptionTable table = {{"--date", 1}, {"--time", 1}, {"--format", 1}, {"--help", 0}};
+    AddChartPlaceOptions(table);
+    return table;
+}
+
+struct Result {
+    const char* key;
+    std::string value;
+    bool isText;
+};
+
+std::string Shortest(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string Fixed(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.6f", value);
+    return buffer;
+}
+
+std::vector<Result> Results(const chart::Chart& c) {
+    return {
+        {"place", c.place, true},
+        {"latitude", Shortest(c.latitude), false},
+        {"longitude", Shortest(c.longitude), false},
+        {"zone", c.zone, true},
+        {"zone_abbreviation", c.time.zoneAbbreviation, true},
+        {"zone_offset", chart::OffsetText(c.time.zoneOffsetSeconds), true},
+        {"universal_time", chart::UniversalTimeText(c.time.universal), true},
+        {"julian_day_ut", Fixed(c.time.julianDay), false},
+        {"ephemeris", chart::EphemerisName(c.ephemeris), true},
+        {"sun", Fixed(c.sun), false},
+        {"moon", Fixed(c.moon), false},
+        {"ascendant", Fixed(c.ascendant), false},
+        {"midheaven", Fixed(c.midheaven), false},
+        {"sect", chart::SectName(c.sect), true},
+        {"fortune", Fixed(c.lots.fortune), false},
+        {"spirit", Fixed(c.lots.spirit), false},
+        {"fortune_sign", chart::SignNameOfLongitude(c.lots.fortune), true},
+        {"spirit_sign", chart::SignNameOfLongitude(c.lots.spirit), true},
+    };
+}
+
+void PrintText(const std::vector<Result>& results, std::ostream& out) {
+    for (const Result& result : results) {
+        out << result.key << ": " << result.value << '\n';
+    }
+}
+
+void PrintJson(const std::vector<Result>& results, std::ostream& out) {
+    out << "{\n";
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const Result& result = results[i];
+        const bool absent = result.isText && result.value.empty();
+        out << "  " << JsonString(result.key) << ": "
+            << (absent          ? "null"
+                : result.isText ? JsonString(result.value)
+                                : result.value)
+            << (i + 1 < results.size() ? ",\n" : "\n");
+    }
+    out << "}\n";
+}
+
+int Chart(const ParsedOptions& options, CommandStreams streams) {
+    const std::string format = options.Value("--format", "text");
+    if (format != "text" && format != "json") {
+        throw UsageError("--format must be text or json, not '" + format + "'");
+    }
+    const periods::BirthDate date = ParseDateOption(RequiredValue(options, "--date"));
+    const chart::CivilDateTime local = ParseChartTime(RequiredValue(options, "--time"), date);
+    const chart::ChartInput input = ReadChartInput(options, local, streams.err);
+    const chart::Ephemeris ephemeris;
+    const std::vector<Result> results = Results(chart::CastChart(input, ephemeris));
+    if (format == "json") {
+        PrintJson(results, streams.out);
+    } else {
+        PrintText(results, streams.out);
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunChartCommand(const std::vector<std::string>& args, CommandStreams streams) {
+    return RunSubcommand("chart", args, ChartOptions(), kChartUsage.c_str(), streams,
+                         [&](const ParsedOptions& options) { return Chart(options, streams); });
+}
+
+}  // namespace kalvero::cli

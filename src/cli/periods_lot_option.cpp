@@ -1,0 +1,41 @@
+#include "cli/periods_lot_option.h"
+
+#include "chart/chart.h"
+#include "chart/zodiac_position.h"
+#include "cli/chart_options.h"
+#include "cli/chart_time_option.h"
+#include "rtl/time_text.h"
+
+namespace kalvero::cli {
+
+std::optional<std::string> LotStartSign(const ParsedOptions& options,
+                                        const periods::BirthDate& birth,
+                                        const std::string& timeText, std::ostream& notes) {
+    if (!options.Has("--lot")) {
+        if (HasChartPlace(options) || options.Has("--fold") ||
+            options.Has("--no-reverse-at-night")) {
+            throw UsageError("the place options choose the starting sign with --lot");
+        }
+        return std::nullopt;
+    }
+    const std::string lot = options.Value("--lot");
+    if (lot != "fortune" && lot != "spirit") {
+        throw UsageError("--lot must be fortune or spirit, not '" + lot + "'");
+    }
+    if (options.Has("--sign")) {
+        throw UsageError("give either --sign or --lot, not both");
+    }
+    if (!HasChartPlace(options)) {
+        throw UsageError(
+            "--lot needs the birth place: --place, or --latitude, --longitude "
+            "and --zone");
+    }
+    const chart::CivilDateTime local = ChartTimeOfDay(rtl::StrToTime(timeText), birth);
+    const chart::ChartInput input = ReadChartInput(options, local, notes);
+    const chart::Ephemeris ephemeris;
+    const chart::Chart birthChart = chart::CastChart(input, ephemeris);
+    return chart::SignNameOfLongitude(lot == "fortune" ? birthChart.lots.fortune
+                                                       : birthChart.lots.spirit);
+}
+
+}  // namespace kalvero::cli

@@ -1,0 +1,130 @@
+// kalvero-cli places: the places of the place list that match a query, most populous first.
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "chart/place_search.h"
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "cli/subcommand.h"
+#include "rtl/text_conversion.h"
+
+namespace kalvero::cli {
+
+namespace {
+
+constexpr const char* kPlacesUsage =
+    "usage: kalvero-cli places QUERY [--limit N] [--format text|json]\n"
+    "\n"
+    "The places whose names match QUERY (accents ignored: Zurich finds Zürich), most\n"
+    "populous first: name, region, country, latitude and longitude (decimal degrees, north\n"
+    "and east positive) and IANA time zone. The place list is GeoNames' list of places of\n"
+    "15,000 people or more (CC BY 4.0).\n"
+    "\n"
+    "  --limit N        at most N places, 1 to 100 (default 10)\n"
+    "  --format FORMAT  text (default): one place a line, its fields separated by tabs;\n"
+    "                   json: an array of objects\n"
+    "  --help           this text\n"
+    "\n"
+    "No match, or an empty query, is an error (exit code 1).\n";
+
+const OptionTable kPlacesOptions = {{"--limit", 1}, {"--format", 1}, {"--help", 0}};
+
+constexpr std::int32_t kMaxLimit = 100;
+
+// The arguments that are not options or option values; the options go to `options`.
+std::vector<std::string> SplitPositionals(const std::vector<std::string>& args,
+                                          std::vector<std::string>& options) {
+    std::vector<std::string> positionals;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind("--", 0) != 0) {
+            positionals.push_back(arg);
+            continue;
+        }
+        options.push_back(arg);
+        const auto known = kPlacesOptions.find(arg);
+        const int values = known == kPlacesOptions.end() ? 0 : known->second;
+        for (int v = 0; v < values && i + 1 < args.size(); ++v) {
+            options.push_back(args[++i]);
+        }
+    }
+    return positionals;
+}
+
+std::size_t ReadLimit(const ParsedOptions& options) {
+    const std::string text = options.Value("--limit", "10");
+    const std::optional<std::int32_t> limit = rtl::TryStrToInt(text);
+    if (!limit || *limit < 1 || *limit > kMaxLimit) {
+        throw UsageError("--limit must be a whole number from 1 to 100, not '" + text + "'");
+    }
+    return static_cast<std::size_t>(*limit);
+}
+
+std::string Shortest(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+void PrintText(const std::vector<chart::Place>& places, std::ostream& out) {
+    for (const chart::Place& place : places) {
+        out << place.name << '\t' << place.region << '\t' << place.country << '\t'
+            << Shortest(place.latitude) << '\t' << Shortest(place.longitude) << '\t' << place.zone
+            << '\n';
+    }
+}
+
+void PrintJson(const std::vector<chart::Place>& places, std::ostream& out) {
+    out << '[';
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const chart::Place& place = places[i];
+        out << (i == 0 ? "\n" : ",\n") << "  {\"name\": " << JsonString(place.name)
+            << ", \"region\": " << JsonString(place.region)
+            << ", \"country\": " << JsonString(place.country)
+            << ", \"latitude\": " << Shortest(place.latitude)
+            << ", \"longitude\": " << Shortest(place.longitude)
+            << ", \"zone\": " << JsonString(place.zone) << ", \"population\": " << place.population
+            << '}';
+    }
+    out << "\n]\n";
+}
+
+int Places(const std::string& query, const ParsedOptions& options, CommandStreams streams) {
+    const std::string format = options.Value("--format", "text");
+    if (format != "text" && format != "json") {
+        throw UsageError("--format must be text or json, not '" + format + "'");
+    }
+    const std::size_t limit = ReadLimit(options);
+    const std::vector<chart::Place> places = chart::SearchPlaces(query, limit);
+    if (places.empty()) {
+        chart::FindPlace(query);  // throws "No place matches '...'"
+    }
+    if (format == "json") {
+        PrintJson(places, streams.out);
+    } else {
+        PrintText(places, streams.out);
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunPlacesCommand(const std::vector<std::string>& args, CommandStreams streams) {
+    std::vector<std::string> optionArgs;
+    const std::vector<std::string> positionals = SplitPositionals(args, optionArgs);
+    return RunSubcommand("places", optionArgs, kPlacesOptions, kPlacesUsage, streams,
+                         [&](const ParsedOptions& options) {
+                             if (positionals.size() != 1) {
+                                 throw UsageError(
+                                     "give exactly one QUERY (quote a query with "
+                                     "blanks)");
+                             }
+                             return Places(positionals.front(), options, streams);
+                         });
+}
+
+}  // namespace kalvero::cli

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "rtl/format_settings.h"
+
+namespace kalvero::cli {
+namespace {
+
+struct CommandRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+CommandRun RunChart(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exitCode = RunChartCommand(args, {out, err});
+    return {exitCode, out.str(), err.str()};
+}
+
+CommandRun RunPlaces(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exitCode = RunPlacesCommand(args, {out, err});
+    return {exitCode, out.str(), err.str()};
+}
+
+CommandRun RunPeriods(const std::vector<std::string>& args) {
+    rtl::resetFormatSettings();
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exitCode = RunPeriodsCommand(args, {out, err});
+    return {exitCode, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The value of "key: value" in text output.
+std::string Value(const std::string& text, const std::string& key) {
+    for (const std::string& line : Lines(text)) {
+        if (line.rfind(key + ": ", 0) == 0) {
+            return line.substr(key.size() + 2);
+        }
+    }
+    return "(missing " + key + ")";
+}
+
+const std::vector<std::string> kQueens = {
+    "--date", "1946-6-14",   "--time", "10:54",  "--latitude",
+    "40.7",   "--longitude", "-73.83", "--zone", "America/New_York"};
+
+std::vector<std::string> With(std::vector<std::string> base, const std::vector<std::string>& more) {
+    base.insert(base.end(), more.begin(), more.end());
+    return base;
+}
+
+TEST(ChartCommand, JsonKeysInOrderWithTheirFormats) {
+    const CommandRun run = RunChart(With(kQueens, {"--format", "json"}));
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    const std::regex expected(
+        "\\{\n"
+        "  \"place\": null,\n"
+        "  \"latitude\": 40\\.7,\n"
+        "  \"longitude\": -73\\.83,\n"
+        "  \"zone\": \"America/New_York\",\n"
+        "  \"zone_abbreviation\": \"EDT\",\n"
+        "  \"zone_offset\": \"-04:00:00\",\n"
+        "  \"universal_time\": \"1946-06-14T14:54:00Z\",\n"
+        "  \"julian_day_ut\": 2431986\\.120833,\n"
+        "  \"ephemeris\": \"swiss\",\n"
+        "  \"sun\": 82\\.92\\d{4},\n"
+        "  \"moon\": 261\\.2\\d{5},\n"
+        "  \"ascendant\": 149\\.9\\d{5},\n"
+        "  \"midheaven\": 54\\.3\\d{5},\n"
+        "  \"sect\": \"day\",\n"
+        "  \"fortune\": 328\\.2\\d{5},\n"
+        "  \"spirit\": 331\\.6\\d{5},\n"
+        "  \"fortune_sign\": \"Aquarius\",\n"
+        "  \"spirit_sign\": \"Pisces\"\n"
+        "\\}\n");
+    EXPECT_TRUE(std::regex_match(run.out, expected)) << run.out;
+}
+
+TEST(ChartCommand, TextHasTheSameKeysInOrder) {
+    const CommandRun run = RunChart(kQueens);
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    std::vector<std::string> keys;
+    for (const std::string& line : Lines(run.out)) {
+        keys.push_back(line.substr(0, line.find(':')));
+    }
+    const std::vector<std::string> expected = {
+        "place",       "latitude",       "longitude",     "zone",      "zone_abbreviation",
+        "zone_offset", "universal_time", "julian_day_ut", "ephemeris", "sun",
+        "moon",        "ascendant",      "midheaven",     "sect",      "fortune",
+        "spirit",      "fortune_sign",   "spirit_sign"};
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(Value(run.out, "universal_time"), "1946-06-14T14:54:00Z");
+}
+
+TEST(ChartCommand, PlaceQueryTakesTheMostPopulousAndSaysSo) {
+    const CommandRun run =
+        RunChart({"--date", "1990-5-1", "--time", "08:15:30", "--place", "Zürich"});
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    EXPECT_EQ(Value(run.out, "place"), "Zurich, Canton of Zurich, Switzerland");
+    EXPECT_EQ(Value(run.out, "zone"), "Europe/Zurich");
+    EXPECT_EQ(Value(run.out, "zone_abbreviation"), "CEST");
+    EXPECT_EQ(Value(run.out, "universal_time"), "1990-05-01T06:15:30Z");
+    EXPECT_NE(run.err.find("took Zurich, Canton of Zurich, Switzerland"), std::string::npos);
+}
+
+TEST(ChartCommand, ZoneOverridesThePlacesZone) {
+    const CommandRun run =
+        RunChart({"--date", "1990-5-1", "--time", "08:15", "--place", "Zurich", "--zone", "UT"});
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    EXPECT_EQ(Value(run.out, "zone_offset"), "+00:00:00");
+    EXPECT_EQ(Value(run.out, "universal_time"), "1990-05-01T08:15:00Z");
+}
+
+TEST(ChartCommand, LocalMeanTimeOfTheBirthPlace) {
+    const CommandRun run = RunChart({"--date", "1879-3-14", "--time", "11:30", "--latitude", "48.4",
+                                     "--longitude", "9.99", "--zone", "Europe/Berlin"});
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    EXPECT_EQ(Value(run.out, "zone_abbreviation"), "LMT");
+    EXPECT_EQ(Value(run.out, "zone_offset"), "+00:39:58");
+}
+
+TEST(ChartCommand, FoldChoosesAReadingOfADoubledHour) {
+    const std::vector<std::string> doubled = {"--date",     "2021-10-31",   "--time",      "02:30",
+                                              "--latitude", "52.5",         "--longitude", "13.4",
+                                              "--zone",     "Europe/Berlin"};
+    const CommandRun refused = RunChart(doubled);
+    EXPECT_EQ(refused.exitCode, kExitFailure);
+    EXPECT_NE(refused.err.find("occurs twice"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.out, "");
+    const CommandRun later = RunChart(With(doubled, {"--fold", "later"}));
+    ASSERT_EQ(later.exitCode, kExitOk) << later.err;
+    EXPECT_EQ(Value(later.out, "zone_abbreviation"), "CET");
+    EXPECT_EQ(Value(later.out, "universal_time"), "2021-10-31T01:30:00Z");
+}
+
+TEST(ChartCommand, UnreversedLotsByNight) {
+    const std::vector<std::string> night = {"--date",     "2000-1-1", "--time",      "00:00",
+                                            "--latitude", "51.5",     "--longitude", "0",
+                                            "--zone",     "UT"};
+    const CommandRun reversed = RunChart(night);
+    const CommandRun unreversed = RunChart(With(night, {"--no-reverse-at-night"}));
+    ASSERT_EQ(reversed.exitCode, kExitOk) << reversed.err;
+    ASSERT_EQ(unreversed.exitCode, kExitOk) << unreversed.err;
+    EXPECT_EQ(Value(reversed.out, "sect"), "night");
+    EXPECT_EQ(Value(reversed.out, "fortune"), Value(unreversed.out, "spirit"));
+    EXPECT_EQ(Value(reversed.out, "spirit"), Value(unreversed.out, "fortune"));
+}
+
+struct FailingCall {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    const char* message;
+};
+
+void PrintTo(const FailingCall& call, std::ostream* out) {
+    *out << call.name;
+}
+
+class ChartCommandFails : public ::testing::TestWithParam<FailingCall> {};
+
+TEST_P(ChartCommandFails, WithAClearMessageAndNoOutput) {
+    const FailingCall& call = GetParam();
+    const CommandRun run = RunChart(call.args);
+    EXPECT_EQ(run.exitCode, call.exitCode);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(call.message), std::string::npos) << run.err;
+}
+
+const std::vector<std::string> kDate = {"--date", "2000-6-1", "--time", "12:00"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ChartCommandFails,
+    ::testing::Values(
+        FailingCall{"UnknownPlace", With(kDate, {"--place", "Xyzzyqwv"}), kExitFailure,
+                    "No place matches 'Xyzzyqwv'\n"},
+        FailingCall{"EmptyPlace", With(kDate, {"--place", " "}), kExitFailure,
+                    "The place query is empty\n"},
+        FailingCall{"LatitudeBeyond90",
+                    With(kDate, {"--latitude", "90.5", "--longitude", "0", "--zone", "UT"}),
+                    kExitFailure, "The latitude must lie between -90 and 90 degrees, not 90.5"},
+        FailingCall{"LongitudeBeyond180",
+                    With(kDate, {"--latitude", "0", "--longitude", "-181", "--zone", "UT"}),
+                    kExitFailure, "The longitude must lie between -180 and 180 degrees"},
+        FailingCall{"LatitudeNotANumber",
+                    With(kDate, {"--latitude", "north", "--longitude", "0", "--zone", "UT"}),
+                    kExitFailure, "'north' is not a latitude in decimal degrees"},
+        FailingCall{"UnknownZone",
+                    With(kDate, {"--latitude", "0", "--longitude", "0", "--zone", "Moon/Base"}),
+                    kExitFailure, "Unknown time zone 'Moon/Base'"},
+        FailingCall{"SkippedTime",
+                    {"--date", "2021-3-28", "--time", "02:30", "--latitude", "52.5", "--longitude",
+                     "13.4", "--zone", "Europe/Berlin", "--fold", "later"},
+                    kExitFailure,
+                    "does not exist in Europe/Berlin"},
+        FailingCall{"OutsideTheEphemeris",
+                    {"--date", "3500-1-1", "--time", "12:00", "--latitude", "0", "--longitude", "0",
+                     "--zone", "UT"},
+                    kExitFailure,
+                    "lies outside the ephemeris"},
+        FailingCall{"BadTime",
+                    {"--date", "2000-1-1", "--time", "7:33 pm", "--latitude", "0", "--longitude",
+                     "0", "--zone", "UT"},
+                    kExitFailure,
+                    "'7:33 pm' is not a time HH:MM or HH:MM:SS"},
+        FailingCall{"NoPlace", kDate, kExitUsage, "give --place, or --latitude"},
+        FailingCall{"PlaceAndCoordinates",
+                    With(kDate, {"--place", "Paris", "--latitude", "1", "--longitude", "2"}),
+                    kExitUsage, "not both"},
+        FailingCall{"BadFold", With(kDate, {"--place", "Paris", "--fold", "both"}), kExitUsage,
+                    "--fold must be earlier or later"},
+        FailingCall{"BadFormat", With(kDate, {"--place", "Paris", "--format", "csv"}), kExitUsage,
+                    "--format must be text or json"}),
+    [](const ::testing::TestParamInfo<FailingCall>& info) { return std::string(info.param.name); });
+
+TEST(PlacesCommand, TextAndJsonMostPopulousFirst) {
+    const CommandRun text = RunPlaces({"London", "--limit", "3"});
+    ASSERT_EQ(text.exitCode, kExitOk) << text.err;
+    const std::vector<std::string> lines = Lines(text.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "London\tEngland\tUnited Kingdom\t51.50853\t-0.12574\tEurope/London");
+    const CommandRun json = RunPlaces({"--format", "json", "Zürich"});
+    ASSERT_EQ(json.exitCode, kExitOk) << json.err;
+    EXPECT_EQ(json.out.find("[\n  {\"name\": \"Zurich\", \"region\": \"Canton of Zurich\", "
+                            "\"country\": \"Switzerland\", \"latitude\": 47.36667, "
+                            "\"longitude\": 8.55, \"zone\": \"Europe/Zurich\""),
+              0u)
+        << json.out;
+}
+
+TEST(PlacesCommand, Errors) {
+    const CommandRun none = RunPlaces({"Xyzzyqwv"});
+    EXPECT_EQ(none.exitCode, kExitFailure);
+    EXPECT_EQ(none.err, "No place matches 'Xyzzyqwv'\n");
+    EXPECT_EQ(RunPlaces({""}).exitCode, kExitFailure);
+    EXPECT_EQ(RunPlaces({}).exitCode, kExitUsage);
+    EXPECT_EQ(RunPlaces({"Paris", "Rome"}).exitCode, kExitUsage);
+    EXPECT_EQ(RunPlaces({"Paris", "--limit", "0"}).exitCode, kExitUsage);
+    EXPECT_EQ(RunPlaces({"Paris", "--format", "xml"}).exitCode, kExitUsage);
+}
+
+TEST(PeriodsCommandLot, TheLotsSignStartsTheListing) {
+    const std::vector<std::string> birth = {
+        "--date",      "1946-6-14", "--time", "10:54:00 AM",      "--latitude",  "40.7",
+        "--longitude", "-73.83",    "--zone", "America/New_York", "--long-names"};
+    const CommandRun fortune = RunPeriods(With(birth, {"--lot", "fortune"}));
+    ASSERT_EQ(fortune.exitCode, kExitOk) << fortune.err;
+    EXPECT_EQ(Lines(fortune.out)[3], "Aquarius major and sub begin 6/14/1946");
+    const CommandRun spirit = RunPeriods(With(birth, {"--lot", "spirit"}));
+    ASSERT_EQ(spirit.exitCode, kExitOk) << spirit.err;
+    EXPECT_EQ(Lines(spirit.out)[3], "Pisces major and sub begin 6/14/1946");
+}
+
+TEST(PeriodsCommandLot, WrongCombinations) {
+    const std::vector<std::string> birth = {"--date", "1946-6-14", "--time", "10:54"};
+    EXPECT_EQ(RunPeriods(With(birth, {"--lot", "fortune"})).exitCode, kExitUsage);
+    EXPECT_EQ(RunPeriods(With(birth, {"--place", "Paris"})).exitCode, kExitUsage);
+    EXPECT_EQ(
+        RunPeriods(With(birth, {"--place", "Paris", "--lot", "fortune", "--sign", "Leo"})).exitCode,
+        kExitUsage);
+    EXPECT_EQ(RunPeriods(With(birth, {"--place", "Paris", "--lot", "eros"})).exitCode, kExitUsage);
+    const CommandRun unknown = RunPeriods(With(birth, {"--place", "Xyzzyqwv", "--lot", "spirit"}));
+    EXPECT_EQ(unknown.exitCode, kExitFailure);
+    EXPECT_EQ(unknown.err, "No place matches 'Xyzzyqwv'\n");
+    EXPECT_EQ(unknown.out, "");
+}
+
+}  // namespace
+}  // namespace kalvero::cli
