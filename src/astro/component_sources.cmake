@@ -1,6 +1,5 @@
 # The component's own state, calendar arithmetic and coordinates.
 target_sources(kalvero_astro PRIVATE
-    calendar.cpp
     coordinates.cpp
     date_text.cpp
     kest_date_time.cpp

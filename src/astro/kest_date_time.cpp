@@ -3,10 +3,11 @@
 
 #include <cmath>
 
-#include "astro/calendar.h"
 #include "astro/date_text.h"
 #include "astro/exceptions.h"
 #include "astro/require_finite.h"
+#include "calendar/calendar_names.h"
+#include "calendar/julian_day.h"
 #include "rtl/clock.h"
 #include "rtl/convert_error.h"
 #include "rtl/format_settings.h"
@@ -18,9 +19,8 @@ namespace {
 // 2415018.5 is the Julian day of the serial's day 0, 1899-12-30 at midnight.
 constexpr long double kSerialDayZero = 2415018.5L;
 
-// No calendar date lies this many days from any moment the component holds. A larger zone
-// has no local date, and the sidereal times formed from it could overflow to infinity.
-constexpr long double kLargestZoneDays = 1.0e15L;
+// The time-of-day reductions of the local and sidereal times hold for zones within a day.
+constexpr double kLargestZoneHours = 24.0;
 
 }  // namespace
 
@@ -78,14 +78,14 @@ void TKestDateTime::StoreMoment(double jd, bool localFirst) {
 
 void TKestDateTime::SetLDateTime(std::int32_t y, std::int32_t m, std::int32_t d,
                                  const std::string& t) {
-    const long double day = static_cast<long double>(d) + rtl::StrToTime(t) + fTimeZone;
-    StoreMoment(calendar::CalendarDay(y, m, static_cast<double>(day)), true);
+    const long double day = static_cast<long double>(d) + rtl::StrToTime(t);
+    StoreMoment(calendar::CalendarDay(y, m, day, fTimeZone), true);
 }
 
 void TKestDateTime::SetGDateTime(std::int32_t y, std::int32_t m, std::int32_t d,
                                  const std::string& t) {
     const long double day = static_cast<long double>(d) + rtl::StrToTime(t);
-    StoreMoment(calendar::CalendarDay(y, m, static_cast<double>(day)), false);
+    StoreMoment(calendar::CalendarDay(y, m, day), false);
 }
 
 void TKestDateTime::SetJulianDate(double value) {
@@ -148,11 +148,10 @@ void TKestDateTime::SetTimeZone(double hours) {
     if (!std::isfinite(hours)) {
         throw EDateOutOfRange("The time zone must be a finite number of hours");
     }
-    const long double days = static_cast<long double>(hours) / 24.0L;
-    if (std::fabs(days) > kLargestZoneDays) {
-        throw EDateOutOfRange("The time zone is too large for any calendar date");
+    if (std::fabs(hours) > kLargestZoneHours) {
+        throw EDateOutOfRange("Time zone must be between -24 and +24 hrs");
     }
-    fTimeZone = static_cast<double>(days);
+    fTimeZone = static_cast<double>(static_cast<long double>(hours) / 24.0L);
 }
 
 void TKestDateTime::SetDSTime(bool value) {
@@ -178,15 +177,12 @@ void TKestDateTime::SetLocalDate(const std::string& value) {
 }
 
 void TKestDateTime::CheckDayOfMonth(std::int32_t value, std::int32_t month) const {
-    static const char* const kMonthNames[12] = {"January",   "February", "March",    "April",
-                                                "May",       "June",     "July",     "August",
-                                                "September", "October",  "November", "December"};
     if (month < 1 || month > 12) {
         return;
     }
     const std::int32_t lastDay = calendar::MonthLength(month, LeapYear());
     if (value < 1 || value > lastDay) {
-        throw EDateOutOfRange(std::string("This day does not exist in ") + kMonthNames[month - 1]);
+        throw EDateOutOfRange("This day does not exist in " + calendar::MonthName(month));
     }
 }
 

@@ -85,8 +85,8 @@ class TKestDateTime {
     double GetTimeGSTMeeus() const { return fGSTMeeus; }
     void SetTimeGSTMeeus(double) {}
     double GetTimeZone() const;
-    // Hours, positive west. A value that is no number, or beyond 24e15 hours either way (no
-    // calendar date lies that far), raises EDateOutOfRange and changes nothing.
+    // Hours, positive west. A value that is no number, or beyond 24 hours either way, raises
+    // EDateOutOfRange and changes nothing.
     void SetTimeZone(double hours);
     bool GetDSTime() const { return fDSTime; }
     void SetDSTime(bool value);

@@ -1,8 +1,10 @@
 // Calendar arithmetic of the component: Julian days of calendar dates and back, weekday, leap
 // years, day numbers and moving the moment.
-#include "astro/calendar.h"
 #include "astro/kest_date_time.h"
 #include "astro/require_finite.h"
+#include "calendar/calendar_names.h"
+#include "calendar/date_style.h"
+#include "calendar/julian_day.h"
 
 namespace kalvero::astro {
 
@@ -35,8 +37,7 @@ double TKestDateTime::FindTimePoint(std::int32_t Y, std::int32_t M, double D) co
 }
 
 double TKestDateTime::LMTDateToJD(std::int32_t Y, std::int32_t M, double D) const {
-    const long double day = static_cast<long double>(D) + fTimeZone;
-    return calendar::CalendarDay(Y, M, static_cast<double>(day));
+    return calendar::CalendarDay(Y, M, D, fTimeZone);
 }
 
 void TKestDateTime::JulianToLDate() {
@@ -47,8 +48,9 @@ void TKestDateTime::JulianToLDate() {
     fYear = local->year;
     fMonth = local->month;
     fDay = local->day;
-    fLMT = local->timeOfDay;
-    FLocalDate = calendar::DateText(fYear, fMonth, fDay, GetDateStyle());
+    fLMT = static_cast<double>(local->timeOfDay);
+    FLocalDate =
+        calendar::FormatDate(fYear, fMonth, fDay, static_cast<calendar::DateStyle>(GetDateStyle()));
 }
 
 void TKestDateTime::JulianToGDate() {
@@ -59,7 +61,7 @@ void TKestDateTime::JulianToGDate() {
     fUTYear = universal->year;
     fUTMonth = universal->month;
     fUTDay = universal->day;
-    fGMT = universal->timeOfDay;
+    fGMT = static_cast<double>(universal->timeOfDay);
 }
 
 void TKestDateTime::FindDayOfWeek() {

@@ -92,11 +92,31 @@ void StoreReadValues(const coordinates::CoordinateReading& reading, std::int32_t
     }
 }
 
+// Whether the values a reading yielded lie on the sphere: degrees 0 to `maxDegrees`, minutes
+// and seconds 0 to 59, and the whole angle no more than `maxDegrees`. A reading that fails this
+// is a failed read that stores nothing.
+bool OnTheSphere(const coordinates::CoordinateReading& reading, std::int32_t maxDegrees) {
+    const auto part = [&](int index, std::int32_t value, std::int32_t max) {
+        return reading.valuesRead < index || (value >= 0 && value <= max);
+    };
+    const bool beyondWholeDegrees =
+        reading.degrees == maxDegrees && (reading.minutes > 0 || reading.seconds > 0);
+    return part(1, reading.degrees, maxDegrees) && part(2, reading.minutes, 59) &&
+           part(3, reading.seconds, 59) && !beyondWholeDegrees;
+}
+
+constexpr std::int32_t kLargestLatitude = 90;
+constexpr std::int32_t kLargestLongitude = 180;
+
 }  // namespace
 
 void TKestDateTime::StringToLatitude(const std::string& Latitude) {
     FLatException = false;
     const auto reading = coordinates::ReadCoordinateText(Latitude, "NS", kLatitudeCapacity);
+    if (!OnTheSphere(reading, kLargestLatitude)) {
+        FLatException = true;
+        return;
+    }
     StoreReadValues(reading, fLatDeg, fLatMin, fLatSec);
     if (!reading.Complete()) {
         FLatException = true;
@@ -108,16 +128,18 @@ void TKestDateTime::StringToLatitude(const std::string& Latitude) {
 void TKestDateTime::StringToLongitude(const std::string& Longitude) {
     FLongException = false;
     const auto reading = coordinates::ReadCoordinateText(Longitude, "EW", kLongitudeCapacity);
+    if (!OnTheSphere(reading, kLargestLongitude)) {
+        FLongException = true;
+        return;
+    }
     StoreReadValues(reading, fLongDeg, fLongMin, fLongSec);
-    // Seconds of arc, west positive; formed wide so that no reading overflows.
-    const std::int64_t arc =
-        std::int64_t{reading.degrees} * 3600 + std::int64_t{reading.minutes} * 60 + reading.seconds;
-    if (!reading.Complete() || arc > INT32_MAX || arc < -INT32_MAX) {
+    if (!reading.Complete()) {
         FLongException = true;
         return;
     }
     fLongDir = std::string(1, *reading.direction);
-    fSecondsLongitude = static_cast<std::int32_t>(fLongDir == "E" ? -arc : arc);
+    const std::int32_t arc = reading.degrees * 3600 + reading.minutes * 60 + reading.seconds;
+    fSecondsLongitude = fLongDir == "E" ? -arc : arc;
 }
 
 // ---- Degrees, minutes and seconds ----------------------------------------------------------

@@ -11,15 +11,11 @@ namespace kalvero::calendar {
 // the reading of its result must not be interleaved with another caller.
 //
 // Nothing is validated and nothing is raised: a 31 June or a fractional day goes through the
-// same formulas. The formulas give calendar dates for Julian days from -0.5 (1 January -4712)
-// up to kLastCalendarJulianDay, where the time of day is still held to well under a
-// millisecond. A Julian day that is not finite, or whose year would not fit the Year field,
-// leaves Year, Month and Day as they were.
+// same formulas. A Julian day that is not finite, or whose year would not fit the Year field,
+// leaves Year, Month and Day as they were. The arithmetic is that of the calendar core
+// (calendar/julian_day.h); this class holds its results.
 class TDate {
   public:
-    static constexpr double kFirstCalendarJulianDay = -0.5;
-    static constexpr double kLastCalendarJulianDay = 1.0e7;  // in the year 22666
-
     void SetDate(std::int32_t Y, std::int32_t M, double D);
 
     // PointInTime := Y + (day of the year) / (days in the year); decides the calendar.

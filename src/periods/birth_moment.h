@@ -13,16 +13,12 @@ struct BirthDate {
     std::int32_t day = 0;
 };
 
-// The years a birth date may have. With at most kMaxGeneralPeriods general periods every
-// date of a listing and of its drill-downs stays inside the calendar's range.
-inline constexpr std::int32_t kFirstBirthYear = -4712;
-inline constexpr std::int32_t kLastBirthYear = 9999;
-
 // Throws EListingOutOfRange for a date the system's date entry never holds:
 // "This year does not exist in any calendar" (before -4712), "Years after 9999 are not
 // supported", "This month number is not recognized", "This day does not exist in February"
-// (and the other months; 29 February in every fourth year up to 1582, in the Julian calendar,
-// and after that only in years divisible by 4 and not by 100 unless by 400).
+// (and the other months; a day the calendar in force does not hold, the ten days 5 to 14
+// October 1582 among them: see calendar::DateExists). The years are those of
+// calendar/supported_range.h.
 void CheckBirthDate(const BirthDate& birth);
 
 // The local Julian day of the birth: the Julian day of the date at midnight plus the time of

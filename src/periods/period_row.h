@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "calendar/date_style.h"
+
 namespace kalvero::periods {
 
 // The order of the numbers in a row's date: 2/24/2016, 24/2/2016 or 2016/2/24.
-enum class DateStyle { American, European, Scientific };
+using calendar::DateStyle;
 
 // How rows name signs and write dates; shared by the general list and the level 3-4 list.
 struct RowStyle {

@@ -18,18 +18,7 @@ std::string FormatSignNames(const TChronocrator& engine, std::int32_t sign, bool
 }
 
 std::string FormatDateStyle(const calendar::TDate& date, DateStyle style) {
-    const std::string day = std::to_string(date.ReturnIntDay());
-    const std::string month = std::to_string(date.ReturnMonth());
-    const std::string year = std::to_string(date.ReturnYear());
-    switch (style) {
-        case DateStyle::European:
-            return day + "/" + month + "/" + year;
-        case DateStyle::Scientific:
-            return year + "/" + month + "/" + day;
-        case DateStyle::American:
-            break;
-    }
-    return month + "/" + day + "/" + year;
+    return calendar::FormatDate(date.ReturnYear(), date.ReturnMonth(), date.ReturnIntDay(), style);
 }
 
 std::string FormatRowTime(const calendar::TDate& date) {

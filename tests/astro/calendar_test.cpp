@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "astro/calendar.h"
+#include "calendar/julian_day.h"
 #include "component_fixture.h"
 
 namespace kalvero::astro {
@@ -273,11 +273,25 @@ TEST_F(DayOfWeekTest, ZoneSetsTheLocalWeekday) {
     EXPECT_EQ(component_.GetDayOfWeek(), "Wednesday");
 }
 
-TEST_F(DayOfWeekTest, MomentsBeforeTheWeekdayCountKeepTheOldName) {
-    component_.SetJulianDate(2457442.81512369);
-    EXPECT_EQ(component_.GetDayOfWeek(), "Wednesday");
-    component_.SetJulianDate(-3.0);
-    EXPECT_EQ(component_.GetDayOfWeek(), "Wednesday");
+// Before Julian day 0 the weekday is counted from the whole day below the moment, as after it.
+TEST_F(DayOfWeekTest, MomentsBeforeTheEpochHaveTheirWeekday) {
+    const struct {
+        double julianDay;
+        const char* name;
+    } rows[] = {{-1.0, "Sunday"}, {-3.0, "Friday"}, {-7.0, "Monday"}, {-206264.07373, "Saturday"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.julianDay);
+        component_.SetJulianDate(row.julianDay);
+        EXPECT_EQ(component_.GetDayOfWeek(), row.name);
+    }
+}
+
+TEST_F(DayOfWeekTest, ReformDaysFollowEachOther) {
+    component_.SetLDateTime(1582, 10, 4, "12:00:00 PM");
+    EXPECT_EQ(component_.GetDayOfWeek(), "Thursday");
+    component_.IncJulianDate(1);
+    EXPECT_EQ(component_.GetLocalDate(), "10/15/1582");
+    EXPECT_EQ(component_.GetDayOfWeek(), "Friday");
 }
 
 TEST(LeapYear, GregorianRuleForEveryYear) {

@@ -185,7 +185,9 @@ TEST_F(ValidationTest, PlaceAndSkyValuesOutsideTheirBounds) {
     EXPECT_EQ(component_.GetHorAzimuth(), 0.0);
 }
 
-TEST_F(ValidationTest, TimeZoneThatIsNoNumberOrBeyondTheCalendar) {
+// The local and sidereal times are reduced to the day once, which holds for zones within a day.
+TEST_F(ValidationTest, TimeZoneThatIsNoNumberOrBeyondADay) {
+    constexpr const char* kZoneMessage = "Time zone must be between -24 and +24 hrs";
     component_.SetTimeZone(5);
     const struct {
         double zone;
@@ -194,10 +196,13 @@ TEST_F(ValidationTest, TimeZoneThatIsNoNumberOrBeyondTheCalendar) {
         {std::numeric_limits<double>::quiet_NaN(),
          "The time zone must be a finite number of hours"},
         {std::numeric_limits<double>::infinity(), "The time zone must be a finite number of hours"},
-        // Sidereal times formed from such a zone would overflow to infinity.
-        {std::numeric_limits<double>::max(), "The time zone is too large for any calendar date"},
-        {-1e300, "The time zone is too large for any calendar date"},
-        {2.41e16, "The time zone is too large for any calendar date"},
+        {std::numeric_limits<double>::max(), kZoneMessage},
+        {-1e300, kZoneMessage},
+        {2.41e16, kZoneMessage},
+        {1e8, kZoneMessage},
+        {-50.0, kZoneMessage},
+        {24.0001, kZoneMessage},
+        {-24.0001, kZoneMessage},
     };
     for (const auto& row : rows) {
         ExpectRefused<EDateOutOfRange>(
@@ -205,8 +210,10 @@ TEST_F(ValidationTest, TimeZoneThatIsNoNumberOrBeyondTheCalendar) {
                          row.message});
     }
     EXPECT_EQ(component_.GetTimeZone(), 5.0);
-    component_.SetTimeZone(2.4e16);
-    EXPECT_EQ(component_.GetTimeZone(), 2.4e16) << "the largest zone is accepted";
+    for (const double zone : {24.0, -24.0}) {
+        component_.SetTimeZone(zone);
+        EXPECT_EQ(component_.GetTimeZone(), zone) << "a whole day either way is accepted";
+    }
 }
 
 TEST_F(ValidationTest, SiderealTimes) {

@@ -1,7 +1,6 @@
 # The component itself: calendar arithmetic, coordinates, properties and construction.
 kalvero_gtest(astro_component_tests
     calendar_test.cpp
-    calendar_walk_test.cpp
     coordinates_test.cpp
     component_test.cpp
     component_date_test.cpp

@@ -45,8 +45,8 @@ TEST_F(LatitudeTextTest, ReadsTheTextForms) {
          "43N2719",
          {43, 27, 0, "N"},
          "43N27 0"},
-        {"ranges are not checked", "95N75 80", {95, 75, 80, "N"}, "95N75 80"},
-        {"longest text", "90S59 59", {90, 59, 59, "S"}, "90S59 59"},
+        {"longest text", "89S59 59", {89, 59, 59, "S"}, "89S59 59"},
+        {"a pole", "90N0 0", {90, 0, 0, "N"}, "90N0 0"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.source);
@@ -87,6 +87,19 @@ TEST_F(LatitudeTextTest, UnreadableTextSetsTheFlagAndKeepsWhatWasNotRead) {
     }
 }
 
+// A latitude beyond 90 degrees, a longitude beyond 180, or minutes or seconds of 60 or more is
+// a failed read that changes nothing, also where the same text once stored its first values.
+TEST_F(LatitudeTextTest, ValuesBeyondTheSphereAreAFailedReadThatChangesNothing) {
+    for (const char* text : {"91N0 0", "45N60 0", "45N0 60", "90S0 1", "90N1 0", "95N75 80", "91N",
+                             "45N60", "-1N0 0", "45N-1 0"}) {
+        SCOPED_TRACE(text);
+        component_.SetLatitude("5S3 7");
+        component_.SetLatitude(text);
+        EXPECT_TRUE(component_.GetLatException());
+        ExpectLatitudeParts({5, 3, 7, "S"});
+    }
+}
+
 TEST_F(LatitudeTextTest, FlagIsClearedByTheNextRead) {
     component_.SetLatitude("43X27 19");
     EXPECT_TRUE(component_.GetLatException());
@@ -116,6 +129,7 @@ TEST_F(LongitudeTextTest, SecondsAndSignedForms) {
         {"76W30 39", 275439, "76.5108333333333", "-76.5108333333333"},
         {"76E30 39", -275439, "76.5108333333333", "76.5108333333333"},
         {"179w59 59", 647999, "179.999722222222", "-179.999722222222"},
+        {"180E0 0", -648000, "180", "180"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -138,7 +152,12 @@ TEST_F(LongitudeTextTest, FailedReadKeepsTheSecondsOfArc) {
         {"degrees stored, minutes missing", "12E", 12, "W"},
         {"longer than nine characters", "176W30 39x", 76, "W"},
         {"ten digits and letters", "1176W30 39", 76, "W"},
-        {"seconds of arc beyond 32 bits", "9999999E1", 9999999, "W"},
+        {"degrees beyond 180 store nothing", "9999999E1", 76, "W"},
+        {"beyond 180 degrees", "181E0 0", 76, "W"},
+        {"180 degrees and a minute", "180E1 0", 76, "W"},
+        {"60 minutes", "10E60 0", 76, "W"},
+        {"60 seconds", "10E0 60", 76, "W"},
+        {"minutes beyond 59 before the seconds fail", "10E75 x", 76, "W"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.source);

@@ -55,6 +55,9 @@ TEST_F(JulianCommandTest, JulianDayOfADateAndTimeInEachStyle) {
         {{"--date", "2/24/100 BC", "--time", "12:00 PM"}, "1684953\n"},
         {{"--date", "2/30/2016", "--time", "0:00"}, "2457448.5\n"},
         {{"--date", "-4712/1/1", "--time", "12:00", "--style", "scientific"}, "0\n"},
+        // Before -4716 every shifted year is negative: five years before the epoch, one leap.
+        {{"--date", "-4717/1/1", "--time", "12:00", "--style", "scientific"}, "-1826\n"},
+        {{"--date", "-4713/12/31", "--time", "12:00", "--style", "scientific"}, "-1\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.args[1]);
@@ -76,6 +79,10 @@ TEST_F(JulianCommandTest, DateAndTimeOfAJulianDayInEachStyle) {
         {{"--jd", "2436116.31"}, "10/4/1957\n7:26:24 PM\n"},
         {{"--jd", "1507900.13", "--style", "scientific"}, "-584/5/28\n3:07:12 PM\n"},
         {{"--jd", " 0 "}, "1/1/-4712\n12:00:00 PM\n"},
+        // Julian days below -0.5: proleptic Julian-calendar dates, the time counted forward.
+        {{"--jd", "-1", "--style", "scientific"}, "-4713/12/31\n12:00:00 PM\n"},
+        {{"--jd", "-206264.07373", "--style", "scientific"}, "-5277/4/13\n10:13:49 AM\n"},
+        {{"--jd", "-0.75", "--style", "scientific"}, "-4713/12/31\n6:00:00 PM\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.args[1]);

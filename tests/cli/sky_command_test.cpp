@@ -190,6 +190,35 @@ TEST_F(SkyCommandTest, TheZoneIsAppliedBeforeTheLocalTime) {
                 std::strtod(atGreenwich.at("gst_hours").c_str(), nullptr), 1e-7);
 }
 
+// The local date is read by the calendar in force on that date, and the zone is applied to
+// its Julian day: 4 October 1582 at 23:30 one hour west is 5 October by the universal clock,
+// which the Julian calendar reckons, and the next day was Friday 15 October.
+TEST_F(SkyCommandTest, AZoneCarryingTheUniversalDateAcrossTheReform) {
+    const struct {
+        const char* zone;
+        const char* time;
+        const char* julianDay;
+        const char* universalTime;
+        const char* weekday;
+    } rows[] = {
+        {"1", "23:30", "2299160.52083333", "12:30:00 AM", "Thursday"},
+        {"-1", "0:30", "2299160.47916667", "11:30:00 PM", "Friday"},
+        {"24", "12:00", "2299161", "12:00:00 PM", "Thursday"},
+        {"-24", "12:00", "2299160", "12:00:00 PM", "Friday"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string("zone ") + row.zone);
+        const char* date = row.weekday == std::string("Thursday") ? "1582/10/4" : "1582/10/15";
+        const Outcome outcome =
+            Run({"--date", date, "--style", "scientific", "--time", row.time, "--zone", row.zone});
+        ASSERT_EQ(outcome.code, kExitOk) << outcome.err;
+        const auto values = Values(outcome.out);
+        EXPECT_EQ(values.at("julian_day"), row.julianDay);
+        EXPECT_EQ(values.at("universal_time"), row.universalTime);
+        EXPECT_EQ(values.at("weekday"), row.weekday);
+    }
+}
+
 TEST_F(SkyCommandTest, ThePlaceMovesTheLocalSiderealTime) {
     const Outcome outcome = Run({"--date", "2/24/2016", "--time", "7:33:46 AM", "--latitude",
                                  "51N30 0", "--longitude", "0E0 0"});
@@ -220,6 +249,8 @@ TEST_F(SkyCommandTest, JsonHoldsTheSameKeysAsOneObject) {
     EXPECT_NE(json.find("\"minutes_remaining\": 26\n"), std::string::npos);
 }
 
+constexpr const char* kZoneMessage = "Time zone must be between -24 and +24 hrs\n";
+
 TEST_F(SkyCommandTest, EveryUnreadableTextIsReportedAndNothingPrinted) {
     const struct {
         std::vector<std::string> extra;
@@ -243,10 +274,17 @@ TEST_F(SkyCommandTest, EveryUnreadableTextIsReportedAndNothingPrinted) {
          "2/24/2016",
          "7:33:46 AM",
          "'five' is not a valid floating point value\n"},
-        {{"--zone", "1e308"},
-         "2/24/2016",
-         "7:33:46 AM",
-         "The time zone is too large for any calendar date\n"},
+        {{"--zone", "1e308"}, "2/24/2016", "7:33:46 AM", kZoneMessage},
+        {{"--zone", "1e8"}, "2/24/2016", "12:00", kZoneMessage},  // beyond a day
+        {{"--zone", "-50"}, "2/24/2016", "12:00", kZoneMessage},
+        {{"--zone", "24.01"}, "2/24/2016", "12:00", kZoneMessage},
+        {{"--latitude", "91N0 0"}, "2/24/2016", "12:00", "'91N0 0' is not a valid latitude\n"},
+        {{"--latitude", "45N60 0"}, "2/24/2016", "12:00", "'45N60 0' is not a valid latitude\n"},
+        {{"--latitude", "45N0 60"}, "2/24/2016", "12:00", "'45N0 60' is not a valid latitude\n"},
+        {{"--latitude", "90S0 1"}, "2/24/2016", "12:00", "'90S0 1' is not a valid latitude\n"},
+        {{"--longitude", "181W0 0"}, "2/24/2016", "12:00", "'181W0 0' is not a valid longitude\n"},
+        {{"--longitude", "180E1 0"}, "2/24/2016", "12:00", "'180E1 0' is not a valid longitude\n"},
+        {{"--longitude", "76W99 9"}, "2/24/2016", "12:00", "'76W99 9' is not a valid longitude\n"},
         {{"--sun-times", "6:30 AM", "dusk", "6:29 AM", "5:44 PM"},
          "2/24/2016",
          "7:33:46 AM",

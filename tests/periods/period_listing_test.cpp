@@ -307,7 +307,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "12",
                   "This day does not exist in February"},
         ErrorCase{"day 0", {2016, 6, 0}, "7:33", "12", "This day does not exist in June"},
-        ErrorCase{"31 April", {2016, 4, 31}, "7:33", "12", "This day does not exist in April"}));
+        ErrorCase{"31 April", {2016, 4, 31}, "7:33", "12", "This day does not exist in April"},
+        ErrorCase{"first day the reform left out",
+                  {1582, 10, 5},
+                  "7:33",
+                  "12",
+                  "This day does not exist in October"},
+        ErrorCase{"last day the reform left out",
+                  {1582, 10, 14},
+                  "7:33",
+                  "12",
+                  "This day does not exist in October"}));
 
 TEST_F(GeneralListingTest, TheRowTableGrowsWithTheList) {
     GeneralListingInput input = WorkedExample();
@@ -336,7 +346,7 @@ TEST_F(GeneralListingTest, LongestListingsStayInsideTheCalendar) {
         const GeneralList last = List(input);
         ASSERT_EQ(last.periods.front().level, PeriodLevel::General);
         // A drill-down runs at most a sub-period (900 days) and one level-3 period past its row.
-        EXPECT_LT(last.rowTable.back().julianDay + 1000.0, calendar::TDate::kLastCalendarJulianDay);
+        EXPECT_LT(last.rowTable.back().julianDay + 1000.0, kLastListedJulianDay);
         input.birth = {-4712, 1, 1};
         input.timeText = "0:00";
         const GeneralList first = List(input);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The date style: the order of the three numbers of a date, and the date written in it.
+namespace kalvero::calendar {
+
+// The numbers are those the component's date order is stored as (0, 1, 2).
+enum class DateStyle : std::uint8_t {
+    American = 0,    // month/day/year: 2/24/2016
+    European = 1,    // day/month/year: 24/2/2016
+    Scientific = 2,  // year/month/day: 2016/2/24
+};
+
+// The date as three decimal numbers without leading zeros joined by "/" in the style's order; a
+// year before 1 keeps its minus sign (5/28/-584). A value outside the three writes American.
+std::string FormatDate(std::int32_t year, std::int32_t month, std::int32_t day, DateStyle style);
+
+// The short date format pattern of the style: "m/d/yyyy", "d/m/yyyy" or "yyyy/m/d".
+const char* ShortDateFormat(DateStyle style);
+
+}  // namespace kalvero::calendar
