@@ -16,6 +16,11 @@ namespace kalvero::calendar {
 // (calendar/julian_day.h); this class holds its results.
 class TDate {
   public:
+    // The Julian days the listings write dates for: from midnight starting 1 January -4712 to
+    // well past the last row of the longest listing from the end of 9999 (the year 22666).
+    static constexpr double kFirstCalendarJulianDay = -0.5;
+    static constexpr double kLastCalendarJulianDay = 1.0e7;
+
     void SetDate(std::int32_t Y, std::int32_t M, double D);
 
     // PointInTime := Y + (day of the year) / (days in the year); decides the calendar.

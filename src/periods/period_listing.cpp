@@ -29,8 +29,8 @@ void CheckGeneralPeriodCount(std::int32_t count, const std::string& numberText) 
 void CheckRowTableEntry(const RowTableEntry& entry) {
     const bool signListed = entry.sign >= 0 && entry.sign <= kLargestRowSign;
     const bool dayListed = std::isfinite(entry.julianDay) &&
-                           entry.julianDay >= kFirstListedJulianDay &&
-                           entry.julianDay <= kLastListedJulianDay;
+                           entry.julianDay >= calendar::TDate::kFirstCalendarJulianDay &&
+                           entry.julianDay <= calendar::TDate::kLastCalendarJulianDay;
     if (!signListed || !dayListed) {
         throw std::invalid_argument("row table entry was not written by a listing");
     }

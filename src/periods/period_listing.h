@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "calendar/date.h"
-#include "calendar/supported_range.h"
 #include "periods/birth_moment.h"
 #include "periods/chronocrator.h"
 #include "periods/period_row.h"
@@ -28,12 +27,6 @@ namespace kalvero::periods {
 // The most general periods one listing writes. It keeps a listing instant and every date of it
 // (about 8,800 years from the birth at most) and of its drill-downs within the calendar's range.
 inline constexpr std::int32_t kMaxGeneralPeriods = 500;
-
-// The Julian days a listing's rows may start on: from the first day a birth may have
-// (1 January -4712) to well past the last row of the longest listing from the end of 9999
-// (the year 22666).
-inline constexpr double kFirstListedJulianDay = calendar::kFirstSupportedJulianDay;
-inline constexpr double kLastListedJulianDay = 1.0e7;
 
 // List position of the first period row: the three header rows come first.
 inline constexpr int kFirstPeriodPosition = 3;

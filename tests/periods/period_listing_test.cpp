@@ -346,7 +346,7 @@ TEST_F(GeneralListingTest, LongestListingsStayInsideTheCalendar) {
         const GeneralList last = List(input);
         ASSERT_EQ(last.periods.front().level, PeriodLevel::General);
         // A drill-down runs at most a sub-period (900 days) and one level-3 period past its row.
-        EXPECT_LT(last.rowTable.back().julianDay + 1000.0, kLastListedJulianDay);
+        EXPECT_LT(last.rowTable.back().julianDay + 1000.0, calendar::TDate::kLastCalendarJulianDay);
         input.birth = {-4712, 1, 1};
         input.timeText = "0:00";
         const GeneralList first = List(input);
