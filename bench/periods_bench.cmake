@@ -1,2 +1,5 @@
 kalvero_benchmark(periods_bench periods_listing_bench.cpp)
 target_link_libraries(periods_bench PRIVATE kalvero_periods)
+
+kalvero_benchmark(active_periods_bench active_periods_bench.cpp)
+target_link_libraries(active_periods_bench PRIVATE kalvero_periods)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ struct CommandStreams {
 };
 
 int RunPeriodsCommand(const std::vector<std::string>& args, CommandStreams streams);
+// The same, with the moment a calendar file is made (its DTSTAMP) given instead of read.
+int RunPeriodsCommand(const std::vector<std::string>& args, CommandStreams streams,
+                      std::chrono::sys_seconds stamp);
 int RunJulianCommand(const std::vector<std::string>& args, CommandStreams streams,
                      const rtl::Clock& clock);
 int RunDateCommand(const std::vector<std::string>& args, CommandStreams streams,

@@ -1,7 +1,7 @@
 // kalvero-cli periods: the general periods and sub-periods from a birth moment, or the level-3
 // and level-4 periods of one of its rows, as the window's lists show them or as data.
 
-#include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -15,8 +15,16 @@
 #include "cli/date_option.h"
 #include "cli/options.h"
 #include "cli/periods_lot_option.h"
+#include "cli/periods_moment_output.h"
+#include "cli/periods_report_options.h"
 #include "cli/subcommand.h"
+#include "periods/fortune_angle.h"
 #include "periods/period_listing.h"
+#include "periods/rules_in_force.h"
+#include "reports/atomic_file.h"
+#include "reports/ical_report.h"
+#include "reports/period_report.h"
+#include "reports/table_reports.h"
 #include "rtl/text_conversion.h"
 
 namespace kalvero::cli {
@@ -27,7 +35,9 @@ constexpr const char* kPeriodsUsage =
     "usage: kalvero-cli periods --date Y-M-D --time TEXT [--sign NAME] [--count TEXT]\n"
     "                           [--long-names] [--loose-bond-major]\n"
     "                           [--style american|european|scientific] [--name TEXT]\n"
-    "                           [--open POSITION] [--format text|csv|json]\n"
+    "                           [--open POSITION] [--format text|csv|json|ics]\n"
+    "                           [--at Y-M-D[THH:MM]] [--fortune-sign NAME]\n"
+    "                           [--levels 1-2|1-4] [--output FILE]\n"
     "       kalvero-cli periods --birth ID [--db PATH] [any option above]\n"
     "\n"
     "Lists the general periods from a birth moment, each followed by the sub-periods that\n"
@@ -57,11 +67,15 @@ constexpr const char* kPeriodsUsage =
     "                      the birth place and its clock, as for kalvero-cli chart\n"
     "  --format FORMAT     text (default): the list's rows, header rows included;\n"
     "                      csv or json: the periods as data (level, sign, date, time,\n"
-    "                      Julian day)\n"
+    "                      Julian day, angle from Fortune, peak, loosing);\n"
+    "                      ics: a calendar file, one all-day event per period start\n"
+    "%REPORT_OPTIONS%"
     "  --birth ID          the saved birth with this id (see 'kalvero-cli births'); the\n"
     "                      other options override its values\n"
     "  --db PATH           the births file (default: KALVERO_DB, else the usual file)\n"
     "  --help              this text\n"
+    "\n"
+    "%RULES%\n"
     "\n"
     "Errors are written to standard error; the exit code is then 1 (bad input) or 2 (bad\n"
     "call).\n";
@@ -73,15 +87,28 @@ OptionTable PeriodsOptions() {
                          {"--format", 1}, {"--help", 0},       {"--birth", 1},
                          {"--db", 1},     {"--lot", 1}};
     AddChartPlaceOptions(table);
+    AddReportOptions(table);
     return table;
 }
 
-enum class OutputFormat { Text, Csv, Json };
+std::string PeriodsUsage() {
+    std::string usage = kPeriodsUsage;
+    const auto replace = [&](const std::string& mark, const std::string& text) {
+        usage.replace(usage.find(mark), mark.size(), text);
+    };
+    replace("%REPORT_OPTIONS%", kReportOptionsUsage);
+    replace("%RULES%", periods::RulesInForce());
+    return usage;
+}
+
+enum class OutputFormat { Text, Csv, Json, Ics };
 
 struct PeriodsRequest {
     periods::GeneralListingInput listing;
     std::optional<int> openPosition;
     OutputFormat format = OutputFormat::Text;
+    PeriodsReportOptions report;
+    std::optional<int> chartFortuneSign;  // from the birth chart, with --lot and a place
 };
 
 periods::DateStyle ListDateStyle(StyleOption style) {
@@ -106,7 +133,29 @@ OutputFormat ParseFormat(const std::string& text) {
     if (text == "json") {
         return OutputFormat::Json;
     }
-    throw UsageError("--format must be text, csv or json, not '" + text + "'");
+    if (text == "ics") {
+        return OutputFormat::Ics;
+    }
+    throw UsageError("--format must be text, csv, json or ics, not '" + text + "'");
+}
+
+// Options that do not go together, and options only some formats take.
+void CheckCombination(const PeriodsRequest& request) {
+    const PeriodsReportOptions& report = request.report;
+    const bool table = request.format == OutputFormat::Csv || request.format == OutputFormat::Json;
+    if (report.at && request.openPosition) {
+        throw UsageError("--at and --open cannot be given together");
+    }
+    if (report.at && request.format != OutputFormat::Text && request.format != OutputFormat::Json) {
+        throw UsageError("--at writes text or json");
+    }
+    if (report.levels &&
+        (report.at || request.openPosition || !(table || request.format == OutputFormat::Ics))) {
+        throw UsageError("--levels applies to the whole listing as csv, json or ics");
+    }
+    if (request.openPosition && request.format == OutputFormat::Ics) {
+        throw UsageError("--format ics writes the whole listing; leave out --open");
+    }
 }
 
 PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
@@ -122,8 +171,9 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
     listing.timeText =
         saved ? options.Value("--time", listing.timeText) : RequiredValue(options, "--time");
     listing.startSignName = options.Value("--sign", listing.startSignName);
-    if (const auto lotSign = LotStartSign(options, listing.birth, listing.timeText, notes)) {
-        listing.startSignName = *lotSign;
+    if (const auto lots = ChartLotSigns(options, listing.birth, listing.timeText, notes)) {
+        listing.startSignName = lots->start;
+        request.chartFortuneSign = periods::SignIndexOfName(lots->fortune);
     }
     listing.numberText = options.Value("--count", listing.numberText);
     listing.name = options.Value("--name", listing.name);
@@ -142,71 +192,96 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
         }
         request.openPosition = *parsed;
     }
+    request.report = ReadReportOptions(options);
+    CheckCombination(request);
     return request;
 }
 
-std::string JulianDayText(double julianDay) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, julianDay);
-    return std::string(buffer, result.ptr);
+std::string RowLines(const std::vector<std::string>& rows) {
+    std::string text;
+    for (const std::string& row : rows) {
+        text += row + '\n';
+    }
+    return text;
 }
 
-void WriteCsv(const std::vector<periods::PeriodRow>& rows, std::ostream& out) {
-    out << "level,sign,date,time,julian_day\n";
-    for (const periods::PeriodRow& row : rows) {
-        out << static_cast<int>(row.level) << ',' << row.signName << ',' << row.date << ','
-            << row.time << ',' << JulianDayText(row.julianDay) << '\n';
-    }
+std::string TableText(OutputFormat format, const reports::PeriodReport& report) {
+    return format == OutputFormat::Csv ? reports::PeriodCsv(report) : reports::PeriodJson(report);
 }
 
-void WriteJson(const std::string& name, const std::vector<periods::PeriodRow>& rows,
-               std::ostream& out) {
-    out << "{\n  \"name\": " << JsonString(name) << ",\n  \"periods\": [";
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const periods::PeriodRow& row = rows[i];
-        out << (i == 0 ? "\n" : ",\n") << "    {\"level\": " << static_cast<int>(row.level)
-            << ", \"sign\": " << JsonString(row.signName) << ", \"date\": " << JsonString(row.date)
-            << ", \"time\": " << (row.time.empty() ? "null" : JsonString(row.time))
-            << ", \"julianDay\": " << JulianDayText(row.julianDay) << "}";
-    }
-    out << (rows.empty() ? "]\n}\n" : "\n  ]\n}\n");
-}
-
-void WriteList(const PeriodsRequest& request, const std::vector<std::string>& rows,
-               const std::vector<periods::PeriodRow>& periods, std::ostream& out) {
-    switch (request.format) {
-        case OutputFormat::Text:
-            for (const std::string& row : rows) {
-                out << row << '\n';
-            }
-            break;
-        case OutputFormat::Csv:
-            WriteCsv(periods, out);
-            break;
-        case OutputFormat::Json:
-            WriteJson(request.listing.name, periods, out);
-            break;
-    }
-}
-
-void RunListing(const PeriodsRequest& request, std::ostream& out) {
-    periods::GeneralList general;
-    periods::ListGeneralPeriods(request.listing, general);
-    if (!request.openPosition) {
-        WriteList(request, general.rows, general.periods, out);
-        return;
-    }
+std::string OpenedOutput(const PeriodsRequest& request, const periods::GeneralList& general,
+                         int fortuneSign) {
     const periods::Level34List opened = periods::OpenPeriodRow(
         *request.openPosition, general.rowTable, request.listing.name, request.listing.style);
-    WriteList(request, opened.rows, opened.periods, out);
+    if (request.format == OutputFormat::Text) {
+        return RowLines(opened.rows);
+    }
+    const auto index = static_cast<std::size_t>(
+        opened.periods.empty() ? 0 : *request.openPosition - periods::kFirstPeriodPosition);
+    return TableText(request.format, reports::BuildOpenedReport(general, index, opened,
+                                                                request.listing.name, fortuneSign));
+}
+
+std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralList& general,
+                          std::chrono::sys_seconds stamp) {
+    // Fortune's sign as given, else from the birth chart, else the starting sign.
+    const int fortuneSign = request.report.fortuneSign.value_or(
+        request.chartFortuneSign.value_or(general.frame.startSign));
+    if (request.report.at) {
+        return ActivePeriodsOutput(general.frame, *request.report.at,
+                                   request.listing.style.longSignNames,
+                                   request.format == OutputFormat::Json);
+    }
+    if (request.openPosition) {
+        return OpenedOutput(request, general, fortuneSign);
+    }
+    if (request.format == OutputFormat::Text) {
+        return RowLines(general.rows);
+    }
+    const reports::ReportLevels levels =
+        request.report.levels.value_or(reports::ReportLevels::UpToSub);
+    const bool calendar = request.format == OutputFormat::Ics;
+    const reports::PeriodReport report = reports::BuildPeriodReport(
+        general, request.listing.name, request.listing.style, {levels, fortuneSign, calendar});
+    if (!calendar) {
+        return TableText(request.format, report);
+    }
+    reports::CalendarRequest calendarRequest;
+    calendarRequest.stamp = stamp;
+    if (levels == reports::ReportLevels::All) {
+        calendarRequest.levels.insert({periods::PeriodLevel::Level3, periods::PeriodLevel::Level4});
+    }
+    return reports::PeriodCalendar(report, calendarRequest);
+}
+
+void RunListing(const PeriodsRequest& request, std::chrono::sys_seconds stamp, std::ostream& out) {
+    periods::GeneralList general;
+    periods::ListGeneralPeriods(request.listing, general);
+    const bool toFile = request.report.output.has_value();
+    if ((toFile || request.format == OutputFormat::Ics) && general.periods.empty()) {
+        reports::CheckReportHasPeriods({});
+    }
+    const std::string text = ListingOutput(request, general, stamp);
+    if (toFile) {
+        reports::WriteFileAtomically(*request.report.output, text);
+    } else {
+        out << text;
+    }
 }
 
 }  // namespace
 
 int RunPeriodsCommand(const std::vector<std::string>& args, CommandStreams streams) {
-    return RunSubcommand("periods", args, PeriodsOptions(), kPeriodsUsage, streams,
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    return RunPeriodsCommand(args, streams, now);
+}
+
+int RunPeriodsCommand(const std::vector<std::string>& args, CommandStreams streams,
+                      std::chrono::sys_seconds stamp) {
+    const std::string usage = PeriodsUsage();
+    return RunSubcommand("periods", args, PeriodsOptions(), usage.c_str(), streams,
                          [&](const ParsedOptions& options) {
-                             RunListing(ReadRequest(options, streams.err), streams.out);
+                             RunListing(ReadRequest(options, streams.err), stamp, streams.out);
                              return kExitOk;
                          });
 }

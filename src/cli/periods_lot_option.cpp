@@ -8,9 +8,8 @@
 
 namespace kalvero::cli {
 
-std::optional<std::string> LotStartSign(const ParsedOptions& options,
-                                        const periods::BirthDate& birth,
-                                        const std::string& timeText, std::ostream& notes) {
+std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
+                                      const std::string& timeText, std::ostream& notes) {
     if (!options.Has("--lot")) {
         if (HasChartPlace(options) || options.Has("--fold") ||
             options.Has("--no-reverse-at-night")) {
@@ -34,8 +33,9 @@ std::optional<std::string> LotStartSign(const ParsedOptions& options,
     const chart::ChartInput input = ReadChartInput(options, local, notes);
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
-    return chart::SignNameOfLongitude(lot == "fortune" ? birthChart.lots.fortune
-                                                       : birthChart.lots.spirit);
+    const std::string fortune = chart::SignNameOfLongitude(birthChart.lots.fortune);
+    return LotSigns{lot == "fortune" ? fortune : chart::SignNameOfLongitude(birthChart.lots.spirit),
+                    fortune};
 }
 
 }  // namespace kalvero::cli

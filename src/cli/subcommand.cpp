@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "astro/module_settings.h"
+#include "reports/json_text.h"
 #include "rtl/format_settings.h"
 
 namespace kalvero::cli {
@@ -35,22 +36,7 @@ std::string RequiredValue(const ParsedOptions& options, const std::string& name)
 }
 
 std::string JsonString(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (byte < 0x20) {
-            quoted += "\\u00";
-            quoted += kHex[byte >> 4];
-            quoted += kHex[byte & 0x0f];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
+    return reports::JsonString(text);
 }
 
 StyleOption ParseStyleOption(const std::string& text) {

@@ -135,6 +135,9 @@ std::string AfterTheLastPeriod(double moment, double listingEnd) {
 }
 
 void CheckMoment(const ListingFrame& frame, double moment) {
+    if (frame.startSign < 0 || frame.startSign >= kSignCount) {
+        throw std::invalid_argument("a listing's starting sign is a sign index 0 to 11");
+    }
     if (frame.generalCount <= 0) {
         throw EMomentOutOfRange("No periods are listed");
     }
@@ -151,15 +154,33 @@ void CheckMoment(const ListingFrame& frame, double moment) {
     }
 }
 
+// Whether the moment lies before the boundary, to the millisecond; the rounding is left out
+// where the two are more than a minute apart.
+bool Precedes(double momentDay, std::int64_t moment, double boundary) {
+    constexpr double kClearlyApart = 1.0 / 1440.0;
+    if (boundary - momentDay > kClearlyApart) {
+        return true;
+    }
+    if (momentDay - boundary > kClearlyApart) {
+        return false;
+    }
+    return moment < MillisecondCount(boundary);
+}
+
 ActivePeriod FindGeneral(const ListingFrame& frame, double momentDay, TChronocrator& engine,
                          RowCounts& subRows) {
     const std::int64_t moment = MillisecondCount(momentDay);
+    std::array<double, kSignCount> lengths{};
+    for (int index = 0; index < kSignCount; ++index) {
+        lengths[static_cast<std::size_t>(index)] =
+            ListingPeriodLength(engine, kGeneralLevel, index);
+    }
     double start = frame.birthJulianDay;
     std::int32_t sign = frame.startSign;
     std::size_t row = 0;
     for (std::int32_t period = 1; period <= frame.generalCount; ++period) {
-        const double end = start + ListingPeriodLength(engine, kGeneralLevel, sign);
-        if (moment < MillisecondCount(end)) {
+        const double end = start + lengths[static_cast<std::size_t>(sign % kSignCount)];
+        if (Precedes(momentDay, moment, end)) {
             const bool loosing = frame.looseBondMajor && period > kGeneralPeriodsBeforeLoosing &&
                                  (period - 1) % kGeneralPeriodsBeforeLoosing == 0;
             return {PeriodLevel::General, sign, start, end, row, loosing};

@@ -56,7 +56,8 @@ struct ActivePeriods {
     double nextChange = 0.0;
 };
 
-// Throws EMomentOutOfRange as described above. Pure: the engine is used for lengths only.
+// Throws EMomentOutOfRange as described above, and std::invalid_argument for a frame whose
+// starting sign is no sign index (0 to 11). Pure: no state is kept between calls.
 ActivePeriods FindActivePeriods(const ListingFrame& frame, double moment);
 
 // The end of the last general period of a listing (its birth when it lists none).

@@ -91,11 +91,12 @@ TEST(PeriodsCommand, CsvGivesOneLinePerPeriod) {
     ASSERT_EQ(run.exitCode, kExitOk) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 151u);
-    EXPECT_EQ(lines[0], "level,sign,date,time,julian_day");
-    EXPECT_EQ(lines[1], "1,Ar,2/24/2016,,2457442.8151157405");
-    EXPECT_EQ(lines[2], "2,Ta,5/19/2017,,2457892.8151157405");
+    EXPECT_EQ(lines[0], "level,sign,date,time,julian_day,angle,peak,loosing");
+    EXPECT_EQ(lines[1], "1,Ar,2/24/2016,,2457442.8151157405,1,moderate,false");
+    EXPECT_EQ(lines[2], "2,Ta,5/19/2017,,2457892.8151157405,2,,false");
     const CommandRun opened = RunPeriods(WorkedExampleWith({"--format", "csv", "--open", "3"}));
-    EXPECT_EQ(Lines(opened.out).at(2), "4,Ar,2/24/2016,07:33 am,2457442.8151157405");
+    EXPECT_EQ(Lines(opened.out).at(2),
+              "4,Ar,2/24/2016,07:33 am,2457442.8151157405,1,moderate,false");
 }
 
 TEST(PeriodsCommand, JsonGivesThePeriodsAndTheName) {
@@ -107,7 +108,8 @@ TEST(PeriodsCommand, JsonGivesThePeriodsAndTheName) {
     EXPECT_EQ(lines[1], "  \"name\": \"A \\\"quoted\\\" name\",");
     EXPECT_EQ(lines[3],
               "    {\"level\": 1, \"sign\": \"Ar\", \"date\": \"2/24/2016\", \"time\": null, "
-              "\"julianDay\": 2457442.8151157405},");
+              "\"julianDay\": 2457442.8151157405, \"angle\": 1, \"peak\": \"moderate\", "
+              "\"loosing\": false},");
     const CommandRun empty = RunPeriods(WorkedExampleWith({"--count", "0", "--format", "json"}));
     EXPECT_EQ(empty.out, "{\n  \"name\": \"Your Name Here\",\n  \"periods\": []\n}\n");
 }
@@ -158,7 +160,7 @@ TEST(PeriodsCommand, FailuresGoToStandardErrorWithTheSystemsMessage) {
         {"unknown style", WorkedExampleWith({"--style", "iso"}), kExitUsage,
          "periods: --style must be american, european or scientific, not 'iso'"},
         {"unknown format", WorkedExampleWith({"--format", "xml"}), kExitUsage,
-         "periods: --format must be text, csv or json, not 'xml'"},
+         "periods: --format must be text, csv, json or ics, not 'xml'"},
         {"position that is no number", WorkedExampleWith({"--open", "top"}), kExitUsage,
          "periods: --open 'top' is not a list position"},
     };

@@ -217,6 +217,14 @@ TEST(ActivePeriodsTest, MomentsNoListedPeriodContainsAreRefusedWithAClearMessage
     }
 }
 
+TEST(ActivePeriodsTest, AFrameNoListingWritesIsRefused) {
+    ListingFrame frame = ListOf(WorkedExample()).frame;
+    frame.startSign = 12;
+    EXPECT_THROW(FindActivePeriods(frame, frame.birthJulianDay), std::invalid_argument);
+    frame.startSign = -1;
+    EXPECT_THROW(FindActivePeriods(frame, frame.birthJulianDay), std::invalid_argument);
+}
+
 TEST(ActivePeriodsTest, SubPeriodEndOfTheLastRowIsTheEndOfTheListing) {
     const GeneralList list = ListOf(WorkedExample());
     EXPECT_EQ(SubPeriodEnd(list, list.periods.size() - 1), ListingEnd(list.frame));

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "periods/period_listing.h"
+
+namespace kalvero::cli {
+
+// The four periods in force at the moment text (Y-M-D[THH:MM]) of a listing, as four lines
+//   Level 1: Gemini, 2010-07-08 14:54 to 2030-03-25 14:54
+// or as one JSON object
+//   {"at": "...", "active": [{"level": 1, "sign": "Gemini", "begins": "...", "ends": "..."},
+//    ... four entries], "next_change": "..."}
+// with names long or short as the rows. Throws UsageError for a text that is no moment,
+// periods::EListingOutOfRange for a date the calendar does not have, and
+// periods::EMomentOutOfRange for a moment no listed period contains.
+std::string ActivePeriodsOutput(const periods::ListingFrame& frame, const std::string& momentText,
+                                bool longSignNames, bool json);
+
+}  // namespace kalvero::cli

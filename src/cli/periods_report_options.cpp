@@ -1,0 +1,53 @@
+#include "cli/periods_report_options.h"
+
+#include "periods/fortune_angle.h"
+
+namespace kalvero::cli {
+
+const char* const kReportOptionsUsage =
+    "  --at Y-M-D[THH:MM]  instead write the four periods in force at that local moment\n"
+    "                      (the birth's time base), one per line, or as json\n"
+    "  --fortune-sign NAME the sign of the Lot of Fortune (long or short name, any case) for\n"
+    "                      the angle and peak of each period (default: Fortune's sign in\n"
+    "                      the birth chart with --lot and a place, else the starting sign)\n"
+    "  --levels 1-2|1-4    csv, json and ics: the general list's levels (default), or also the\n"
+    "                      level-3 and level-4 periods of every row\n"
+    "  --output FILE       write to FILE instead of standard output; an existing FILE is\n"
+    "                      replaced only once the new one is complete\n";
+
+void AddReportOptions(OptionTable& table) {
+    table.insert({{"--at", 1}, {"--fortune-sign", 1}, {"--levels", 1}, {"--output", 1}});
+}
+
+PeriodsReportOptions ReadReportOptions(const ParsedOptions& options) {
+    PeriodsReportOptions read;
+    if (options.Has("--at")) {
+        read.at = options.Value("--at");
+    }
+    if (options.Has("--fortune-sign")) {
+        const std::string name = options.Value("--fortune-sign");
+        read.fortuneSign = periods::SignIndexOfName(name);
+        if (!read.fortuneSign) {
+            throw UsageError("--fortune-sign '" + name + "' is not a sign name");
+        }
+    }
+    if (options.Has("--levels")) {
+        const std::string levels = options.Value("--levels");
+        if (levels == "1-2") {
+            read.levels = reports::ReportLevels::UpToSub;
+        } else if (levels == "1-4") {
+            read.levels = reports::ReportLevels::All;
+        } else {
+            throw UsageError("--levels must be 1-2 or 1-4, not '" + levels + "'");
+        }
+    }
+    if (options.Has("--output")) {
+        read.output = options.Value("--output");
+        if (read.output->empty()) {
+            throw UsageError("--output needs a file name");
+        }
+    }
+    return read;
+}
+
+}  // namespace kalvero::cli

@@ -1,0 +1,154 @@
+#include "reports/period_report.h"
+
+#include "periods/active_periods.h"
+#include "periods/loosing_marks.h"
+#include "periods/row_format.h"
+#include "periods/rules_in_force.h"
+
+namespace kalvero::reports {
+
+namespace {
+
+using periods::PeriodLevel;
+using periods::PeriodRow;
+
+double Earlier(double a, double b) {
+    return periods::MillisecondCount(a) <= periods::MillisecondCount(b) ? a : b;
+}
+
+ReportPeriod Marked(const PeriodRow& row, double ends, std::int32_t parentSign, bool loosing,
+                    int fortuneSign) {
+    ReportPeriod period;
+    period.row = row;
+    period.ends = ends;
+    period.parentSign = parentSign;
+    period.angle = periods::AngleFromFortune(row.sign, fortuneSign);
+    period.peak = periods::PeakOfAngle(period.angle);
+    period.loosing = loosing;
+    return period;
+}
+
+// The end of each period of a drill-down: a level-3 period ends at the next level-3 start or
+// at the sub-period's end; a level-4 period at the next start of either level or at its
+// level-3 period's end, whichever comes first.
+std::vector<double> Level34Ends(const std::vector<PeriodRow>& lower, double subEnd) {
+    std::vector<double> ends(lower.size(), subEnd);
+    double level3End = subEnd;
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        if (lower[i].level == PeriodLevel::Level3) {
+            level3End = subEnd;
+            for (std::size_t j = i + 1; j < lower.size(); ++j) {
+                if (lower[j].level == PeriodLevel::Level3) {
+                    level3End = Earlier(lower[j].julianDay, subEnd);
+                    break;
+                }
+            }
+            ends[i] = level3End;
+        } else {
+            const bool last = i + 1 == lower.size();
+            ends[i] = last ? level3End : Earlier(lower[i + 1].julianDay, level3End);
+        }
+    }
+    return ends;
+}
+
+// Appends the level-3 and level-4 periods of a drill-down that begin before the sub-period
+// ends (all of them when `whole`).
+void AppendLevel34(const std::vector<PeriodRow>& lower, std::int32_t subSign, double subEnd,
+                   bool whole, int fortuneSign, std::vector<ReportPeriod>& out) {
+    const std::vector<bool> loosing = periods::LoosingMarks(lower);
+    const std::vector<bool> beyond = periods::BeginsAfterSubPeriod(lower, subEnd);
+    const std::vector<double> ends = Level34Ends(lower, subEnd);
+    std::int32_t level3Sign = subSign;
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        const bool isLevel3 = lower[i].level == PeriodLevel::Level3;
+        if (isLevel3) {
+            level3Sign = lower[i].sign;
+        }
+        if (beyond[i] && !whole) {
+            continue;
+        }
+        out.push_back(
+            Marked(lower[i], ends[i], isLevel3 ? subSign : level3Sign, loosing[i], fortuneSign));
+    }
+}
+
+void CheckFortuneSign(int fortuneSign) {
+    if (fortuneSign < 0 || fortuneSign > 11) {
+        throw std::invalid_argument("Fortune's sign must be a sign index 0 to 11");
+    }
+}
+
+PeriodReport EmptyReport(const periods::GeneralList& list, const std::string& name,
+                         int fortuneSign) {
+    CheckFortuneSign(fortuneSign);
+    PeriodReport report;
+    report.name = name;
+    report.frame = list.frame;
+    report.fortuneSign = fortuneSign;
+    report.rules = periods::RulesInForce(list.frame.looseBondMajor);
+    return report;
+}
+
+}  // namespace
+
+PeriodReport BuildPeriodReport(const periods::GeneralList& list, const std::string& name,
+                               const periods::RowStyle& style, const ReportRequest& request) {
+    PeriodReport report = EmptyReport(list, name, request.fortuneSign);
+    const std::vector<bool> loosing = periods::LoosingMarks(list.periods);
+    const double listingEnd = periods::ListingEnd(list.frame);
+    double generalEnd = listingEnd;
+    std::int32_t generalSign = -1;
+    for (std::size_t i = 0; i < list.periods.size(); ++i) {
+        const PeriodRow& row = list.periods[i];
+        const double subEnd = periods::SubPeriodEnd(list, i);
+        if (row.level == PeriodLevel::General) {
+            generalEnd = listingEnd;
+            for (std::size_t j = i + 1; j < list.periods.size(); ++j) {
+                if (list.periods[j].level == PeriodLevel::General) {
+                    generalEnd = list.periods[j].julianDay;
+                    break;
+                }
+            }
+            generalSign = row.sign;
+            report.periods.push_back(Marked(row, generalEnd, -1, loosing[i], request.fortuneSign));
+            if (request.withFirstSubPeriods) {
+                PeriodRow first = row;
+                first.level = PeriodLevel::Sub;
+                report.periods.push_back(
+                    Marked(first, subEnd, row.sign, false, request.fortuneSign));
+                report.periods.back().standsUnderGeneralRow = true;
+            }
+        } else {
+            report.periods.push_back(Marked(row, Earlier(subEnd, generalEnd), generalSign,
+                                            loosing[i], request.fortuneSign));
+        }
+        if (request.levels == ReportLevels::All) {
+            const periods::Level34List opened = periods::OpenPeriodRow(
+                static_cast<int>(i) + periods::kFirstPeriodPosition, list.rowTable, name, style);
+            AppendLevel34(opened.periods, row.sign, subEnd, false, request.fortuneSign,
+                          report.periods);
+        }
+    }
+    return report;
+}
+
+PeriodReport BuildOpenedReport(const periods::GeneralList& list, std::size_t periodIndex,
+                               const periods::Level34List& opened, const std::string& name,
+                               int fortuneSign) {
+    PeriodReport report = EmptyReport(list, name, fortuneSign);
+    if (opened.periods.empty() || periodIndex >= list.periods.size()) {
+        return report;
+    }
+    AppendLevel34(opened.periods, list.periods[periodIndex].sign,
+                  periods::SubPeriodEnd(list, periodIndex), true, fortuneSign, report.periods);
+    return report;
+}
+
+void CheckReportHasPeriods(const PeriodReport& report) {
+    if (report.periods.empty()) {
+        throw EEmptyReport("There are no periods to report: list at least one general period");
+    }
+}
+
+}  // namespace kalvero::reports

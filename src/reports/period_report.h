@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "periods/fortune_angle.h"
+#include "periods/period_listing.h"
+#include "periods/period_row.h"
+
+namespace kalvero::reports {
+
+// A report that has nothing to show: "There are no periods to report: list at least one
+// general period".
+class EEmptyReport : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Which levels a report of the whole listing opens: the general list's rows (levels 1 and 2),
+// or also, after each of them, the level-3 and level-4 rows of its drill-down that begin
+// before its sub-period ends.
+enum class ReportLevels { UpToSub, All };
+
+// One period of a report, with the markings the lists show beside its row.
+struct ReportPeriod {
+    periods::PeriodRow row;        // as the list shows it
+    double ends = 0.0;             // local Julian day (see periods::FindActivePeriods)
+    std::int32_t parentSign = -1;  // the sign number of the period it belongs to; -1 for level 1
+    int angle = 1;                 // counted from Fortune's sign
+    periods::Peak peak = periods::Peak::None;
+    bool loosing = false;
+    // The first sub-period of a general period has no row of its own in the general list (the
+    // general row stands for it); a report lists it only on request.
+    bool standsUnderGeneralRow = false;
+};
+
+struct PeriodReport {
+    std::string name;
+    periods::ListingFrame frame;
+    int fortuneSign = 0;  // sign index
+    std::string rules;    // periods::RulesInForce(frame.looseBondMajor)
+    std::vector<ReportPeriod> periods;
+};
+
+struct ReportRequest {
+    ReportLevels levels = ReportLevels::UpToSub;
+    int fortuneSign = 0;               // sign index 0 to 11
+    bool withFirstSubPeriods = false;  // also list each general period's first sub-period
+};
+
+// The periods of a listing with their markings (none for a listing of no periods). Throws
+// std::invalid_argument for a Fortune sign outside 0 to 11.
+PeriodReport BuildPeriodReport(const periods::GeneralList& list, const std::string& name,
+                               const periods::RowStyle& style, const ReportRequest& request);
+
+// The periods of one drill-down (periods::OpenPeriodRow of the period row
+// list.periods[periodIndex]) with their markings; none for an empty drill-down.
+PeriodReport BuildOpenedReport(const periods::GeneralList& list, std::size_t periodIndex,
+                               const periods::Level34List& opened, const std::string& name,
+                               int fortuneSign);
+
+// A report to hand on must show something: throws EEmptyReport for a report of no periods.
+void CheckReportHasPeriods(const PeriodReport& report);
+
+}  // namespace kalvero::reports

@@ -1,0 +1,46 @@
+#include "reports/table_reports.h"
+
+#include "reports/json_text.h"
+
+namespace kalvero::reports {
+
+namespace {
+
+const char* BooleanText(bool value) {
+    return value ? "true" : "false";
+}
+
+}  // namespace
+
+std::string PeriodCsv(const PeriodReport& report) {
+    std::string csv = "level,sign,date,time,julian_day,angle,peak,loosing\n";
+    for (const ReportPeriod& period : report.periods) {
+        const periods::PeriodRow& row = period.row;
+        csv += std::to_string(static_cast<int>(row.level)) + ',' + row.signName + ',' + row.date +
+               ',' + row.time + ',' + ShortestNumberText(row.julianDay) + ',' +
+               std::to_string(period.angle) + ',' + std::string(periods::PeakName(period.peak)) +
+               ',' + BooleanText(period.loosing) + '\n';
+    }
+    return csv;
+}
+
+std::string PeriodJson(const PeriodReport& report) {
+    std::string json = "{\n  \"name\": " + JsonString(report.name) + ",\n  \"periods\": [";
+    bool first = true;
+    for (const ReportPeriod& period : report.periods) {
+        const periods::PeriodRow& row = period.row;
+        json += first ? "\n" : ",\n";
+        first = false;
+        json += "    {\"level\": " + std::to_string(static_cast<int>(row.level)) +
+                ", \"sign\": " + JsonString(row.signName) + ", \"date\": " + JsonString(row.date) +
+                ", \"time\": " + (row.time.empty() ? std::string("null") : JsonString(row.time)) +
+                ", \"julianDay\": " + ShortestNumberText(row.julianDay) +
+                ", \"angle\": " + std::to_string(period.angle) +
+                ", \"peak\": " + JsonString(periods::PeakName(period.peak)) +
+                ", \"loosing\": " + BooleanText(period.loosing) + "}";
+    }
+    json += report.periods.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    return json;
+}
+
+}  // namespace kalvero::reports

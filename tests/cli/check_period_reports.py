@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Reads the reports of `kalvero-cli periods` back with standard readers.
+
+Usage: check_period_reports.py PATH-TO-KALVERO-CLI
+
+The calendar file goes through the icalendar package, the tables through the csv and json
+modules. Expected values are worked out here independently: sign order, angles from Fortune,
+the event count from the worked example's row counts.
+"""
+
+import csv
+import datetime
+import io
+import json
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+import icalendar
+
+CLI = None
+BIRTH = ["--date", "2016-2-24", "--time", "7:33:46 AM"]
+SIGNS = ["Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio",
+         "Sagittarius", "Capricorn", "Aquarius", "Pisces"]
+SHORT = ["Ar", "Ta", "Ge", "Cn", "Le", "Vi", "Li", "Sc", "Sa", "Cp", "Aq", "Pi"]
+# Rows of the general list per general period of the worked example (general row included).
+ROWS_PER_GENERAL = [11, 6, 14, 17, 13, 15, 6, 10, 8, 19, 21, 10]
+PEAKS = {10: "major", 1: "moderate", 7: "moderate", 4: "minor"}
+
+
+def run(*args):
+    result = subprocess.run([CLI, "periods", *BIRTH, *args], capture_output=True, check=False)
+    if result.returncode != 0:
+        raise AssertionError(f"exit {result.returncode}: {result.stderr.decode()}")
+    return result.stdout
+
+
+def written(*args):
+    """Runs the tool with --output into a temporary folder and returns the file's bytes."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = Path(folder) / "report"
+        out = run(*args, "--output", str(path))
+        assert out == b"", out
+        return path.read_bytes()
+
+
+def angle(sign_index, fortune_index):
+    return (sign_index - fortune_index) % 12 + 1
+
+
+class CalendarFile(unittest.TestCase):
+    def setUp(self):
+        self.raw = written("--format", "ics", "--name", "Zoë Smith, Jr.; \\ the 2nd",
+                           "--fortune-sign", "Gemini")
+        self.calendar = icalendar.Calendar.from_ical(self.raw)
+        self.events = list(self.calendar.walk("VEVENT"))
+
+    def test_lines_end_in_crlf_and_fold_at_75_octets(self):
+        self.assertTrue(self.raw.endswith(b"\r\n"))
+        for line in self.raw.split(b"\r\n")[:-1]:
+            self.assertNotIn(b"\n", line)
+            self.assertLessEqual(len(line), 75, line)
+            line.decode("utf-8")  # no character split across a fold
+
+    def test_the_name_comes_back_unescaped(self):
+        self.assertEqual(str(self.calendar["X-WR-CALNAME"]),
+                         "Periods of Zoë Smith, Jr.; \\ the 2nd")
+
+    def test_one_all_day_event_per_period_start_of_levels_1_and_2(self):
+        # Each general period, its first sub-period and the sub-periods listed under it.
+        self.assertEqual(len(self.events), 12 + sum(ROWS_PER_GENERAL))
+        for event in self.events:
+            start = event.decoded("DTSTART")
+            end = event.decoded("DTEND")
+            self.assertIs(type(start), datetime.date)
+            self.assertEqual(end - start, datetime.timedelta(days=1))
+        self.assertEqual(len({str(event["UID"]) for event in self.events}), len(self.events))
+
+    def test_summaries_name_the_period_and_its_parent(self):
+        by_summary = {}
+        for event in self.events:
+            by_summary.setdefault(str(event["SUMMARY"]), []).append(event.decoded("DTSTART"))
+        self.assertEqual(by_summary["Aries L1 begins"], [datetime.date(2016, 2, 24)])
+        self.assertIn(datetime.date(2030, 1, 11), by_summary["Aquarius L2 begins (Aries L1)"])
+        self.assertIn(datetime.date(2056, 2, 24),
+                      by_summary["Sagittarius L2 begins (Gemini L1)"])
+        self.assertEqual(by_summary["Taurus L1 begins"], [datetime.date(2030, 12, 7)])
+
+    def test_descriptions_give_the_peak_from_fortune_and_the_rules(self):
+        for event in self.events:
+            summary = str(event["SUMMARY"])
+            description = str(event["DESCRIPTION"])
+            sign = SIGNS.index(summary.split(" ")[0])
+            expected = angle(sign, SIGNS.index("Gemini"))
+            self.assertIn(f"Angle from Fortune: {expected}", description)
+            if expected in PEAKS:
+                self.assertIn(f"({PEAKS[expected]} peak)", description)
+            self.assertIn("Rules: 360-day year", description)
+
+    def test_uids_are_stable_across_exports(self):
+        again = icalendar.Calendar.from_ical(written("--format", "ics", "--count", "13",
+                                                     "--name", "Zoë Smith, Jr.; \\ the 2nd"))
+        later = {str(event["UID"]) for event in again.walk("VEVENT")}
+        self.assertTrue({str(event["UID"]) for event in self.events} <= later)
+
+    def test_all_levels_add_level_3_and_4_events(self):
+        calendar = icalendar.Calendar.from_ical(
+            written("--format", "ics", "--count", "1", "--levels", "1-4"))
+        levels = {}
+        for event in calendar.walk("VEVENT"):
+            level = str(event["SUMMARY"]).split(" ")[1]
+            levels[level] = levels.get(level, 0) + 1
+        self.assertEqual(levels["L1"], 1)
+        self.assertEqual(levels["L2"], 11)
+        self.assertGreater(levels["L3"], 11)
+        self.assertGreater(levels["L4"], levels["L3"])
+
+
+class Tables(unittest.TestCase):
+    def test_csv_rows_carry_angle_peak_and_loosing(self):
+        rows = list(csv.DictReader(io.StringIO(written("--format", "csv",
+                                                       "--fortune-sign", "Pi").decode())))
+        self.assertEqual(len(rows), sum(ROWS_PER_GENERAL))
+        self.assertEqual(list(rows[0].keys()), ["level", "sign", "date", "time", "julian_day",
+                                                "angle", "peak", "loosing"])
+        for row in rows:
+            expected = angle(SHORT.index(row["sign"]), 11)
+            self.assertEqual(int(row["angle"]), expected)
+            self.assertEqual(row["peak"], PEAKS.get(expected, ""))
+            self.assertIn(row["loosing"], ("true", "false"))
+        self.assertEqual(sum(row["loosing"] == "true" for row in rows), 6)
+
+    def test_json_parses_with_the_same_periods(self):
+        data = json.loads(written("--format", "json", "--levels", "1-4", "--count", "1"))
+        periods = data["periods"]
+        self.assertEqual(periods[0]["level"], 1)
+        self.assertEqual({p["level"] for p in periods}, {1, 2, 3, 4})
+        for period in periods:
+            self.assertEqual(period["angle"], angle(SHORT.index(period["sign"]), 0))
+            self.assertEqual(period["peak"], PEAKS.get(period["angle"], ""))
+            self.assertIsInstance(period["loosing"], bool)
+
+
+if __name__ == "__main__":
+    CLI = sys.argv.pop(1)
+    unittest.main(verbosity=1)

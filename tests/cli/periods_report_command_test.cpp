@@ -1,0 +1,239 @@
+// kalvero-cli periods: the periods in force at a moment, peaks from Fortune, the levels of a
+// report, calendar files and the output file.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "rtl/format_settings.h"
+
+namespace kalvero::cli {
+namespace {
+
+using namespace std::chrono;
+
+struct CommandRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+CommandRun RunPeriods(std::vector<std::string> more) {
+    rtl::resetFormatSettings();
+    std::vector<std::string> args = {"--date", "2016-2-24", "--time", "7:33:46 AM"};
+    args.insert(args.end(), more.begin(), more.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exitCode = RunPeriodsCommand(args, {out, err}, sys_days{2026y / 12 / 14} + 16h);
+    return {exitCode, out.str(), err.str()};
+}
+
+TEST(PeriodsAtCommand, TextGivesTheFourPeriodsInForce) {
+    const CommandRun run = RunPeriods({"--at", "2016-06-05T00:00", "--long-names"});
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    EXPECT_EQ(run.out,
+              "Level 1: Aries, 2016-02-24 07:33 to 2030-12-07 07:33\n"
+              "Level 2: Aries, 2016-02-24 07:33 to 2017-05-19 07:33\n"
+              "Level 3: Gemini, 2016-04-21 19:33 to 2016-06-10 19:33\n"
+              "Level 4: Sagittarius, 2016-06-04 18:33 to 2016-06-07 06:33\n");
+}
+
+TEST(PeriodsAtCommand, JsonGivesTheMomentThePeriodsAndTheNextChange) {
+    // Inside the Aquarius sub-period that the Taurus general period cuts off.
+    const CommandRun run = RunPeriods({"--at", "2030-06-01T12:00", "--format", "json"});
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find("\n    {\"level\": 3")),
+              "{\n  \"at\": \"2030-06-01 12:00\",\n  \"active\": [\n"
+              "    {\"level\": 1, \"sign\": \"Ar\", \"begins\": \"2016-02-24 07:33\", "
+              "\"ends\": \"2030-12-07 07:33\"},\n"
+              "    {\"level\": 2, \"sign\": \"Aq\", \"begins\": \"2030-01-11 07:33\", "
+              "\"ends\": \"2030-12-07 07:33\"},");
+    EXPECT_NE(run.out.find("\n  ],\n  \"next_change\": \""), std::string::npos);
+}
+
+TEST(PeriodsAtCommand, MomentsOutsideTheListingOrUnreadableAreRefused) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {"before the birth",
+         {"--at", "2016-02-24T07:33"},
+         kExitFailure,
+         "2016-02-24 07:33 is before the birth, 2016-02-24 07:33\n"},
+        {"after the last period",
+         {"--at", "2300-1-1"},
+         kExitFailure,
+         "2300-01-01 00:00 is after the last listed period, which ends 2224-02-14 07:33\n"},
+        {"no periods",
+         {"--at", "2020-1-1", "--count", "0"},
+         kExitFailure,
+         "No periods are listed\n"},
+        {"a day that does not exist",
+         {"--at", "2021-2-29"},
+         kExitFailure,
+         "This day does not exist in February\n"},
+        {"not a moment",
+         {"--at", "tomorrow"},
+         kExitUsage,
+         "periods: --at 'tomorrow' is not a moment: write Y-M-D or Y-M-DTHH:MM"},
+        {"with --open",
+         {"--at", "2020-1-1", "--open", "3"},
+         kExitUsage,
+         "periods: --at and --open cannot be given together"},
+        {"as csv",
+         {"--at", "2020-1-1", "--format", "csv"},
+         kExitUsage,
+         "periods: --at writes text or json"},
+        {"unknown Fortune sign",
+         {"--fortune-sign", "Ophiuchus"},
+         kExitUsage,
+         "periods: --fortune-sign 'Ophiuchus' is not a sign name"},
+        {"unknown levels",
+         {"--format", "csv", "--levels", "1-3"},
+         kExitUsage,
+         "periods: --levels must be 1-2 or 1-4, not '1-3'"},
+        {"levels for text",
+         {"--levels", "1-4"},
+         kExitUsage,
+         "periods: --levels applies to the whole listing as csv, json or ics"},
+        {"calendar of one row",
+         {"--format", "ics", "--open", "3"},
+         kExitUsage,
+         "periods: --format ics writes the whole listing; leave out --open"},
+        {"empty calendar",
+         {"--format", "ics", "--count", "0"},
+         kExitFailure,
+         "There are no periods to report: list at least one general period\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandRun run = RunPeriods(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, "");
+        const std::string err =
+            c.exitCode == kExitUsage ? run.err.substr(0, run.err.find('\n')) : run.err;
+        EXPECT_EQ(err, c.err);
+    }
+}
+
+TEST(PeriodsReportCommand, FortuneSignMovesThePeaks) {
+    const CommandRun run = RunPeriods({"--format", "csv", "--count", "1", "--fortune-sign", "ge"});
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    // Counted from Gemini: Aries is the 11th sign, Gemini itself the 1st (a moderate peak).
+    EXPECT_NE(run.out.find("\n1,Ar,2/24/2016,,2457442.8151157405,11,,false\n"), std::string::npos);
+    EXPECT_NE(run.out.find("\n2,Ge,1/14/2018,,"), std::string::npos);
+    EXPECT_NE(run.out.find(",1,moderate,false\n2,Cn"), std::string::npos);
+}
+
+// The fields of the first period of a one-period csv listing from the birth chart of
+// 14 June 1946, 10:54 at New York, which has Fortune in Aquarius and Spirit in Pisces.
+std::vector<std::string> FirstChartPeriod(std::vector<std::string> more) {
+    std::vector<std::string> args = {
+        "--date",  "1946-6-14",   "--time",   "10:54:00 AM", "--latitude",
+        "40.7",    "--longitude", "-73.83",   "--zone",      "America/New_York",
+        "--count", "1",           "--format", "csv"};
+    args.insert(args.end(), more.begin(), more.end());
+    rtl::resetFormatSettings();
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunPeriodsCommand(args, {out, err}, sys_days{2026y / 12 / 14}), kExitOk) << err.str();
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);  // the header
+    std::getline(lines, line);
+    std::vector<std::string> fields;
+    std::istringstream row(line);
+    for (std::string field; std::getline(row, field, ',');) {
+        fields.push_back(field);
+    }
+    fields.resize(8);
+    return fields;
+}
+
+// A listing from Spirit counts its peaks from the chart's Fortune unless told otherwise.
+TEST(PeriodsReportCommand, PeaksCountFromTheChartsFortuneWhenAPlaceIsGiven) {
+    const std::vector<std::string> fortune = FirstChartPeriod({"--lot", "fortune"});
+    EXPECT_EQ(fortune[1], "Aq");
+    EXPECT_EQ(fortune[5], "1");
+    EXPECT_EQ(fortune[6], "moderate");
+    const std::vector<std::string> spirit = FirstChartPeriod({"--lot", "spirit"});
+    EXPECT_EQ(spirit[1], "Pi");
+    EXPECT_EQ(spirit[5], "2");
+    EXPECT_EQ(spirit[6], "");
+    const std::vector<std::string> told =
+        FirstChartPeriod({"--lot", "spirit", "--fortune-sign", "Leo"});
+    EXPECT_EQ(told[5], "8");
+}
+
+TEST(PeriodsReportCommand, AllLevelsOpenEveryRow) {
+    const CommandRun upToSub = RunPeriods({"--format", "json", "--count", "1"});
+    const CommandRun all = RunPeriods({"--format", "json", "--count", "1", "--levels", "1-4"});
+    ASSERT_EQ(all.exitCode, kExitOk) << all.err;
+    EXPECT_NE(all.out.find("{\"level\": 4, \"sign\": \"Ar\", \"date\": \"2/24/2016\", "
+                           "\"time\": \"07:33 am\""),
+              std::string::npos);
+    EXPECT_GT(all.out.size(), 10 * upToSub.out.size());
+}
+
+class PeriodsOutputFile : public testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kalvero-cli-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    static std::string Read(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+    std::filesystem::path folder_;
+};
+
+TEST_F(PeriodsOutputFile, WritesTheOutputToTheFileOrSaysWhyNot) {
+    const std::filesystem::path file = folder_ / "periods.ics";
+    const CommandRun written =
+        RunPeriods({"--format", "ics", "--count", "1", "--output", file.string()});
+    ASSERT_EQ(written.exitCode, kExitOk) << written.err;
+    EXPECT_EQ(written.out, "");
+    const std::string calendar = Read(file);
+    EXPECT_EQ(calendar.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+    EXPECT_EQ(calendar, RunPeriods({"--format", "ics", "--count", "1"}).out);
+
+    const CommandRun empty =
+        RunPeriods({"--format", "csv", "--count", "0", "--output", file.string()});
+    EXPECT_EQ(empty.exitCode, kExitFailure);
+    EXPECT_EQ(Read(file), calendar);
+
+    const std::filesystem::path nowhere = folder_ / "missing" / "p.csv";
+    const CommandRun missing = RunPeriods({"--format", "csv", "--output", nowhere.string()});
+    EXPECT_EQ(missing.exitCode, kExitFailure);
+    EXPECT_EQ(missing.err, "Cannot write '" + nowhere.string() + "': the folder '" +
+                               nowhere.parent_path().string() + "' does not exist\n");
+}
+
+TEST(PeriodsReportCommand, HelpGivesTheRulesAndTheNewOptions) {
+    rtl::resetFormatSettings();
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunPeriodsCommand({"--help"}, {out, err}), kExitOk);
+    for (const char* text : {"  --at", "  --fortune-sign", "  --levels", "  --output", "ics",
+                             "\nRules: 360-day year; Capricorn 27 years;"}) {
+        EXPECT_NE(out.str().find(text), std::string::npos) << text;
+    }
+}
+
+}  // namespace
+}  // namespace kalvero::cli
