@@ -1,4 +1,5 @@
 # Start-up of the main window to the window shown, beside an empty Qt window's.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
 kalvero_benchmark(app_startup_bench app_startup_bench.cpp)
 target_link_libraries(app_startup_bench PRIVATE kalvero_app)
 set_tests_properties(app_startup_bench_smoke PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -1,9 +1,13 @@
 #include "app/arc_dial.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QWheelEvent>
 #include <cmath>
 #include <numbers>
 
@@ -18,6 +22,30 @@ constexpr double kRadiansToDegrees = 180.0 / std::numbers::pi;
 constexpr int kPreferredSide = 120;
 constexpr int kSectorCount = 12;
 constexpr double kSectorDegrees = 30.0;
+constexpr int kWheelStep = 120;  // one notch of a common wheel, in eighths of a degree
+// A press nearer the centre than this leaves the pointer where it is.
+constexpr double kCentreRadius = 8.0;
+
+// What a screen reader learns of the dial: a dial whose value is the name of its sector.
+class AccessibleArcDial : public QAccessibleWidget {
+  public:
+    explicit AccessibleArcDial(QWidget* dial) : QAccessibleWidget(dial, QAccessible::Dial) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) {
+            const auto* dial = static_cast<const TArcDial*>(widget());
+            return QString::fromStdString(SnapDialValue(dial->Value()).signName);
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* ArcDialAccessibility(const QString& className, QObject* object) {
+    if (className == QLatin1String("kalvero::app::TArcDial") && object->isWidgetType()) {
+        return new AccessibleArcDial(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
 
 // The unit vector on the screen (y down) of an angle counted counter-clockwise from the right.
 QPointF ScreenDirection(double degrees) {
@@ -82,6 +110,15 @@ void PaintPointer(QPainter& painter, QPointF centre, double radius, double angle
 
 TArcDial::TArcDial(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    // Installing the same factory again changes nothing.
+    QAccessible::installFactory(ArcDialAccessibility);
+}
+
+void TArcDial::StepToSector(int sector) {
+    const int wrapped = ((sector % kSignCount) + kSignCount) % kSignCount;
+    SetValue(SectorCentreToWrite(wrapped));
+    emit sectorStepped();
 }
 
 void TArcDial::SetValue(float value) {
@@ -92,6 +129,9 @@ void TArcDial::SetValue(float value) {
     value_ = reduced;
     update();
     emit valueChanged(value_);
+    QAccessibleValueChangeEvent changed(this,
+                                        QString::fromStdString(SnapDialValue(value_).signName));
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TArcDial::SetRotationAngle(float degrees) {
@@ -123,10 +163,19 @@ void TArcDial::paintEvent(QPaintEvent* /*event*/) {
     PaintSectorMarks(painter, centre, radius, rotationAngle_);
     PaintKnob(painter, centre, radius * 0.62);
     PaintPointer(painter, centre, radius, static_cast<double>(value_) + rotationAngle_);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2.0, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, radius - 0.5, radius - 0.5);
+    }
 }
 
 void TArcDial::mousePressEvent(QMouseEvent* event) {
     dragging_ = event->button() == Qt::LeftButton;
+    const QPointF offset = event->position() - QRectF(rect()).center();
+    if (dragging_ && std::hypot(offset.x(), offset.y()) > kCentreRadius) {
+        SetValue(ValueTowards(event->position()));
+    }
     event->accept();
 }
 
@@ -143,6 +192,37 @@ void TArcDial::mouseReleaseEvent(QMouseEvent* event) {
     }
     event->accept();
     emit mouseReleased(event->button(), event->modifiers(), event->position());
+}
+
+void TArcDial::keyPressEvent(QKeyEvent* event) {
+    const int sector = SectorOfDialValue(value_);
+    switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            StepToSector(sector + 1);
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            StepToSector(sector - 1);
+            break;
+        case Qt::Key_Home:
+            StepToSector(0);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void TArcDial::wheelEvent(QWheelEvent* event) {
+    wheelTurn_ += event->angleDelta().y();
+    while (std::abs(wheelTurn_) >= kWheelStep) {
+        const int step = wheelTurn_ > 0 ? 1 : -1;
+        wheelTurn_ -= step * kWheelStep;
+        StepToSector(SectorOfDialValue(value_) + step);
+    }
+    event->accept();
 }
 
 }  // namespace kalvero::app

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -63,16 +64,13 @@ void TFormTavrel::ConnectHandlers() {
                 RunHandler([&] { ArcDialZodiacMouseUp(ArcDialZodiac, button, shift, position); });
             });
 
+    connect(ArcDialZodiac, &TArcDial::sectorStepped, this,
+            [this] { RunHandler([this] { ChooseDialSign(); }); });
+    PnlArcDial->installEventFilter(this);
+
     ListBoxTavrel->viewport()->installEventFilter(this);
     ListBoxTavrel->installEventFilter(this);
 
-    actPrint = new QAction(QStringLiteral("Print\u2026"), this);
-    actPrint->setObjectName(QStringLiteral("actPrint"));
-    actPrint->setShortcut(QKeySequence::Print);
-    actPrint->setShortcutContext(Qt::WindowShortcut);
-    connect(actPrint, &QAction::triggered, this,
-            [this] { RunHandler([this] { PrintClick(actPrint); }); });
-    addAction(actPrint);
     auto* separator = new QAction(ListBoxTavrel);
     separator->setSeparator(true);
     ListBoxTavrel->addAction(separator);
@@ -80,6 +78,11 @@ void TFormTavrel::ConnectHandlers() {
 }
 
 bool TFormTavrel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PnlArcDial && event->type() == QEvent::MouseButtonPress) {
+        bool chosen = false;
+        RunHandler([&] { chosen = ChooseSignAroundTheDial(*static_cast<QMouseEvent*>(event)); });
+        return chosen;
+    }
     if (watched == ListBoxTavrel->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         RunHandler([this] { ListBoxTavrelDblClick(ListBoxTavrel); });
         return true;
@@ -101,14 +104,9 @@ void TFormTavrel::showEvent(QShowEvent* event) {
     }
 }
 
-void TFormTavrel::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    PlaceListsPanel();
-}
-
 void TFormTavrel::FormShow(QObject* /*Sender*/) {
     ArcDialZodiac->SetValue(0.0F);
-    lblSign->setText(QStringLiteral("Aries"));
+    ShowChosenSign(QStringLiteral("Aries"));
 }
 
 void TFormTavrel::DisableClearListButtons() {

@@ -17,6 +17,11 @@ class QPushButton;
 class QRadioButton;
 class QSplitter;
 class QAction;
+class QActionGroup;
+class QMouseEvent;
+class QMenu;
+class QMenuBar;
+class QVBoxLayout;
 
 namespace kalvero::rtl {
 class Clock;
@@ -49,6 +54,21 @@ class TFormTavrel : public QWidget {
     explicit TFormTavrel(const rtl::Clock& clock, QWidget* parent = nullptr);
     ~TFormTavrel() override;
 
+    // Where further parts of the window go.
+    // The menus: Open and Save go above exportAction() in the File menu.
+    QMenu* fileMenu() const { return fileMenu_; }
+    QMenu* editMenu() const { return editMenu_; }
+    QMenu* viewMenu() const { return viewMenu_; }
+    QMenu* helpMenu() const { return helpMenu_; }
+    QAction* exportAction() const { return actExport; }
+    // The left column: a group added with leftColumn()->addWidget(group) goes below the
+    // controls already there; the column scrolls when the window is lower than it.
+    QVBoxLayout* leftColumn() const { return leftColumn_; }
+    // The right area: a vertical splitter holding the two lists (PanelLists). A widget added
+    // with rightArea()->addWidget(w) goes below the lists, insertWidget(0, w) above them; the
+    // lists keep the extra height.
+    QSplitter* rightArea() const { return rightArea_; }
+
     // Puts another error display or print dialog in place (tests record instead of showing).
     void SetErrorDisplay(std::unique_ptr<ErrorDisplay> display);
     void SetPrintDialog(std::unique_ptr<TPrintDialog> dialog);
@@ -75,6 +95,8 @@ class TFormTavrel : public QWidget {
     // The window's own routines.
     void GetCurrentDateTime();
     void DisableClearListButtons();
+    // Snaps the dial to the sector it points into and shows that sign as the chosen one.
+    void ChooseDialSign();
 
     // Runs a handler; an exception that leaves it goes to the error display.
     template <typename Handler>
@@ -125,7 +147,19 @@ class TFormTavrel : public QWidget {
     TSwitch* SwitchSignLength = nullptr;
     TSwitch* SwitchLooseBondMajor = nullptr;
     QLabel* lblSign = nullptr;
+    QLabel* lblChosenSign = nullptr;   // the chosen sign's name under the dial
+    QLabel* lblLevel3Title = nullptr;  // names the period the level 3-4 list shows
     QAction* actPrint = nullptr;
+    QAction* actExport = nullptr;
+    QAction* actQuit = nullptr;
+    QAction* actCopy = nullptr;
+    QAction* actSelectAll = nullptr;
+    QAction* actEuropean = nullptr;
+    QAction* actAmerican = nullptr;
+    QAction* actScientific = nullptr;
+    QAction* actLongNames = nullptr;
+    QAction* actUserGuide = nullptr;
+    QAction* actAbout = nullptr;
 
     // Owned objects.
     std::unique_ptr<TPrintDialog> PrintDialog1;
@@ -135,7 +169,6 @@ class TFormTavrel : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -146,8 +179,25 @@ class TFormTavrel : public QWidget {
     void BuildDial();
     void BuildCommands();
     void BuildLists();
+    void BuildColumns();
+    void BuildMenus();
+    void BuildFileMenu();
+    void BuildEditMenu();
+    void BuildViewMenu();
+    void BuildHelpMenu();
     void ConnectHandlers();
-    void PlaceListsPanel();
+    void ShowChosenSign(const QString& signName);
+    // A press on the dial's panel, around the dial: chooses the sign in that direction.
+    bool ChooseSignAroundTheDial(const QMouseEvent& press);
+
+    // Menu commands.
+    void ExportClick();
+    void CopyClick();
+    void SelectAllClick();
+    void UserGuideClick();
+    void AboutClick();
+    // The list Copy and Select All act on: the focused list, else the general list.
+    QListWidget* ActiveList() const;
 
     // The date style as the component's date order (0 month/day/year, 1 day/month/year,
     // 2 year/month/day).
@@ -160,6 +210,14 @@ class TFormTavrel : public QWidget {
     // The general list's selected position, -1 when nothing is selected.
     int SelectedGeneralPosition() const;
     void ShowGeneralList();
+
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QVBoxLayout* leftColumn_ = nullptr;
+    QSplitter* rightArea_ = nullptr;
 
     const rtl::Clock& clock_;
     std::unique_ptr<ErrorDisplay> errorDisplay_;

@@ -1,5 +1,7 @@
-// The starting-sign dial: a release snaps the pointer to its sector and names the sign.
+// The starting-sign dial: a release snaps the pointer to its sector and names the sign; the
+// keyboard, the wheel and a click on a sign's glyph choose a sign the same way.
 #include <QLabel>
+#include <QMouseEvent>
 
 #include "app/arc_dial.h"
 #include "app/dial_sectors.h"
@@ -13,9 +15,29 @@ void TFormTavrel::ArcDialZodiacChange(QObject* /*Sender*/) {
 
 void TFormTavrel::ArcDialZodiacMouseUp(QObject* /*Sender*/, Qt::MouseButton /*Button*/,
                                        Qt::KeyboardModifiers /*Shift*/, QPointF /*Position*/) {
+    ChooseDialSign();
+}
+
+void TFormTavrel::ChooseDialSign() {
     const DialSnap snap = SnapDialValue(ArcDialZodiac->Value());
     ArcDialZodiac->SetValue(snap.value);
-    lblSign->setText(QString::fromStdString(snap.signName));
+    ShowChosenSign(QString::fromStdString(snap.signName));
+}
+
+void TFormTavrel::ShowChosenSign(const QString& signName) {
+    lblSign->setText(signName);
+    lblChosenSign->setText(signName);
+}
+
+bool TFormTavrel::ChooseSignAroundTheDial(const QMouseEvent& press) {
+    if (press.button() != Qt::LeftButton) {
+        return false;
+    }
+    const QPointF onDial = ArcDialZodiac->mapFrom(PnlArcDial, press.position());
+    ArcDialZodiac->SetValue(ArcDialZodiac->ValueTowards(onDial));
+    ArcDialZodiac->setFocus(Qt::MouseFocusReason);
+    ChooseDialSign();
+    return true;
 }
 
 }  // namespace kalvero::app

@@ -77,10 +77,9 @@ int TFormTavrel::SelectedGeneralPosition() const {
 
 void TFormTavrel::ListBoxTavrelDblClick(QObject* /*Sender*/) {
     ListBoxLevel3->clear();
-    const periods::Level34List level34 =
-        periods::OpenPeriodRow(SelectedGeneralPosition(), generalList_.rowTable,
-                               EditName->text().toStdString(), SelectedRowStyle(), *Tavrel,
-                               *DateInput);
+    const periods::Level34List level34 = periods::OpenPeriodRow(
+        SelectedGeneralPosition(), generalList_.rowTable, EditName->text().toStdString(),
+        SelectedRowStyle(), *Tavrel, *DateInput);
     ShowRows(*ListBoxLevel3, level34.rows);
 }
 

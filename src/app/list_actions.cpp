@@ -19,6 +19,10 @@ QString SelectedRowsText(const QListWidget& list) {
     return rows.join('\n');
 }
 
+void CopySelectedRows(const QListWidget& list) {
+    QGuiApplication::clipboard()->setText(SelectedRowsText(list));
+}
+
 void InstallListActions(QListWidget& list) {
     list.setSelectionMode(QAbstractItemView::ExtendedSelection);
     list.setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -32,8 +36,7 @@ void InstallListActions(QListWidget& list) {
     auto* copy = new QAction(QStringLiteral("Copy"), &list);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(copy, &QAction::triggered, &list,
-                     [&list] { QGuiApplication::clipboard()->setText(SelectedRowsText(list)); });
+    QObject::connect(copy, &QAction::triggered, &list, [&list] { CopySelectedRows(list); });
     list.addAction(copy);
 }
 

@@ -10,6 +10,9 @@ namespace kalvero::app {
 // The selected rows of a list in list order, each as the list shows it, one row per line.
 QString SelectedRowsText(const QListWidget& list);
 
+// Puts the selected rows on the clipboard as SelectedRowsText gives them.
+void CopySelectedRows(const QListWidget& list);
+
 // Gives a list "Select All" (Ctrl+A) and "Copy" (Ctrl+C), both as keys while the list has
 // the focus and as entries of its context menu. Rows can then be selected together.
 void InstallListActions(QListWidget& list);

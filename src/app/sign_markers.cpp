@@ -1,59 +1,78 @@
 #include "app/sign_markers.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <cmath>
+#include <numbers>
+
+#include "periods/chronocrator.h"
 
 namespace kalvero::app {
 
 namespace {
 
-constexpr int kMarkerSide = 32;
 constexpr int kGlyphPixelSize = 24;
+constexpr int kSignCount = 12;
+// The markers' centres lie this far from the panel's centre (the middle of each edge).
+constexpr double kMarkerRadius = (kDialPanelSide - kSignMarkerSide) / 2.0 + 0.0;
 
-struct MarkerLook {
-    char16_t glyph;
-    QColor colour;
-};
-
-MarkerLook LookOf(SignMarker sign) {
-    switch (sign) {
-        case SignMarker::Aries:
-            return {u'\u2648', QColor(0xD0, 0x10, 0x10)};
-        case SignMarker::Cancer:
-            return {u'\u264B', QColor(0x80, 0x80, 0x80)};
-        case SignMarker::Libra:
-            return {u'\u264E', QColor(0x00, 0x80, 0x80)};
-        case SignMarker::Capricorn:
-            break;
+QColor ElementColour(int signIndex) {
+    switch (signIndex % 4) {
+        case 0:  // fire
+            return {0xD0, 0x10, 0x10};
+        case 1:  // earth
+            return {0x00, 0x00, 0x00};
+        case 2:  // air
+            return {0x00, 0x80, 0x80};
+        default:  // water
+            return {0x80, 0x80, 0x80};
     }
-    return {u'\u2651', QColor(0x00, 0x00, 0x00)};
 }
 
 }  // namespace
 
-QPixmap SignMarkerPicture(SignMarker sign) {
-    const MarkerLook look = LookOf(sign);
-    QPixmap picture(kMarkerSide, kMarkerSide);
+QPixmap SignMarkerPicture(int signIndex, qreal devicePixelRatio) {
+    const qreal ratio = std::max<qreal>(devicePixelRatio, 1.0);
+    const int side = static_cast<int>(std::ceil(kSignMarkerSide * ratio));
+    QPixmap picture(side, side);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Symbola"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(kGlyphPixelSize);
     painter.setFont(font);
-    painter.setPen(look.colour);
-    // The text presentation selector keeps the glyph a plain symbol in the marker's colour.
-    const QString text = QString(QChar(look.glyph)) + QChar(0xFE0E);
-    painter.drawText(QRect(0, 0, kMarkerSide, kMarkerSide), Qt::AlignCenter, text);
+    painter.setPen(ElementColour(signIndex));
+    // The zodiac glyphs follow each other from U+2648 (Aries); the text presentation selector
+    // keeps each a plain symbol in the marker's colour.
+    const QString text = QString(QChar(static_cast<char16_t>(0x2648 + signIndex))) + QChar(0xFE0E);
+    painter.drawText(QRect(0, 0, kSignMarkerSide, kSignMarkerSide), Qt::AlignCenter, text);
     return picture;
 }
 
-QLabel* MakeSignMarker(QWidget* parent, SignMarker sign) {
+QPoint SignMarkerPosition(int signIndex) {
+    // Aries points left and the signs follow counter-clockwise on the screen.
+    const double radians = (180.0 + 30.0 * signIndex) * std::numbers::pi / 180.0;
+    const double centre = kDialPanelSide / 2.0;
+    const double x = centre + kMarkerRadius * std::cos(radians) - kSignMarkerSide / 2.0;
+    const double y = centre - kMarkerRadius * std::sin(radians) - kSignMarkerSide / 2.0;
+    return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+}
+
+QLabel* MakeSignMarker(QWidget* parent, int signIndex) {
     auto* marker = new QLabel(parent);
-    marker->setPixmap(SignMarkerPicture(sign));
+    const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+    marker->setPixmap(SignMarkerPicture(signIndex, ratio));
     marker->setAlignment(Qt::AlignCenter);
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    marker->setAccessibleName(
+        QString::fromStdString(periods::TChronocrator().ReturnSignText(signIndex)));
+    marker->setGeometry(
+        QRect(SignMarkerPosition(signIndex), QSize(kSignMarkerSide, kSignMarkerSide)));
     return marker;
 }
 

@@ -1,21 +1,31 @@
-// The window as built and shown: every control of the layout, the start-up values, the
-// panel of lists on resize.
+// The window as built and shown: every control with its text and state, the start-up values,
+// and the layout at its smallest, at its start and when enlarged.
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QSplitterHandle>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/arc_dial.h"
 #include "app/toggle_switch.h"
+#include "app/window_size.h"
 #include "window_fixture.h"
 
 using kalvero::app::testing::OpenWindow;
 using kalvero::app::testing::Serial;
+using kalvero::app::testing::TypeInto;
 
 namespace {
 
@@ -36,105 +46,147 @@ QString ControlText(const QWidget* control) {
     return {};
 }
 
+// The controls a user sees and works with, each a whole (the dial panel stands for its dial and
+// markers, a list for its viewport and scroll bars).
+QList<QWidget*> VisibleControls(kalvero::app::TFormTavrel& form) {
+    QList<QWidget*> controls;
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLabel*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                             qobject_cast<QAbstractButton*>(widget) ||
+                             qobject_cast<QListWidget*>(widget) || widget == form.PnlArcDial;
+        const bool inside = widget->parentWidget() == form.PnlArcDial ||
+                            qobject_cast<QAbstractScrollArea*>(widget->parentWidget()) ||
+                            qobject_cast<QListWidget*>(widget->parentWidget()) ||
+                            qobject_cast<QMenuBar*>(widget->parentWidget()) ||
+                            qobject_cast<QScrollBar*>(widget) != nullptr;
+        if (control && !inside && widget->isVisibleTo(&form) && widget->window() == &form) {
+            controls.append(widget);
+        }
+    }
+    return controls;
+}
+
+QRect InWindow(const QWidget* widget, const QWidget* window) {
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+// A widget's area in the coordinates of the scrolled column or list panel that holds it, so
+// that a control scrolled out of sight still counts where it lies.
+QRect InContent(const QWidget* widget, const kalvero::app::TFormTavrel& form) {
+    const auto* column = form.findChild<QWidget*>(QStringLiteral("LeftColumn"));
+    if (column->isAncestorOf(widget)) {
+        return QRect(widget->mapTo(column, QPoint(0, 0)), widget->size());
+    }
+    return QRect(widget->mapTo(&form, QPoint(0, 0)) + QPoint(100000, 0), widget->size());
+}
+
 }  // namespace
 
 class FormLayoutTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void everyControlSitsWhereTheLayoutPutsIt_data();
-    void everyControlSitsWhereTheLayoutPutsIt();
-    void windowStartsWithCaptionSizeAndFocus();
+    void everyControlIsBuiltWithItsTextAndState_data();
+    void everyControlIsBuiltWithItsTextAndState();
+    void windowStartsWithCaptionFocusAndAFittingSize();
     void startUpFillsDateTimeAndJulianDay();
     void showStepPointsTheDialAtAries();
     void buttonsAndSwitchesStartAsLaidOut();
-    void listsPanelKeepsItsWidthAndFillsTheHeight();
+    void windowTellsItsMinimumSize();
+    void noControlOverlapsAnotherOrIsCutOff_data();
+    void noControlOverlapsAnotherOrIsCutOff();
+    void extraRoomGoesToTheLists();
+    void listBoundaryCanBeDragged();
+    void everyRowOfALongListingCanBeSeen_data();
+    void everyRowOfALongListingCanBeSeen();
+    void openingSizeFitsTheScreen_data();
+    void openingSizeFitsTheScreen();
+    void otherPartsCanBeAddedToTheColumnsAndMenus();
     void restoreDefaultsIsEnabledOnlyWithAnOptionsFile_data();
     void restoreDefaultsIsEnabledOnlyWithAnOptionsFile();
 };
 
-void FormLayoutTest::everyControlSitsWhereTheLayoutPutsIt_data() {
+void FormLayoutTest::everyControlIsBuiltWithItsTextAndState_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("container");
-    QTest::addColumn<QRect>("area");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("hidden");
 
-    const auto row = [](const char* control, const char* container, QRect area, const char* text,
+    const auto row = [](const char* control, const char* container, const char* text,
                         bool hidden = false) {
         QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(container)
-                               << area << QString::fromLatin1(text) << hidden;
+                               << QString::fromLatin1(text) << hidden;
     };
-    row("EditName", "", {58, 8, 287, 22}, "Your Name Here");
-    row("lblName", "", {8, 11, 47, 15}, "Name");
-    row("GroupBox1", "", {7, 36, 346, 145}, "Enter Birth Data");
-    row("lblDate", "GroupBox1", {8, 24, 41, 15}, "Date");
-    row("lblTime", "GroupBox1", {124, 24, 49, 15}, "Time");
-    row("EditDate", "GroupBox1", {8, 44, 113, 22}, "2/24/2016");
-    row("EditTime", "GroupBox1", {124, 44, 114, 22}, "7:33:46 AM");
-    row("lblJD", "GroupBox1", {8, 80, 113, 15}, "Julian Date");
-    row("EditJD", "GroupBox1", {80, 76, 158, 22}, "2457442.81511574");
-    row("btnShowJulian", "GroupBox1", {240, 77, 100, 22}, "Show Julian");
-    row("btnShowDate", "GroupBox1", {240, 45, 100, 22}, "Show Date");
-    row("btnNow", "GroupBox1", {8, 108, 332, 30}, "Now");
-    row("btnRestoreDefaults", "GroupBox1", {200, 104, 137, 22}, "Restore Defaults", true);
-    row("btnSaveSettings", "GroupBox1", {72, 104, 121, 22}, "Save Settings", true);
-    row("gbDateStyle", "", {7, 187, 154, 182}, "Date Style");
-    row("rbEuropean", "gbDateStyle", {24, 37, 89, 19}, "European");
-    row("rbAmerican", "gbDateStyle", {24, 85, 89, 19}, "American");
-    row("rbScientific", "gbDateStyle", {24, 133, 89, 19}, "Scientific");
-    row("lblSignNameLength", "", {176, 192, 165, 15}, "Sign Name Length");
-    row("lblLooseBond", "", {176, 262, 173, 15}, "Loose Bond In Major");
-    row("lblNever", "", {176, 304, 49, 15}, "Never");
-    row("lblAlways", "", {304, 304, 46, 15}, "Always");
-    row("lblShort", "", {176, 234, 49, 15}, "Short");
-    row("lblLong", "", {314, 234, 39, 15}, "Long");
-    row("lblStart", "", {9, 376, 184, 15}, "Starting Sign");
-    row("lblAries", "", {64, 480, 120, 15}, "lblAries");
-    row("PnlArcDial", "", {9, 394, 200, 200}, "");
-    row("ArcDialZodiac", "PnlArcDial", {40, 40, 120, 120}, "");
-    row("ImgCtrlAries", "PnlArcDial", {0, 84, 32, 32}, "");
-    row("ImgCtrlCan", "PnlArcDial", {85, 168, 32, 32}, "");
-    row("ImgCtrlLib", "PnlArcDial", {168, 84, 32, 32}, "");
-    row("ImgCtrlCap", "PnlArcDial", {84, 0, 32, 32}, "");
-    row("EditNumMajPeriods", "", {176, 348, 169, 22}, "12");
-    row("lblPeriods", "", {176, 331, 153, 15}, "Number of Major Periods");
-    row("btnCalculateTavrel", "", {216, 394, 129, 59}, "List Periods");
-    row("btnClearList", "", {216, 469, 129, 56}, "Clear Lists");
-    row("btnExit", "", {216, 540, 129, 54}, "Exit");
-    row("SwitchSignLength", "", {176, 210, 169, 24}, "");
-    row("SwitchLooseBondMajor", "", {176, 280, 169, 24}, "");
-    row("PanelLists", "", {355, 0, 445, 600}, "");
-    row("ListBoxTavrel", "SplitMain", {0, 0, 220, 600}, "");
-    row("ListBoxLevel3", "SplitMain", {225, 0, 220, 600}, "");
+    row("EditName", "", "Your Name Here");
+    row("lblName", "", "Name");
+    row("GroupBox1", "", "Enter Birth Data");
+    row("lblDate", "GroupBox1", "Date");
+    row("lblTime", "GroupBox1", "Time");
+    row("EditDate", "GroupBox1", "2/24/2016");
+    row("EditTime", "GroupBox1", "7:33:46 AM");
+    row("lblJD", "GroupBox1", "Julian Date");
+    row("EditJD", "GroupBox1", "2457442.81511574");
+    row("btnShowJulian", "GroupBox1", "Show Julian");
+    row("btnShowDate", "GroupBox1", "Show Date");
+    row("btnNow", "GroupBox1", "Now");
+    row("btnRestoreDefaults", "GroupBox1", "Restore Defaults", true);
+    row("btnSaveSettings", "GroupBox1", "Save Settings", true);
+    row("gbDateStyle", "", "Date Style");
+    row("rbEuropean", "gbDateStyle", "European");
+    row("rbAmerican", "gbDateStyle", "American");
+    row("rbScientific", "gbDateStyle", "Scientific");
+    row("lblSignNameLength", "", "Sign Name Length");
+    row("lblLooseBond", "", "Loose Bond In Major");
+    row("lblNever", "", "Never");
+    row("lblAlways", "", "Always");
+    row("lblShort", "", "Short");
+    row("lblLong", "", "Long");
+    row("lblStart", "", "Starting Sign");
+    row("PnlArcDial", "", "");
+    row("ArcDialZodiac", "PnlArcDial", "");
+    row("ImgCtrlAries", "PnlArcDial", "");
+    row("ImgCtrlCan", "PnlArcDial", "");
+    row("ImgCtrlLib", "PnlArcDial", "");
+    row("ImgCtrlCap", "PnlArcDial", "");
+    row("EditNumMajPeriods", "", "12");
+    row("lblPeriods", "", "Number of Major Periods");
+    row("btnCalculateTavrel", "", "List Periods");
+    row("btnClearList", "", "Clear Lists");
+    row("btnExit", "", "Exit");
+    row("SwitchSignLength", "", "");
+    row("SwitchLooseBondMajor", "", "");
+    row("PanelLists", "", "");
+    row("ListBoxTavrel", "SplitMain", "");
+    row("ListBoxLevel3", "", "");
+    row("lblSign", "", "Aries", true);
 }
 
-void FormLayoutTest::everyControlSitsWhereTheLayoutPutsIt() {
+void FormLayoutTest::everyControlIsBuiltWithItsTextAndState() {
     QFETCH(QString, control);
     QFETCH(QString, container);
-    QFETCH(QRect, area);
     QFETCH(QString, text);
     QFETCH(bool, hidden);
     OpenWindow window;
 
     const auto* widget = window->findChild<QWidget*>(control);
     QVERIFY2(widget != nullptr, qPrintable(control));
-    const QObject* expectedParent = container.isEmpty() ? static_cast<QObject*>(&window.form())
-                                                        : window->findChild<QObject*>(container);
-    QCOMPARE(widget->parent(), expectedParent);
-    QCOMPARE(widget->geometry(), area);
+    if (!container.isEmpty()) {
+        QCOMPARE(widget->parent(), window->findChild<QObject*>(container));
+    }
+    QCOMPARE(widget->window(), &window.form());
     QCOMPARE(ControlText(widget), text);
     QCOMPARE(widget->isHidden(), hidden);
 }
 
-void FormLayoutTest::windowStartsWithCaptionSizeAndFocus() {
+void FormLayoutTest::windowStartsWithCaptionFocusAndAFittingSize() {
     OpenWindow window;
 
     QCOMPARE(window->windowTitle(), QStringLiteral("Kalvero 2.0.0.2"));
-    QCOMPARE(window->size(), QSize(800, 600));
     QCOMPARE(window->focusWidget(), window->EditDate);
     QVERIFY(window->lblSign->isHidden());
     QCOMPARE(window->SplitMain->handleWidth(), 5);
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY(window->width() <= screen.width() && window->height() <= screen.height());
 }
 
 void FormLayoutTest::startUpFillsDateTimeAndJulianDay() {
@@ -174,14 +226,186 @@ void FormLayoutTest::buttonsAndSwitchesStartAsLaidOut() {
     QCOMPARE(window->ListBoxLevel3->count(), 0);
 }
 
-void FormLayoutTest::listsPanelKeepsItsWidthAndFillsTheHeight() {
+void FormLayoutTest::windowTellsItsMinimumSize() {
     OpenWindow window;
 
-    window->resize(1000, 700);
+    const QSize minimum = window->minimumSize();
+    QVERIFY(minimum.width() > 300 && minimum.height() > 200);
+    QCOMPARE(window->windowHandle()->minimumSize(), minimum);
+    window->resize(200, 150);
+    QCOMPARE(window->size(), minimum);
+}
 
-    QCOMPARE(window->PanelLists->geometry(), QRect(555, 0, 445, 700));
-    QCOMPARE(window->ListBoxTavrel->height(), 700);
-    QCOMPARE(window->ListBoxTavrel->width(), 220);
+void FormLayoutTest::noControlOverlapsAnotherOrIsCutOff_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smallest") << QSize(0, 0);
+    QTest::newRow("700 x 520, once drawn over") << QSize(700, 520);
+    QTest::newRow("as opened") << QSize();
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+}
+
+void FormLayoutTest::noControlOverlapsAnotherOrIsCutOff() {
+    QFETCH(QSize, size);
+    OpenWindow window;
+    if (size.isValid()) {
+        window->resize(size);
+    }
+    QApplication::processEvents();
+
+    const QList<QWidget*> controls = VisibleControls(window.form());
+    QVERIFY(controls.size() > 30);
+    const auto* leftArea = window->findChild<QScrollArea*>(QStringLiteral("LeftArea"));
+    const QRect leftView = InWindow(leftArea->viewport(), &window.form());
+    for (QWidget* control : controls) {
+        const QRect area = InContent(control, window.form());
+        QVERIFY2(!area.isEmpty(), qPrintable(control->objectName()));
+        // Nothing sticks out of the window or, in the left column, out of its width.
+        const QRect shown = InWindow(control, &window.form());
+        QVERIFY2(shown.left() >= 0 && shown.right() < window->width(),
+                 qPrintable(control->objectName()));
+        if (leftArea->isAncestorOf(control)) {
+            QVERIFY2(shown.left() >= leftView.left() && shown.right() <= leftView.right(),
+                     qPrintable(control->objectName()));
+        } else {
+            QVERIFY2(shown.top() >= 0 && shown.bottom() < window->height(),
+                     qPrintable(control->objectName()));
+        }
+        // A control's text fits it.
+        if (const auto* button = qobject_cast<QPushButton*>(control)) {
+            QVERIFY2(button->width() >= button->minimumSizeHint().width(),
+                     qPrintable(control->objectName()));
+        }
+        if (const auto* label = qobject_cast<QLabel*>(control)) {
+            QVERIFY2(label->width() >= label->minimumSizeHint().width(),
+                     qPrintable(control->objectName()));
+        }
+        for (QWidget* other : controls) {
+            if (other != control && !control->isAncestorOf(other) &&
+                !other->isAncestorOf(control)) {
+                QVERIFY2(!area.intersects(InContent(other, window.form())),
+                         qPrintable(control->objectName() + " / " + other->objectName()));
+            }
+        }
+    }
+    // What the column holds can all be scrolled into view.
+    const auto* column = leftArea->widget();
+    QVERIFY(leftArea->verticalScrollBar()->maximum() + leftView.height() >= column->height());
+}
+
+void FormLayoutTest::extraRoomGoesToTheLists() {
+    OpenWindow window;
+    const QSize before = window->PanelLists->size();
+    const QRect buttonBefore = window->btnCalculateTavrel->geometry();
+
+    window->resize(window->width() + 400, window->height() + 300);
+    QApplication::processEvents();
+
+    QCOMPARE(window->PanelLists->size(), before + QSize(400, 300));
+    QCOMPARE(window->btnCalculateTavrel->geometry().width(), buttonBefore.width());
+    QVERIFY(window->ListBoxTavrel->width() > 300);
+    QVERIFY(window->ListBoxLevel3->width() > 300);
+}
+
+void FormLayoutTest::listBoundaryCanBeDragged() {
+    OpenWindow window;
+    const int before = window->ListBoxTavrel->width();
+    QSplitterHandle* handle = window->SplitMain->handle(1);
+    const QPoint middle = handle->rect().center();
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+    QTest::mouseMove(handle, middle + QPoint(60, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, middle + QPoint(60, 0));
+
+    QCOMPARE(window->ListBoxTavrel->width(), before + 60);
+}
+
+void FormLayoutTest::everyRowOfALongListingCanBeSeen_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("sideways");
+    QTest::newRow("smallest") << QSize(0, 0) << true;
+    QTest::newRow("as opened") << QSize() << false;
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000) << false;
+}
+
+void FormLayoutTest::everyRowOfALongListingCanBeSeen() {
+    QFETCH(QSize, size);
+    QFETCH(bool, sideways);
+    OpenWindow window;
+    window->SwitchSignLength->setChecked(true);
+    TypeInto(window->EditNumMajPeriods, QStringLiteral("500"));
+    window->btnCalculateTavrel->click();
+    window->ListBoxTavrel->setCurrentRow(14);
+    window->ListBoxTavrelDblClick(window->ListBoxTavrel);
+    if (size.isValid()) {
+        window->resize(size);
+    }
+    QApplication::processEvents();
+    QVERIFY(window->ListBoxTavrel->count() > 6000);
+
+    for (QListWidget* list : {window->ListBoxTavrel, window->ListBoxLevel3}) {
+        const QFontMetrics metrics(list->font());
+        int widest = 0;
+        for (int row = 0; row < list->count(); ++row) {
+            widest = std::max(widest, metrics.horizontalAdvance(list->item(row)->text()));
+        }
+        const int reach = list->horizontalScrollBar()->maximum() + list->viewport()->width();
+        QVERIFY2(reach >= widest, qPrintable(list->objectName()));
+        QCOMPARE(list->textElideMode(), Qt::ElideNone);
+        QCOMPARE(list->horizontalScrollBar()->maximum() > 0, sideways);
+        const int last = list->count() - 1;
+        list->scrollToItem(list->item(last));
+        const QRect lastRow = list->visualItemRect(list->item(last));
+        QVERIFY(lastRow.top() >= 0 && lastRow.bottom() <= list->viewport()->height());
+    }
+}
+
+void FormLayoutTest::openingSizeFitsTheScreen_data() {
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("opened");
+
+    QTest::newRow("room enough") << QSize(1000, 700) << QSize(500, 300) << QSize(1920, 1040)
+                                 << QSize(1000, 700);
+    QTest::newRow("a screen at scale 2")
+        << QSize(1000, 700) << QSize(500, 300) << QSize(960, 520) << QSize(912, 472);
+    QTest::newRow("never below the minimum")
+        << QSize(1000, 700) << QSize(500, 300) << QSize(400, 200) << QSize(500, 300);
+}
+
+void FormLayoutTest::openingSizeFitsTheScreen() {
+    QFETCH(QSize, wanted);
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, available);
+    QFETCH(QSize, opened);
+
+    QCOMPARE(kalvero::app::DefaultWindowSize(wanted, minimum, available), opened);
+}
+
+void FormLayoutTest::otherPartsCanBeAddedToTheColumnsAndMenus() {
+    OpenWindow window;
+    const int columnHeight = window->leftColumn()->parentWidget()->sizeHint().height();
+
+    auto* group = new QGroupBox(QStringLiteral("Birth Place"));
+    group->setMinimumHeight(120);
+    window->leftColumn()->addWidget(group);
+    auto* timeline = new QWidget;
+    timeline->setMinimumHeight(80);
+    window->rightArea()->addWidget(timeline);
+    auto* open = new QAction(QStringLiteral("Open\u2026"), &window.form());
+    window->fileMenu()->insertAction(window->exportAction(), open);
+    QApplication::processEvents();
+
+    QVERIFY(window->leftColumn()->parentWidget()->sizeHint().height() >= columnHeight + 120);
+    QVERIFY(group->geometry().top() > window->btnExit->mapTo(group->parentWidget(), QPoint()).y());
+    QVERIFY(timeline->mapTo(&window.form(), QPoint()).y() >
+            window->ListBoxTavrel->mapTo(&window.form(), QPoint()).y());
+    QCOMPARE(window->fileMenu()->actions().first(), open);
+    QStringList menus;
+    for (QAction* menu : window->findChild<QMenuBar*>()->actions()) {
+        menus.append(menu->text());
+    }
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "&View", "&Help"}));
 }
 
 void FormLayoutTest::restoreDefaultsIsEnabledOnlyWithAnOptionsFile_data() {

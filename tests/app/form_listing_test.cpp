@@ -399,10 +399,14 @@ void FormListingTest::dialSnapsOnRightButtonRelease() {
 
     QCOMPARE(window->ArcDialZodiac->Value(), 180.0F);
     QCOMPARE(window->lblSign->text(), QStringLiteral("Libra"));
-    // A press and release without moving keeps Libra.
-    QTest::mouseClick(window->ArcDialZodiac, Qt::LeftButton, {}, QPoint(60, 100));
+    // A press and release without moving at the centre keeps Libra.
+    QTest::mouseClick(window->ArcDialZodiac, Qt::LeftButton, {}, QPoint(60, 60));
     QCOMPARE(window->ArcDialZodiac->Value(), 180.0F);
     QCOMPARE(window->lblSign->text(), QStringLiteral("Libra"));
+    // A click below the centre chooses Cancer.
+    QTest::mouseClick(window->ArcDialZodiac, Qt::LeftButton, {}, QPoint(60, 100));
+    QCOMPARE(window->ArcDialZodiac->Value(), 90.0F);
+    QCOMPARE(window->lblSign->text(), QStringLiteral("Cancer"));
 }
 
 QTEST_MAIN(FormListingTest)

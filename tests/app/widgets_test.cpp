@@ -20,7 +20,7 @@ class WidgetsTest : public QObject {
   private slots:
     void dragWithLeftButtonTurnsTowardsTheMouse_data();
     void dragWithLeftButtonTurnsTowardsTheMouse();
-    void pressAndReleaseWithoutMovingKeepsTheValue();
+    void clickPointsAtItsSectorAndAtTheCentreKeepsTheValue();
     void rightButtonDoesNotTurnButReportsRelease();
     void writtenValuesAreReducedByWholeTurns();
     void switchFlipsOnClickAndSpace();
@@ -59,7 +59,7 @@ void WidgetsTest::dragWithLeftButtonTurnsTowardsTheMouse() {
     QCOMPARE(released.count(), 1);
 }
 
-void WidgetsTest::pressAndReleaseWithoutMovingKeepsTheValue() {
+void WidgetsTest::clickPointsAtItsSectorAndAtTheCentreKeepsTheValue() {
     TArcDial dial;
     dial.resize(120, 120);
     dial.SetRotationAngle(180.0F);
@@ -68,10 +68,13 @@ void WidgetsTest::pressAndReleaseWithoutMovingKeepsTheValue() {
     QVERIFY(QTest::qWaitForWindowExposed(&dial));
     QSignalSpy changed(&dial, &TArcDial::valueChanged);
 
-    QTest::mouseClick(&dial, Qt::LeftButton, {}, PointAtDialValue(90.0));
-
+    QTest::mouseClick(&dial, Qt::LeftButton, {}, QPoint(60, 60));
     QCOMPARE(dial.Value(), 180.0F);
     QCOMPARE(changed.count(), 0);
+
+    QTest::mouseClick(&dial, Qt::LeftButton, {}, PointAtDialValue(90.0));
+    QCOMPARE(qRound(dial.Value()), 90);
+    QCOMPARE(changed.count(), 1);
 }
 
 void WidgetsTest::rightButtonDoesNotTurnButReportsRelease() {
