@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,31 +66,44 @@ std::vector<std::string> With(std::vector<std::string> base, const std::vector<s
     return base;
 }
 
+// A line "  \"KEY\": NUMBER," whose number begins with LEADING and has six decimals.
+bool SixDecimals(const std::string& line, const std::string& key, const std::string& leading) {
+    const std::string prefix = "  \"" + key + "\": ";
+    if (line.rfind(prefix, 0) != 0 || line.back() != ',') {
+        return false;
+    }
+    const std::string number = line.substr(prefix.size(), line.size() - prefix.size() - 1);
+    const std::size_t point = number.find('.');
+    return number.rfind(leading, 0) == 0 && point != std::string::npos &&
+           number.size() - point == 7 &&
+           number.find_first_not_of("0123456789.") == std::string::npos;
+}
+
 TEST(ChartCommand, JsonKeysInOrderWithTheirFormats) {
     const CommandRun run = RunChart(With(kQueens, {"--format", "json"}));
     ASSERT_EQ(run.exitCode, kExitOk) << run.err;
-    const std::regex expected(
-        "\\{\n"
-        "  \"place\": null,\n"
-        "  \"latitude\": 40\\.7,\n"
-        "  \"longitude\": -73\\.83,\n"
-        "  \"zone\": \"America/New_York\",\n"
-        "  \"zone_abbreviation\": \"EDT\",\n"
-        "  \"zone_offset\": \"-04:00:00\",\n"
-        "  \"universal_time\": \"1946-06-14T14:54:00Z\",\n"
-        "  \"julian_day_ut\": 2431986\\.120833,\n"
-        "  \"ephemeris\": \"swiss\",\n"
-        "  \"sun\": 82\\.92\\d{4},\n"
-        "  \"moon\": 261\\.2\\d{5},\n"
-        "  \"ascendant\": 149\\.9\\d{5},\n"
-        "  \"midheaven\": 54\\.3\\d{5},\n"
-        "  \"sect\": \"day\",\n"
-        "  \"fortune\": 328\\.2\\d{5},\n"
-        "  \"spirit\": 331\\.6\\d{5},\n"
-        "  \"fortune_sign\": \"Aquarius\",\n"
-        "  \"spirit_sign\": \"Pisces\"\n"
-        "\\}\n");
-    EXPECT_TRUE(std::regex_match(run.out, expected)) << run.out;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 20u) << run.out;
+    EXPECT_EQ(lines[0], "{");
+    EXPECT_EQ(lines[1], "  \"place\": null,");
+    EXPECT_EQ(lines[2], "  \"latitude\": 40.7,");
+    EXPECT_EQ(lines[3], "  \"longitude\": -73.83,");
+    EXPECT_EQ(lines[4], "  \"zone\": \"America/New_York\",");
+    EXPECT_EQ(lines[5], "  \"zone_abbreviation\": \"EDT\",");
+    EXPECT_EQ(lines[6], "  \"zone_offset\": \"-04:00:00\",");
+    EXPECT_EQ(lines[7], "  \"universal_time\": \"1946-06-14T14:54:00Z\",");
+    EXPECT_EQ(lines[8], "  \"julian_day_ut\": 2431986.120833,");
+    EXPECT_EQ(lines[9], "  \"ephemeris\": \"swiss\",");
+    EXPECT_TRUE(SixDecimals(lines[10], "sun", "82.92")) << lines[10];
+    EXPECT_TRUE(SixDecimals(lines[11], "moon", "261.2")) << lines[11];
+    EXPECT_TRUE(SixDecimals(lines[12], "ascendant", "149.9")) << lines[12];
+    EXPECT_TRUE(SixDecimals(lines[13], "midheaven", "54.3")) << lines[13];
+    EXPECT_EQ(lines[14], "  \"sect\": \"day\",");
+    EXPECT_TRUE(SixDecimals(lines[15], "fortune", "328.2")) << lines[15];
+    EXPECT_TRUE(SixDecimals(lines[16], "spirit", "331.6")) << lines[16];
+    EXPECT_EQ(lines[17], "  \"fortune_sign\": \"Aquarius\",");
+    EXPECT_EQ(lines[18], "  \"spirit_sign\": \"Pisces\"");
+    EXPECT_EQ(lines[19], "}");
 }
 
 TEST(ChartCommand, TextHasTheSameKeysInOrder) {
