@@ -30,6 +30,8 @@ TFormTavrel::TFormTavrel(const rtl::Clock& clock, QWidget* parent)
     DateTime = std::make_unique<astro::TKestDateTime>(clock_);
     ApplyStoredComponentValues(*DateTime);
     ConnectHandlers();
+    SetUpKeyboard();
+    DescribeControls();
     FormCreate(this);
 }
 

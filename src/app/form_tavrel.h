@@ -187,6 +187,11 @@ class TFormTavrel : public QWidget {
     void BuildHelpMenu();
     void ConnectHandlers();
     void ShowChosenSign(const QString& signName);
+    void SetUpKeyboard();
+    void DescribeControls();
+    void ShowDatePlaceholder();
+    // A date style was chosen: the date field's text follows it.
+    void DateStyleChosen();
     // A press on the dial's panel, around the dial: chooses the sign in that direction.
     bool ChooseSignAroundTheDial(const QMouseEvent& press);
 
@@ -217,6 +222,7 @@ class TFormTavrel : public QWidget {
     QMenu* viewMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QVBoxLayout* leftColumn_ = nullptr;
+    int shownDateStyle_ = 0;  // the date style the date field's text is written in
     QSplitter* rightArea_ = nullptr;
 
     const rtl::Clock& clock_;

@@ -1,15 +1,20 @@
 // The window's creation step and its date, time and list commands.
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
 
 #include "app/form_tavrel.h"
+#include "astro/date_text.h"
 #include "astro/exceptions.h"
 #include "astro/kest_date_time.h"
 #include "astro/module_settings.h"
 #include "calendar/date.h"
+#include "calendar/date_style.h"
+#include "calendar/supported_range.h"
+#include "periods/birth_moment.h"
 #include "periods/chronocrator.h"
 #include "rtl/clock.h"
 #include "rtl/convert_error.h"
@@ -33,26 +38,23 @@ bool OptionsFileExists() {
     return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-// The Julian days "Show Date" accepts: local dates from 1 January -4712 at midnight up to the
-// end of the year 9999, the years a listing can start from.
-constexpr double kFirstSupportedJulianDay = -0.5;
-constexpr double kEndOfSupportedJulianDays = 5373484.5;  // 1 January 10000 at midnight
-
+// The Julian days "Show Date" accepts: those of the dates the system takes in.
 void CheckSupportedJulianDay(double julianDay, const std::string& text) {
-    if (!(julianDay >= kFirstSupportedJulianDay && julianDay < kEndOfSupportedJulianDays)) {
-        throw astro::EDateOutOfRange(
-            "'" + text + "' lies outside the supported Julian days, -0.5 up to 5373484.5");
+    if (!calendar::IsSupportedJulianDay(julianDay)) {
+        throw astro::EDateOutOfRange("'" + text + "' lies outside the supported Julian days, " +
+                                     rtl::FloatToStr(calendar::kFirstSupportedJulianDay) +
+                                     " up to " +
+                                     rtl::FloatToStr(calendar::kEndOfSupportedJulianDays));
     }
 }
 
-const char* ShortDateFormatOf(int dateStyle) {
-    switch (dateStyle) {
-        case 1:
-            return "d/m/yyyy";
-        case 0:
-            return "m/d/yyyy";
-        default:
-            return "yyyy/m/d";
+// A date text the component can read but whose numbers name no date of the calendar in force
+// (a thirteenth month, a 31 February, a year after 9999) is refused with the system's message;
+// the component would carry it over into a neighbouring day.
+void CheckReadableDate(const std::string& text, int dateStyle) {
+    const auto fields = astro::date_text::ReadDateText(text, static_cast<std::uint8_t>(dateStyle));
+    if (fields) {
+        periods::CheckBirthDate({fields->year, fields->month, fields->day});
     }
 }
 
@@ -82,7 +84,8 @@ void TFormTavrel::FormCreate(QObject* /*Sender*/) {
 void TFormTavrel::GetCurrentDateTime() {
     rtl::FormatSettings& settings = rtl::formatSettings();
     settings.dateSeparator = '/';
-    settings.shortDateFormat = ShortDateFormatOf(SelectedDateStyle());
+    settings.shortDateFormat =
+        calendar::ShortDateFormat(static_cast<calendar::DateStyle>(SelectedDateStyle()));
     const double now = clock_.Now();
     EditDate->setText(ToQString(rtl::DateToStr(now)));
     EditTime->setText(ToQString(rtl::TimeToStr(now)));
@@ -94,6 +97,7 @@ void TFormTavrel::EnterDateAndTime() {
     const std::string timeText = EditTime->text().toStdString();
     const double heldMoment = DateTime->GetJulianDate();
 
+    CheckReadableDate(dateText, SelectedDateStyle());
     DateTime->SetDateException(false);
     DateTime->SetTimeException(false);
     DateTime->SetLocalDate(dateText);
@@ -131,8 +135,11 @@ void TFormTavrel::btnShowDateClick(QObject* /*Sender*/) {
 void TFormTavrel::btnClearListClick(QObject* /*Sender*/) {
     ListBoxTavrel->clear();
     ListBoxLevel3->clear();
+    lblLevel3Title->clear();
     DisableClearListButtons();
     btnCalculateTavrel->setEnabled(true);
+    // The next birth is typed next; the focus never lands on "Exit".
+    EditDate->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormTavrel::btnExitClick(QObject* /*Sender*/) {

@@ -59,7 +59,8 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text) {
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* text) {
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setAutoDefault(false);
+    // Enter on a focused button presses it.
+    button->setAutoDefault(true);
     return Named(button, name);
 }
 
@@ -335,6 +336,7 @@ void TFormTavrel::BuildColumns() {
 
     auto* leftArea = new TColumnScrollArea(column, this);
     leftArea->setObjectName(QStringLiteral("LeftArea"));
+    leftArea->setFocusPolicy(Qt::NoFocus);
 
     rightArea_ = Named(new QSplitter(Qt::Vertical, this), "RightArea");
     rightArea_->setChildrenCollapsible(false);

@@ -7,6 +7,7 @@
 #include "app/form_tavrel.h"
 #include "app/toggle_switch.h"
 #include "astro/kest_date_time.h"
+#include "periods/opened_period.h"
 
 namespace kalvero::app {
 
@@ -65,6 +66,11 @@ void TFormTavrel::btnCalculateTavrelClick(QObject* /*Sender*/) {
         throw;
     }
     ShowGeneralList();
+    // The rows are read next: the first period row is ready for Enter.
+    ListBoxTavrel->setFocus(Qt::OtherFocusReason);
+    if (ListBoxTavrel->count() > periods::kFirstPeriodPosition) {
+        ListBoxTavrel->setCurrentRow(periods::kFirstPeriodPosition);
+    }
 }
 
 int TFormTavrel::SelectedGeneralPosition() const {
@@ -76,11 +82,22 @@ int TFormTavrel::SelectedGeneralPosition() const {
 }
 
 void TFormTavrel::ListBoxTavrelDblClick(QObject* /*Sender*/) {
+    const int position = SelectedGeneralPosition();
+    // A header row (or nothing selected) opens nothing: the level 3-4 list stays as it was.
+    if (position < periods::kFirstPeriodPosition) {
+        return;
+    }
     ListBoxLevel3->clear();
-    const periods::Level34List level34 = periods::OpenPeriodRow(
-        SelectedGeneralPosition(), generalList_.rowTable, EditName->text().toStdString(),
-        SelectedRowStyle(), *Tavrel, *DateInput);
+    lblLevel3Title->clear();
+    const periods::Level34List level34 =
+        periods::OpenPeriodRow(position, generalList_.rowTable, EditName->text().toStdString(),
+                               SelectedRowStyle(), *Tavrel, *DateInput);
     ShowRows(*ListBoxLevel3, level34.rows);
+    const auto entry = static_cast<std::size_t>(position - periods::kFirstPeriodPosition);
+    if (!level34.rows.empty() && entry < generalList_.rowTable.size()) {
+        lblLevel3Title->setText(QString::fromStdString(periods::OpenedPeriodTitle(
+            generalList_.rowTable[entry], SelectedRowStyle().dateStyle, *Tavrel, *DateInput)));
+    }
 }
 
 }  // namespace kalvero::app

@@ -1,6 +1,7 @@
 // Printing the general list: every row after a twelve-space indent.
 #include <QListWidget>
 #include <QPrinter>
+#include <stdexcept>
 
 #include "app/form_tavrel.h"
 #include "app/printer_text_channel.h"
@@ -14,6 +15,9 @@ const QString kPrintIndent = QStringLiteral("            ");
 }  // namespace
 
 void TFormTavrel::PrintClick(QObject* /*Sender*/) {
+    if (ListBoxTavrel->count() == 0) {
+        throw std::runtime_error("There is nothing to print: list the periods first");
+    }
     QPrinter printer(QPrinter::HighResolution);
     if (!PrintDialog1->Execute(printer)) {
         return;

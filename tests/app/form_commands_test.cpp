@@ -69,12 +69,16 @@ void FormCommandsTest::nowWritesTheDateInTheSelectedStyle() {
 
 void FormCommandsTest::selectingAStyleAloneChangesNoField() {
     OpenWindow window;
+    const QString julianDay = window->EditJD->text();
 
     Click(window->rbEuropean);
 
     QVERIFY(window->rbEuropean->isChecked());
     QVERIFY(!window->rbAmerican->isChecked());
-    QCOMPARE(window->EditDate->text(), QStringLiteral("2/24/2016"));
+    // The same date, written in the new order; nothing else changes.
+    QCOMPARE(window->EditDate->text(), QStringLiteral("24/2/2016"));
+    QCOMPARE(window->EditTime->text(), QStringLiteral("7:33:46 AM"));
+    QCOMPARE(window->EditJD->text(), julianDay);
 }
 
 void FormCommandsTest::showJulianReadsTheDateInTheSelectedStyle_data() {
@@ -103,10 +107,10 @@ void FormCommandsTest::showJulianReadsTheDateInTheSelectedStyle_data() {
                                    << "1/27/100 bc"
                                    << "12:00:00 PM"
                                    << "1684925";
-    QTest::newRow("30 February carries into March") << "rbAmerican"
-                                                    << "2/30/2016"
-                                                    << "0:00:00"
-                                                    << "2457448.5";
+    QTest::newRow("29 February of a leap year") << "rbAmerican"
+                                                << "2/29/2016"
+                                                << "0:00:00"
+                                                << "2457447.5";
 }
 
 void FormCommandsTest::showJulianReadsTheDateInTheSelectedStyle() {

@@ -56,7 +56,7 @@ class FormListingTest : public QObject {
     void unreadableInputStopsTheListing();
     void doubleClickOpensTheSubPeriod_data();
     void doubleClickOpensTheSubPeriod();
-    void doubleClickOnAHeaderEmptiesTheLevelList();
+    void doubleClickOnAHeaderKeepsTheLevelList();
     void enterOpensTheRowLikeADoubleClick();
     void dialChoosesTheStartingSign_data();
     void dialChoosesTheStartingSign();
@@ -246,11 +246,11 @@ void FormListingTest::unreadableInputStopsTheListing_data() {
                                               << "7:33:46 AM"
                                               << "twelve"
                                               << "'twelve' is not a valid integer value." << 3;
-    QTest::newRow("year beyond 9999: the headers stay")
+    QTest::newRow("year beyond 9999: nothing is listed")
         << "1/1/10000"
         << "7:33:46 AM"
         << "12"
-        << "Years after 9999 are not supported." << 3;
+        << "Years after 9999 are not supported." << 0;
     QTest::newRow("more general periods than a listing holds")
         << "2/24/2016"
         << "7:33:46 AM"
@@ -315,17 +315,28 @@ void FormListingTest::doubleClickOpensTheSubPeriod() {
     QCOMPARE(level34.at(at), row);
 }
 
-void FormListingTest::doubleClickOnAHeaderEmptiesTheLevelList() {
+void FormListingTest::doubleClickOnAHeaderKeepsTheLevelList() {
     OpenWindow window;
     EnterWorkedExample(window);
     Click(window->btnCalculateTavrel);
     DoubleClickRow(window->ListBoxTavrel, 3);
-    QVERIFY(window->ListBoxLevel3->count() > 0);
+    const QStringList opened = Rows(window->ListBoxLevel3);
+    QCOMPARE(opened.size(), 3 + 151);
+    QCOMPARE(window->lblLevel3Title->text(),
+             QStringLiteral("Aries sub-period, 2/24/2016 to 5/19/2017"));
 
     DoubleClickRow(window->ListBoxTavrel, 1);
 
-    QCOMPARE(window->ListBoxLevel3->count(), 0);
+    QCOMPARE(Rows(window->ListBoxLevel3), opened);
+    QCOMPARE(window->lblLevel3Title->text(),
+             QStringLiteral("Aries sub-period, 2/24/2016 to 5/19/2017"));
     QCOMPARE(window.errors(), QStringList());
+
+    DoubleClickRow(window->ListBoxTavrel, 13);
+    QCOMPARE(window->lblLevel3Title->text(),
+             QStringLiteral("Aquarius sub-period, 1/11/2030 to 6/29/2032"));
+    Click(window->btnClearList);
+    QCOMPARE(window->lblLevel3Title->text(), QString());
 }
 
 void FormListingTest::enterOpensTheRowLikeADoubleClick() {

@@ -137,7 +137,7 @@ class PrintTest : public QObject {
   private slots:
     void printoutHoldsEveryRowAfterTwelveSpaces();
     void ctrlPPrintsAndCancellingPrintsNothing();
-    void emptyListPrintsNoLines();
+    void emptyListIsRefusedWithAMessage();
     void longLinesWrapAndFullPagesBreak();
 
   private:
@@ -186,17 +186,16 @@ void PrintTest::ctrlPPrintsAndCancellingPrintsNothing() {
     QCOMPARE(window.errors(), QStringList());
 }
 
-void PrintTest::emptyListPrintsNoLines() {
+void PrintTest::emptyListIsRefusedWithAMessage() {
     OpenWindow window;
     const QString path = folder_.filePath(QStringLiteral("empty.pdf"));
     window->SetPrintDialog(std::make_unique<PdfPrintDialog>(path, true));
 
-    window->PrintClick(nullptr);
+    window->actPrint->trigger();
 
-    QVERIFY(QFile::exists(path));
-    const std::vector<PrintedPage> pages = PdfWords(path);
-    QCOMPARE(pages.size(), std::size_t{1});
-    QVERIFY(pages.front().empty());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(window.errors(),
+             QStringList{QStringLiteral("There is nothing to print: list the periods first.")});
 }
 
 void PrintTest::longLinesWrapAndFullPagesBreak() {

@@ -1,0 +1,28 @@
+#include "periods/opened_period.h"
+
+#include "periods/row_format.h"
+
+namespace kalvero::periods {
+
+namespace {
+
+constexpr std::int32_t kSubPeriodLevel = 2;
+constexpr std::int32_t kListingVariant = 2;
+
+std::string DateOf(double julianDay, DateStyle style, calendar::TDate& date) {
+    date.JulianToDate(RoundToMillisecond(julianDay));
+    return FormatDateStyle(date, style);
+}
+
+}  // namespace
+
+std::string OpenedPeriodTitle(const RowTableEntry& entry, DateStyle style, TChronocrator& engine,
+                              calendar::TDate& date) {
+    engine.GetPlanetPeriod(kSubPeriodLevel, kListingVariant, entry.sign);
+    const double length = engine.ReturnDaysInPeriod();
+    return engine.ReturnSignText(entry.sign) + " sub-period, " +
+           DateOf(entry.julianDay, style, date) + " to " +
+           DateOf(entry.julianDay + length, style, date);
+}
+
+}  // namespace kalvero::periods

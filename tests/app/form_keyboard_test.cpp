@@ -1,0 +1,316 @@
+// The window without the mouse and for screen readers: the Tab order, the dial by keys, wheel
+// and click, Enter in the fields, where the focus goes, impossible dates refused, the date
+// following the date style, and every control named.
+#include <QAccessible>
+#include <QFrame>
+#include <QWheelEvent>
+
+#include "app/arc_dial.h"
+#include "app/toggle_switch.h"
+#include "window_fixture.h"
+
+using kalvero::app::testing::Click;
+using kalvero::app::testing::OpenWindow;
+using kalvero::app::testing::TypeInto;
+
+namespace {
+
+QWidget* Focused() {
+    return QApplication::focusWidget();
+}
+
+void PressTab() {
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+}
+
+const char* const kSignNames[] = {"Aries",       "Taurus",    "Gemini",   "Cancer",
+                                  "Leo",         "Virgo",     "Libra",    "Scorpio",
+                                  "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+
+// Every accessible object below `node` whose role is one a user works with.
+void CollectControls(QAccessibleInterface* node, QList<QAccessibleInterface*>& controls) {
+    static const QList<QAccessible::Role> kControlRoles = {
+        QAccessible::PushButton,   QAccessible::CheckBox, QAccessible::RadioButton,
+        QAccessible::EditableText, QAccessible::List,     QAccessible::Dial,
+        QAccessible::Button,       QAccessible::ComboBox, QAccessible::SpinBox,
+        QAccessible::Slider,       QAccessible::MenuItem, QAccessible::Graphic};
+    for (int child = 0; child < node->childCount(); ++child) {
+        QAccessibleInterface* inner = node->child(child);
+        if (inner == nullptr) {
+            continue;
+        }
+        if (kControlRoles.contains(inner->role()) && !inner->state().invisible) {
+            controls.append(inner);
+        }
+        CollectControls(inner, controls);
+    }
+}
+
+}  // namespace
+
+class FormKeyboardTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void tabFollowsTheReadingOrder();
+    void keyboardTurnsTheDialThroughEverySignAndLists();
+    void wheelAndClicksChooseSigns();
+    void enterInAFieldListsWhenListingIsPossible_data();
+    void enterInAFieldListsWhenListingIsPossible();
+    void focusGoesToTheListThenBackToTheDate();
+    void impossibleDatesAreRefusedAndChangeNothing_data();
+    void impossibleDatesAreRefusedAndChangeNothing();
+    void aNewDateStyleRewritesTheDate_data();
+    void aNewDateStyleRewritesTheDate();
+    void everyControlHasAnAccessibleNameAndATooltip();
+};
+
+void FormKeyboardTest::tabFollowsTheReadingOrder() {
+    OpenWindow window;
+    window->EditName->setFocus();
+    // The date style is one stop (the arrow keys move within it); "Clear Lists" is disabled at
+    // start.
+    const QList<QWidget*> expected = {window->EditDate,
+                                      window->EditTime,
+                                      window->btnShowDate,
+                                      window->EditJD,
+                                      window->btnShowJulian,
+                                      window->btnNow,
+                                      window->rbEuropean,
+                                      window->SwitchSignLength,
+                                      window->SwitchLooseBondMajor,
+                                      window->EditNumMajPeriods,
+                                      window->ArcDialZodiac,
+                                      window->btnCalculateTavrel,
+                                      window->ListBoxTavrel,
+                                      window->ListBoxLevel3,
+                                      window->btnExit};
+    QList<QWidget*> reached;
+    for (qsizetype step = 0; step < expected.size(); ++step) {
+        PressTab();
+        reached.append(Focused());
+    }
+    QCOMPARE(reached, expected);
+}
+
+void FormKeyboardTest::keyboardTurnsTheDialThroughEverySignAndLists() {
+    OpenWindow window;
+    window->EditNumMajPeriods->setFocus();
+    PressTab();
+    QCOMPARE(Focused(), window->ArcDialZodiac);
+
+    for (int step = 1; step <= 12; ++step) {
+        QTest::keyClick(window->ArcDialZodiac, Qt::Key_Right);
+        const QString sign = QString::fromLatin1(kSignNames[step % 12]);
+        QCOMPARE(window->lblSign->text(), sign);
+        QCOMPARE(window->lblChosenSign->text(), sign);
+        QAccessibleInterface* dial = QAccessible::queryAccessibleInterface(window->ArcDialZodiac);
+        QCOMPARE(dial->text(QAccessible::Value), sign);
+    }
+    QTest::keyClick(window->ArcDialZodiac, Qt::Key_Left);
+    QCOMPARE(window->lblSign->text(), QStringLiteral("Pisces"));
+    QCOMPARE(window->ArcDialZodiac->Value(), -30.0F);
+    QTest::keyClick(window->ArcDialZodiac, Qt::Key_Home);
+    QCOMPARE(window->lblSign->text(), QStringLiteral("Aries"));
+    QTest::keyClick(window->ArcDialZodiac, Qt::Key_Left);
+    QTest::keyClick(window->ArcDialZodiac, Qt::Key_Left);
+
+    PressTab();
+    QCOMPARE(Focused(), window->btnCalculateTavrel);
+    QTest::keyClick(Focused(), Qt::Key_Return);
+
+    QCOMPARE(window->ListBoxTavrel->item(3)->text(),
+             QStringLiteral("Aq major and sub begin 2/24/2016"));
+    QCOMPARE(window.errors(), QStringList());
+}
+
+void FormKeyboardTest::wheelAndClicksChooseSigns() {
+    OpenWindow window;
+    kalvero::app::TArcDial* dial = window->ArcDialZodiac;
+    const QPointF centre = QRectF(dial->rect()).center();
+    QWheelEvent away(centre, dial->mapToGlobal(centre), {}, {0, 120}, Qt::NoButton, {},
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(dial, &away);
+    QCOMPARE(window->lblSign->text(), QStringLiteral("Taurus"));
+    QWheelEvent back(centre, dial->mapToGlobal(centre), {}, {0, -240}, Qt::NoButton, {},
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(dial, &back);
+    QCOMPARE(window->lblSign->text(), QStringLiteral("Pisces"));
+
+    // A click on a glyph around the dial chooses its sign.
+    const auto* libra = window->findChild<QWidget*>(QStringLiteral("ImgCtrlLib"));
+    QTest::mouseClick(window->PnlArcDial, Qt::LeftButton, {}, libra->geometry().center());
+    QCOMPARE(window->lblSign->text(), QStringLiteral("Libra"));
+    QCOMPARE(window->ArcDialZodiac->Value(), 180.0F);
+    const auto* gemini = window->findChild<QWidget*>(QStringLiteral("ImgCtrlGem"));
+    QTest::mouseClick(window->PnlArcDial, Qt::LeftButton, {}, gemini->geometry().center());
+    QCOMPARE(window->lblSign->text(), QStringLiteral("Gemini"));
+    // All twelve glyphs stand around the dial.
+    QCOMPARE(window->PnlArcDial->findChildren<QLabel*>(QRegularExpression("^ImgCtrl")).size(), 12);
+}
+
+void FormKeyboardTest::enterInAFieldListsWhenListingIsPossible_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("name") << "EditName";
+    QTest::newRow("date") << "EditDate";
+    QTest::newRow("time") << "EditTime";
+    QTest::newRow("number") << "EditNumMajPeriods";
+}
+
+void FormKeyboardTest::enterInAFieldListsWhenListingIsPossible() {
+    QFETCH(QString, field);
+    OpenWindow window;
+    auto* edit = window->findChild<QLineEdit*>(field);
+    edit->setFocus();
+
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(window->ListBoxTavrel->count(), 153);
+    QVERIFY(!window->btnCalculateTavrel->isEnabled());
+
+    // With "List Periods" disabled Enter does nothing.
+    window->ListBoxTavrel->item(5)->setText(QStringLiteral("kept"));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(window->ListBoxTavrel->item(5)->text(), QStringLiteral("kept"));
+    QCOMPARE(window.errors(), QStringList());
+}
+
+void FormKeyboardTest::focusGoesToTheListThenBackToTheDate() {
+    OpenWindow window;
+
+    Click(window->btnCalculateTavrel);
+    QCOMPARE(Focused(), window->ListBoxTavrel);
+    QCOMPARE(window->ListBoxTavrel->currentRow(), 3);
+    QTest::keyClick(window->ListBoxTavrel, Qt::Key_Return);
+    QCOMPARE(window->ListBoxLevel3->count(), 3 + 151);
+
+    window->btnClearList->setFocus();
+    QTest::keyClick(window->btnClearList, Qt::Key_Space);
+    QCOMPARE(Focused(), window->EditDate);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->ListBoxTavrel->count(), 0);
+}
+
+void FormKeyboardTest::impossibleDatesAreRefusedAndChangeNothing_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("31 February") << "rbAmerican"
+                                 << "2/31/2020"
+                                 << "This day does not exist in February.";
+    QTest::newRow("29 February of a common year") << "rbAmerican"
+                                                  << "2/29/2019"
+                                                  << "This day does not exist in February.";
+    QTest::newRow("a thirteenth month") << "rbAmerican"
+                                        << "13/1/2020"
+                                        << "This month number is not recognized.";
+    QTest::newRow("31 April, European") << "rbEuropean"
+                                        << "31/4/2020"
+                                        << "This day does not exist in April.";
+    QTest::newRow("month 0, Scientific") << "rbScientific"
+                                         << "2020/0/5"
+                                         << "This month number is not recognized.";
+    QTest::newRow("the year 10000") << "rbAmerican"
+                                    << "1/1/10000"
+                                    << "Years after 9999 are not supported.";
+}
+
+void FormKeyboardTest::impossibleDatesAreRefusedAndChangeNothing() {
+    QFETCH(QString, style);
+    QFETCH(QString, date);
+    QFETCH(QString, message);
+    OpenWindow window;
+    Click(window->findChild<QRadioButton*>(style));
+    const QString julianDay = window->EditJD->text();
+
+    TypeInto(window->EditDate, date);
+    Click(window->btnShowJulian);
+    QCOMPARE(window.errors(), QStringList{message});
+    QCOMPARE(window->EditJD->text(), julianDay);
+    QCOMPARE(window->EditDate->text(), date);
+
+    Click(window->btnCalculateTavrel);
+    QCOMPARE(window.errors(), (QStringList{message, message}));
+    QCOMPARE(window->ListBoxTavrel->count(), 0);
+    QVERIFY(window->btnCalculateTavrel->isEnabled());
+}
+
+void FormKeyboardTest::aNewDateStyleRewritesTheDate_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("to European") << "6/14/1946"
+                                 << "rbEuropean"
+                                 << "14/6/1946";
+    QTest::newRow("to Scientific") << "6/14/1946"
+                                   << "rbScientific"
+                                   << "1946/6/14";
+    QTest::newRow("an impossible date stays") << "2/31/2020"
+                                              << "rbEuropean"
+                                              << "2/31/2020";
+    QTest::newRow("unreadable text stays") << "soon"
+                                           << "rbScientific"
+                                           << "soon";
+}
+
+void FormKeyboardTest::aNewDateStyleRewritesTheDate() {
+    QFETCH(QString, typed);
+    QFETCH(QString, style);
+    QFETCH(QString, shown);
+    OpenWindow window;
+    TypeInto(window->EditDate, typed);
+
+    Click(window->findChild<QRadioButton*>(style));
+
+    QCOMPARE(window->EditDate->text(), shown);
+    window->EditDate->clear();
+    QVERIFY(window->EditDate->placeholderText().startsWith(style == QStringLiteral("rbEuropean")
+                                                               ? QStringLiteral("d/m/yyyy")
+                                                               : QStringLiteral("yyyy/m/d")));
+}
+
+void FormKeyboardTest::everyControlHasAnAccessibleNameAndATooltip() {
+    OpenWindow window;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window.form());
+    QList<QAccessibleInterface*> controls;
+    CollectControls(root, controls);
+    QVERIFY(controls.size() > 25);
+    for (QAccessibleInterface* control : controls) {
+        const QObject* object = control->object();
+        QVERIFY2(!control->text(QAccessible::Name).isEmpty(),
+                 qPrintable(QStringLiteral("%1 (role %2)")
+                                .arg(object != nullptr ? object->objectName() : QString())
+                                .arg(control->role())));
+    }
+
+    const QList<QPair<QWidget*, QString>> named = {
+        {window->EditName, "Name"},
+        {window->EditDate, "Date"},
+        {window->EditTime, "Time"},
+        {window->EditJD, "Julian Date"},
+        {window->EditNumMajPeriods, "Number of Major Periods"},
+        {window->SwitchSignLength, "Sign Name Length"},
+        {window->SwitchLooseBondMajor, "Loose Bond In Major"},
+        {window->ListBoxTavrel, "General list"},
+        {window->ListBoxLevel3, "Level 3 - 4 list"},
+        {window->ArcDialZodiac, "Starting Sign"}};
+    for (const auto& [widget, name] : named) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->ArcDialZodiac)->text(QAccessible::Value),
+             QStringLiteral("Aries"));
+
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLineEdit*>(widget) ||
+                             qobject_cast<QAbstractButton*>(widget) ||
+                             qobject_cast<QListWidget*>(widget) || widget == window->ArcDialZodiac;
+        if (control && !widget->isHidden() && widget->window() == &window.form()) {
+            QVERIFY2(!widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
+        }
+    }
+}
+
+QTEST_MAIN(FormKeyboardTest)
+#include "form_keyboard_test.moc"
