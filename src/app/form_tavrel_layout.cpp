@@ -161,6 +161,8 @@ void TFormTavrel::BuildLists() {
     auto* level3Pane = Named(new QWidget(SplitMain), "Level3Pane");
     lblLevel3Title = MakeLabel(level3Pane, "lblLevel3Title", "");
     lblLevel3Title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The title wraps rather than widening the list when the list is narrowed.
+    lblLevel3Title->setWordWrap(true);
     ListBoxLevel3 = MakeList(level3Pane, "ListBoxLevel3");
     auto* level3Layout = new QVBoxLayout(level3Pane);
     level3Layout->setContentsMargins(0, 0, 0, 0);
