@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Builds the window and draws it after a listing and a drill-down on the offscreen platform,
-# into docs/screenshot.png (or the file given as the first argument).
+# on a Full HD screen, at scale 1 into docs/screenshot.png and at scale 2 into
+# docs/screenshot@2x.png (or into FOLDER/screenshot*.png with a folder as the first argument).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-output=${1:-docs/screenshot.png}
+folder=${1:-docs}
 build_dir=${KALVERO_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DKALVERO_BUILD_GUI=ON >/dev/null
 cmake --build "$build_dir" --target kalvero_screenshot
-mkdir -p "$(dirname "$output")"
-QT_QPA_PLATFORM=offscreen "$build_dir/src/app/kalvero_screenshot" "$output"
-echo "Wrote $output"
+mkdir -p "$folder"
+platform="offscreen:configfile=$PWD/tests/app/offscreen_screen.json"
+QT_QPA_PLATFORM=$platform QT_SCALE_FACTOR=1 "$build_dir/src/app/kalvero_screenshot" \
+    "$folder/screenshot.png"
+QT_QPA_PLATFORM=$platform QT_SCALE_FACTOR=2 "$build_dir/src/app/kalvero_screenshot" \
+    "$folder/screenshot@2x.png"
+echo "Wrote $folder/screenshot.png and $folder/screenshot@2x.png"

@@ -21,6 +21,7 @@
 #include "app/list_actions.h"
 #include "app/sign_markers.h"
 #include "app/toggle_switch.h"
+#include "app/window_icon.h"
 #include "app/window_size.h"
 
 namespace kalvero::app {
@@ -122,6 +123,7 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
 
 void TFormTavrel::BuildLayout() {
     setWindowTitle(QStringLiteral("Kalvero 2.0.0.2"));
+    setWindowIcon(KalveroIcon());
     BuildLists();
     EditName = MakeEdit(this, "EditName", "Your Name Here");
     lblName = MakeLabel(this, "lblName", "Name");

@@ -7,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("kalvero"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const kalvero::rtl::SystemClock clock;
     kalvero::app::TFormTavrel FormTavrel(clock);
