@@ -183,7 +183,7 @@ void FormLayoutTest::windowStartsWithCaptionFocusAndAFittingSize() {
 
     QCOMPARE(window->windowTitle(), QStringLiteral("Kalvero 2.0.0.2"));
     QVERIFY(!window->windowIcon().isNull());
-    QCOMPARE(window->windowIcon().pixmap(48).size(), QSize(48, 48));
+    QCOMPARE(window->windowIcon().pixmap(48).deviceIndependentSize(), QSizeF(48, 48));
     QCOMPARE(window->focusWidget(), window->EditDate);
     QVERIFY(window->lblSign->isHidden());
     QCOMPARE(window->SplitMain->handleWidth(), 5);
