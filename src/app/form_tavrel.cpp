@@ -1,6 +1,7 @@
 #include "app/form_tavrel.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,6 +40,14 @@ TFormTavrel::~TFormTavrel() = default;
 
 void TFormTavrel::SetErrorDisplay(std::unique_ptr<ErrorDisplay> display) {
     errorDisplay_ = std::move(display);
+}
+
+void TFormTavrel::closeEvent(QCloseEvent* event) {
+    if (closeGuard_ && !closeGuard_()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void TFormTavrel::SetPrintDialog(std::unique_ptr<TPrintDialog> dialog) {

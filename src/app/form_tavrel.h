@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -72,6 +73,8 @@ class TFormTavrel : public QWidget {
     // Puts another error display or print dialog in place (tests record instead of showing).
     void SetErrorDisplay(std::unique_ptr<ErrorDisplay> display);
     void SetPrintDialog(std::unique_ptr<TPrintDialog> dialog);
+    // Asked before the window closes (the window's close button or Exit); false keeps it open.
+    void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
     // Window steps.
     void FormCreate(QObject* Sender);
@@ -169,6 +172,7 @@ class TFormTavrel : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -226,6 +230,7 @@ class TFormTavrel : public QWidget {
     QSplitter* rightArea_ = nullptr;
 
     const rtl::Clock& clock_;
+    std::function<bool()> closeGuard_;
     std::unique_ptr<ErrorDisplay> errorDisplay_;
     // The last listing: its rows, its row table (kept for the life of the window, also by
     // "Clear Lists") and its button states.

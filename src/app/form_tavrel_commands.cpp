@@ -143,8 +143,9 @@ void TFormTavrel::btnClearListClick(QObject* /*Sender*/) {
 }
 
 void TFormTavrel::btnExitClick(QObject* /*Sender*/) {
-    close();
-    QCoreApplication::quit();
+    if (close()) {
+        QCoreApplication::quit();
+    }
 }
 
 void TFormTavrel::btnRestoreDefaultsClick(QObject* /*Sender*/) {}

@@ -1,16 +1,23 @@
 // The program entry: starts the application, creates the main window, runs the event loop.
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTimer>
 
+#include "app/birth_session.h"
 #include "app/form_tavrel.h"
 #include "rtl/clock.h"
+#include "store/utc_clock.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("kalvero"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const kalvero::rtl::SystemClock clock;
+    const kalvero::store::SystemUtcClock utcClock;
     kalvero::app::TFormTavrel FormTavrel(clock);
+    auto* births = new kalvero::app::TBirthSession(FormTavrel, utcClock);
     FormTavrel.show();
+    // The births file is opened after the window is shown, never during its start-up.
+    QTimer::singleShot(0, births, &kalvero::app::TBirthSession::ReopenLastBirth);
     return QApplication::exec();
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace kalvero::app {
+
+enum class SaveAnswer { Save, Discard, Cancel };
+
+// The questions the births commands ask the user. The window asks with message boxes; tests
+// put answers in place of them.
+class BirthQuestions {
+  public:
+    virtual ~BirthQuestions() = default;
+    // "The birth NAME has unsaved changes. Save them?"
+    virtual SaveAnswer AskToSaveChanges(const QString& name) = 0;
+    // "Delete the birth NAME? This cannot be undone."
+    virtual bool ConfirmDelete(const QString& name) = 0;
+    // Another births file to use; empty when the user cancels.
+    virtual QString ChooseStoreFile(const QString& current) = 0;
+};
+
+class MessageBoxQuestions final : public BirthQuestions {
+  public:
+    explicit MessageBoxQuestions(QWidget* parent) : parent_(parent) {}
+    SaveAnswer AskToSaveChanges(const QString& name) override;
+    bool ConfirmDelete(const QString& name) override;
+    QString ChooseStoreFile(const QString& current) override;
+
+  private:
+    QWidget* parent_;
+};
+
+}  // namespace kalvero::app

@@ -1,0 +1,111 @@
+#include "app/birth_window_fields.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+#include <cstdio>
+
+#include "app/arc_dial.h"
+#include "app/dial_sectors.h"
+#include "app/form_tavrel.h"
+#include "app/toggle_switch.h"
+#include "astro/kest_date_time.h"
+#include "periods/chronocrator.h"
+#include "rtl/time_text.h"
+
+namespace kalvero::app {
+
+namespace {
+
+constexpr int kSecondsPerDay = 86400;
+
+// "HH:MM:SS" of a fraction of a day, to the nearest second.
+std::string TimeOfDayText(double fraction) {
+    const double seconds = std::round(fraction * kSecondsPerDay);
+    const int whole = seconds >= 0 && seconds < kSecondsPerDay ? static_cast<int>(seconds) : 0;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", whole / 3600, whole / 60 % 60, whole % 60);
+    return text;
+}
+
+store::DateOrder SelectedOrder(const TFormTavrel& form) {
+    if (form.rbEuropean->isChecked()) {
+        return store::DateOrder::European;
+    }
+    return form.rbScientific->isChecked() ? store::DateOrder::Scientific
+                                          : store::DateOrder::American;
+}
+
+QString DateInOrder(const store::BirthRecord& birth) {
+    const QString y = QString::number(birth.year);
+    const QString m = QString::number(birth.month);
+    const QString d = QString::number(birth.day);
+    switch (birth.dateOrder) {
+        case store::DateOrder::European:
+            return d + '/' + m + '/' + y;
+        case store::DateOrder::Scientific:
+            return y + '/' + m + '/' + d;
+        case store::DateOrder::American:
+            break;
+    }
+    return m + '/' + d + '/' + y;
+}
+
+void SelectOrder(TFormTavrel& form, store::DateOrder order) {
+    QRadioButton* const buttons[] = {form.rbAmerican, form.rbEuropean, form.rbScientific};
+    buttons[static_cast<int>(order)]->setChecked(true);
+}
+
+void TurnDialTo(TFormTavrel& form, const std::string& sign) {
+    const periods::TChronocrator engine;
+    const int index = engine.GetStartSign(sign);
+    form.ArcDialZodiac->SetValue(SectorCentreToWrite(index));
+    const DialSnap snap = SnapDialValue(form.ArcDialZodiac->Value());
+    form.ArcDialZodiac->SetValue(snap.value);
+    form.lblSign->setText(QString::fromStdString(snap.signName));
+}
+
+}  // namespace
+
+store::BirthRecord ReadBirthFromWindow(TFormTavrel& form, store::BirthRecord base) {
+    form.btnShowJulianClick(form.btnShowJulian);
+    base.name = form.EditName->text().toStdString();
+    base.year = form.DateTime->GetLocalYear();
+    base.month = form.DateTime->GetLocalMonth();
+    base.day = form.DateTime->GetLocalDay();
+    base.time = TimeOfDayText(rtl::StrToTime(form.EditTime->text().toStdString()));
+    base.dateOrder = SelectedOrder(form);
+    base.longSignNames = form.SwitchSignLength->isChecked();
+    base.looseBondMajor = form.SwitchLooseBondMajor->isChecked();
+    base.sign = form.lblSign->text().toStdString();
+    bool isNumber = false;
+    const int count = form.EditNumMajPeriods->text().trimmed().toInt(&isNumber);
+    if (isNumber) {
+        base.generalPeriods = count;
+    }
+    return base;
+}
+
+void WriteBirthToWindow(TFormTavrel& form, const store::BirthRecord& birth) {
+    SelectOrder(form, birth.dateOrder);
+    form.EditName->setText(QString::fromStdString(birth.name));
+    form.EditDate->setText(DateInOrder(birth));
+    const double fraction = rtl::StrToTime(birth.time);
+    form.EditTime->setText(QString::fromStdString(rtl::TimeToStr(fraction)));
+    form.EditNumMajPeriods->setText(QString::number(birth.generalPeriods));
+    form.SwitchSignLength->setChecked(birth.longSignNames);
+    form.SwitchLooseBondMajor->setChecked(birth.looseBondMajor);
+    TurnDialTo(form, birth.sign);
+    form.btnShowJulianClick(form.btnShowJulian);
+}
+
+void ListPeriodsInWindow(TFormTavrel& form) {
+    if (form.btnClearList->isEnabled()) {
+        form.btnClearListClick(form.btnClearList);
+    }
+    form.btnCalculateTavrelClick(form.btnCalculateTavrel);
+}
+
+}  // namespace kalvero::app
