@@ -109,7 +109,7 @@ class BirthsAction {
             RequiredValue(options, required);
         }
         store::BirthRecord birth;
-        ApplyBirthOptions(options, birth);
+        ApplyBirthOptions(options, birth, streams_.err);
         streams_.out << Open(options)->Add(birth).id << '\n';
         return kExitOk;
     }
@@ -118,7 +118,7 @@ class BirthsAction {
         const std::int64_t birthId = BirthId(id);
         const auto births = Open(options);
         store::BirthRecord birth = births->Get(birthId);
-        ApplyBirthOptions(options, birth);
+        ApplyBirthOptions(options, birth, streams_.err);
         births->Update(birth);
         return kExitOk;
     }

@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "chart/chart.h"
+#include "chart/zodiac_position.h"
+#include "cli/chart_time_option.h"
+#include "rtl/time_text.h"
 #include "store/birth_store.h"
 #include "store/number_text.h"
 #include "store/store_location.h"
@@ -23,14 +27,46 @@ periods::DateStyle ListDateStyle(store::DateOrder order) {
     return periods::DateStyle::American;
 }
 
+chart::Fold ChartFold(store::Fold fold) {
+    switch (fold) {
+        case store::Fold::Earlier:
+            return chart::Fold::Earlier;
+        case store::Fold::Later:
+            return chart::Fold::Later;
+        case store::Fold::Unset:
+            break;
+    }
+    return chart::Fold::Refuse;
+}
+
+// The sign of the birth's Lot of Fortune or Spirit, from its chart.
+std::string LotSign(const store::BirthRecord& birth) {
+    const bool fortune = birth.startFrom == store::StartFrom::Fortune;
+    if (!birth.latitude || !birth.longitude || birth.zone.empty()) {
+        throw std::runtime_error("The starting sign of birth " + std::to_string(birth.id) +
+                                 " is the sign of the Lot of " + (fortune ? "Fortune" : "Spirit") +
+                                 ", which needs its place and zone; give them with 'kalvero-cli "
+                                 "births update', or give --sign NAME");
+    }
+    const periods::BirthDate date{birth.year, birth.month, birth.day};
+    chart::ChartInput input;
+    input.local = ChartTimeOfDay(rtl::StrToTime(birth.time), date);
+    input.placeName = birth.place;
+    input.latitude = *birth.latitude;
+    input.longitude = *birth.longitude;
+    input.zone = birth.zone;
+    input.fold = ChartFold(birth.fold);
+    const chart::Ephemeris ephemeris;
+    const chart::Chart birthChart = chart::CastChart(input, ephemeris);
+    return chart::SignNameOfLongitude(fortune ? birthChart.lots.fortune : birthChart.lots.spirit);
+}
+
 std::string StartSign(const store::BirthRecord& birth, const ParsedOptions& options) {
-    if (birth.startFrom == store::StartFrom::Hand || options.Has("--sign")) {
+    if (birth.startFrom == store::StartFrom::Hand || options.Has("--sign") ||
+        options.Has("--lot")) {
         return birth.sign;
     }
-    throw std::runtime_error("The starting sign of birth " + std::to_string(birth.id) +
-                             " is chosen from the Lot of " +
-                             (birth.startFrom == store::StartFrom::Fortune ? "Fortune" : "Spirit") +
-                             ", which needs the birth chart; give --sign NAME");
+    return LotSign(birth);
 }
 
 }  // namespace

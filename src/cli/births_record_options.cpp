@@ -1,5 +1,10 @@
 #include "cli/births_record_options.h"
 
+#include <ostream>
+#include <vector>
+
+#include "chart/place.h"
+#include "chart/place_search.h"
 #include "store/birth_record.h"
 #include "store/number_text.h"
 
@@ -48,9 +53,30 @@ void ApplyDateAndTime(const ParsedOptions& options, store::BirthRecord& birth) {
     }
 }
 
-void ApplyPlace(const ParsedOptions& options, store::BirthRecord& birth) {
+// --place QUERY: the most populous matching place, its coordinates and its zone.
+void FindPlace(const ParsedOptions& options, store::BirthRecord& birth, std::ostream& notes) {
+    if (options.Has("--latitude") || options.Has("--longitude")) {
+        throw UsageError("give either --place or --latitude and --longitude, not both");
+    }
+    const std::string query = options.Value("--place");
+    const std::vector<chart::Place> places = chart::SearchPlaces(query, 2);
+    if (places.empty()) {
+        chart::FindPlace(query);  // throws "No place matches '...'"
+    }
+    const chart::Place& place = places.front();
+    if (places.size() > 1) {
+        notes << "'" << query << "' matches several places; took " << chart::PlaceLabel(place)
+              << " (see kalvero-cli places)\n";
+    }
+    birth.place = chart::PlaceLabel(place);
+    birth.latitude = place.latitude;
+    birth.longitude = place.longitude;
+    birth.zone = place.zone;
+}
+
+void ApplyPlace(const ParsedOptions& options, store::BirthRecord& birth, std::ostream& notes) {
     if (options.Has("--place")) {
-        birth.place = options.Value("--place");
+        FindPlace(options, birth, notes);
     }
     if (options.Has("--latitude")) {
         birth.latitude = Coordinate(options, "--latitude");
@@ -130,7 +156,8 @@ const char* const kBirthRecordOptionsHelp =
     "  --name TEXT           the person's name (names need not be unique)\n"
     "  --date Y-M-D          birth date: astronomical year (0 is 1 BC), month, day\n"
     "  --time HH:MM[:SS]     local time of day, 24-hour clock\n"
-    "  --place TEXT          birth place\n"
+    "  --place QUERY         birth place, found by name (see kalvero-cli places): sets the\n"
+    "                        place, its latitude, longitude and zone (--zone overrides)\n"
     "  --latitude DEG        decimal degrees, north positive (-90 to 90)\n"
     "  --longitude DEG       decimal degrees, east positive (-180 to 180)\n"
     "  --zone ZONE           time zone id (Europe/Paris) or offset (+05:30)\n"
@@ -144,7 +171,8 @@ const char* const kBirthRecordOptionsHelp =
     "                        loose the bond among the general periods (default off)\n"
     "  --style STYLE         date order: american (default), european, scientific\n";
 
-void ApplyBirthOptions(const ParsedOptions& options, store::BirthRecord& birth) {
+void ApplyBirthOptions(const ParsedOptions& options, store::BirthRecord& birth,
+                       std::ostream& notes) {
     if (options.Has("--name")) {
         birth.name = options.Value("--name");
     }
@@ -152,7 +180,7 @@ void ApplyBirthOptions(const ParsedOptions& options, store::BirthRecord& birth) 
         birth.notes = options.Value("--notes");
     }
     ApplyDateAndTime(options, birth);
-    ApplyPlace(options, birth);
+    ApplyPlace(options, birth, notes);
     ApplyStart(options, birth);
     ApplyListing(options, birth);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 #include "cli/options.h"
@@ -15,7 +16,10 @@ OptionTable BirthRecordOptions();
 extern const char* const kBirthRecordOptionsHelp;
 
 // Writes the given options into the record; options not given leave their field as it is.
-// Throws UsageError for a value of the wrong form (bad date, unknown fold, --lot with --sign).
-void ApplyBirthOptions(const ParsedOptions& options, store::BirthRecord& birth);
+// --place finds the place (the most populous match; a note naming it goes to `notes` when
+// several match). Throws UsageError for a value of the wrong form (bad date, unknown fold,
+// --lot with --sign, --place with coordinates), EPlaceNotFound for a place with no match.
+void ApplyBirthOptions(const ParsedOptions& options, store::BirthRecord& birth,
+                       std::ostream& notes);
 
 }  // namespace kalvero::cli

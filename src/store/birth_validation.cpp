@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <sstream>
 
+#include "chart/chart_errors.h"
+#include "chart/civil_time.h"
 #include "periods/birth_moment.h"
 #include "periods/chronocrator.h"
 #include "periods/listing_error.h"
@@ -74,6 +76,29 @@ void CheckTexts(const BirthRecord& birth, std::vector<std::string>& problems) {
     }
 }
 
+// A zone must be a zone id the time-zone database knows or a fixed offset. Whether the birth
+// time falls into a clock change is the chart's question, not the store's.
+void CheckZone(const BirthRecord& birth, std::vector<std::string>& problems) {
+    const std::optional<std::string> time = NormalizeTimeOfDay(birth.time);
+    if (birth.zone.empty() || time != birth.time) {
+        return;
+    }
+    const chart::CivilDateTime local{birth.year,
+                                     birth.month,
+                                     birth.day,
+                                     std::stoi(time->substr(0, 2)),
+                                     std::stoi(time->substr(3, 2)),
+                                     std::stoi(time->substr(6, 2))};
+    try {
+        chart::ToUniversalTime(local, birth.zone, birth.longitude.value_or(0.0),
+                               chart::Fold::Earlier);
+    } catch (const chart::EUnknownZone& error) {
+        problems.push_back(error.what());
+    } catch (const std::runtime_error&) {
+        // A date the calendar lacks is reported by the date check; a skipped hour is kept.
+    }
+}
+
 }  // namespace
 
 bool IsSignName(const std::string& text) {
@@ -107,6 +132,9 @@ std::vector<std::string> BirthProblems(const BirthRecord& birth) {
                            " is outside 0 to " + std::to_string(periods::kMaxGeneralPeriods));
     }
     CheckTexts(birth, problems);
+    if (problems.empty()) {
+        CheckZone(birth, problems);
+    }
     return problems;
 }
 

@@ -141,6 +141,16 @@ TEST_F(BirthsCommandTest, BadValuesExitOneAndWrongCallsExitTwo) {
          kExitUsage,
          "--fold must be earlier or later"},
         {{"add", "stray", "--name", "A"}, kExitUsage, "unexpected argument 'stray'"},
+        {{"add", "--name", "A", "--date", "2000-1-1", "--time", "12:00", "--zone", "Mars/Olympus"},
+         kExitFailure,
+         "Unknown time zone 'Mars/Olympus'"},
+        {{"add", "--name", "A", "--date", "2000-1-1", "--time", "12:00", "--place", "Qwzxvy"},
+         kExitFailure,
+         "No place matches 'Qwzxvy'"},
+        {{"add", "--name", "A", "--date", "2000-1-1", "--time", "12:00", "--place", "Paris",
+          "--latitude", "1", "--longitude", "2"},
+         kExitUsage,
+         "give either --place or --latitude and --longitude"},
         {{"show"}, kExitUsage, "the id of a birth is missing"},
         {{"show", "1x"}, kExitUsage, "'1x' is not the id of a birth"},
         {{"list", "--format", "xml"}, kExitUsage, "--format must be text, json or csv"},
@@ -174,6 +184,19 @@ TEST_F(BirthsCommandTest, AnImportWithBadRowsImportsNothingAndNamesEveryOne) {
     EXPECT_EQ(imported.exitCode, kExitOk) << imported.err;
     EXPECT_EQ(imported.out, "Imported 2 births\n");
     EXPECT_EQ(Births({"import", folder_.File("none.csv")}).exitCode, kExitFailure);
+}
+
+TEST_F(BirthsCommandTest, APlaceIsFoundByNameWithItsCoordinatesAndZone) {
+    const CommandRun added = Births({"add", "--name", "Z", "--date", "1990-5-1", "--time", "12:00",
+                                     "--place", "Zürich", "--zone", "+01:00"});
+    ASSERT_EQ(added.exitCode, kExitOk) << added.err;
+    const std::string shown = Births({"show", "1"}).out;
+    EXPECT_NE(shown.find("place: Zurich"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("latitude: 47.3"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("longitude: 8.5"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("zone: +01:00"), std::string::npos) << "--zone overrides the place's";
+    ASSERT_EQ(Births({"update", "1", "--place", "Zürich"}).exitCode, kExitOk);
+    EXPECT_NE(Births({"show", "1"}).out.find("zone: Europe/Zurich"), std::string::npos);
 }
 
 TEST_F(BirthsCommandTest, TheEnvironmentNamesTheFileUnlessDbIsGiven) {
@@ -210,8 +233,18 @@ TEST_F(BirthsCommandTest, PeriodsOfASavedBirthMatchTheSameBirthTypedIn) {
     EXPECT_EQ(unknown.err, "No birth has the id 7\n");
     Births({"update", "1", "--lot", "fortune"});
     const CommandRun lot = Periods({"--birth", "1", "--db", db_});
-    EXPECT_EQ(lot.exitCode, kExitFailure);
-    EXPECT_NE(lot.err.find("Lot of Fortune"), std::string::npos) << lot.err;
+    const CommandRun typedLot =
+        Periods({"--date", "1946-6-14", "--time", "10:54:00", "--lot", "fortune", "--latitude",
+                 "40.68", "--longitude", "-73.83", "--zone", "America/New_York", "--count", "3",
+                 "--name", "Ada \"A\"; DROP TABLE births"});
+    ASSERT_EQ(lot.exitCode, kExitOk) << lot.err;
+    EXPECT_EQ(lot.out, typedLot.out);
+
+    Births({"update", "1", "--latitude", "", "--longitude", ""});
+    const CommandRun noPlace = Periods({"--birth", "1", "--db", db_});
+    EXPECT_EQ(noPlace.exitCode, kExitFailure);
+    EXPECT_NE(noPlace.err.find("Lot of Fortune, which needs its place and zone"), std::string::npos)
+        << noPlace.err;
 }
 
 }  // namespace

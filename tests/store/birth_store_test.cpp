@@ -184,6 +184,8 @@ TEST_F(BirthStoreTest, InvalidRecordsAreRefusedWithTheirReasonAndNothingIsSaved)
         {"unknown sign", [](BirthRecord& b) { b.sign = "Leon"; }, "'Leon' is not a sign name"},
         {"lower-case sign", [](BirthRecord& b) { b.sign = "leo"; }, "'leo' is not a sign name"},
         {"501 periods", [](BirthRecord& b) { b.generalPeriods = 501; }, "outside 0 to 500"},
+        {"unknown zone", [](BirthRecord& b) { b.zone = "Mars/Olympus"; },
+         "Unknown time zone 'Mars/Olympus'"},
         {"bad UTF-8", [](BirthRecord& b) { b.notes = "caf\xE9"; }, "notes is not valid UTF-8"},
     };
     for (const Case& c : cases) {
