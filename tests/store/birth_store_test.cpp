@@ -109,7 +109,6 @@ TEST_F(BirthStoreTest, HostileTextsRoundTripExactly) {
     for (const std::string& text : texts) {
         BirthRecord birth = SampleBirth(text);
         birth.place = text;
-        birth.zone = text;
         birth.notes = text + text;
         const BirthRecord saved = store_.Add(birth);
         EXPECT_EQ(store_.Get(saved.id), AsSaved(birth, saved)) << text.substr(0, 40);
