@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSettings>
 #include <stdexcept>
@@ -75,8 +76,19 @@ void TBirthSession::CreateActions() {
     connect(actSaveAs, &QAction::triggered, this, &TBirthSession::SaveAs);
     connect(actDelete, &QAction::triggered, this, &TBirthSession::DeleteOpenedBirth);
     connect(actChooseFile, &QAction::triggered, this, &TBirthSession::ChooseStoreFile);
-    for (QAction* action : {actBirths, actSave, actSaveAs, actDelete, actChooseFile}) {
-        form_.addAction(action);
+    actBirths->setToolTip(QStringLiteral("Find a saved birth by name or notes and open it"));
+    actSave->setToolTip(
+        QStringLiteral("Save the birth in the window (a new one, or the opened one)"));
+    actSaveAs->setToolTip(QStringLiteral("Save the birth in the window as a new saved birth"));
+    actDelete->setToolTip(QStringLiteral("Delete the opened birth from the births file"));
+    actChooseFile->setToolTip(QStringLiteral("Use another births file"));
+    const QList<QAction*> actions = {actBirths, actSave, actSaveAs, actDelete, actChooseFile};
+    // The window owns the shortcuts, so they work whichever control has the focus.
+    form_.addActions(actions);
+    if (QMenu* file = form_.fileMenu(); file != nullptr) {
+        QAction* first = file->actions().isEmpty() ? nullptr : file->actions().front();
+        file->insertActions(first, actions);
+        file->insertSeparator(first);
     }
 }
 

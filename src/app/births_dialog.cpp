@@ -57,6 +57,13 @@ void TBirthsDialog::BuildLayout() {
     btnOpen->setDefault(true);
     btnDelete = new QPushButton(QStringLiteral("Delete\u2026"), this);
     btnClose = new QPushButton(QStringLiteral("Close"), this);
+    EditSearch->setToolTip(QStringLiteral("Shows the births whose name or notes hold this text"));
+    ComboSort->setToolTip(QStringLiteral("Sort by name, or the most recently changed first"));
+    ListBirths->setToolTip(QStringLiteral("Double click or Enter opens a birth"));
+    btnOpen->setToolTip(
+        QStringLiteral("Fill the window with the chosen birth and list its periods"));
+    btnDelete->setToolTip(QStringLiteral("Delete the chosen birth, after asking"));
+    btnClose->setToolTip(QStringLiteral("Close this list"));
     for (QPushButton* button : {btnOpen, btnDelete, btnClose}) {
         button->setAccessibleName(button->text().remove(QChar(0x2026)));
     }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,6 +90,7 @@ class BirthsWindowTest : public QObject {
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
     void aDamagedFileIsReportedAndSavingWaitsForAnotherFile();
+    void theBirthsCommandsAreInTheFileMenu();
     void theFileIsOpenedOnlyOnFirstUse();
     void theLastOpenedBirthReopensAtStart();
     void theDialogSearchesAsYouTypeAndSorts();
@@ -261,6 +263,16 @@ void BirthsWindowTest::aDamagedFileIsReportedAndSavingWaitsForAnotherFile() {
     const std::string kept((std::istreambuf_iterator<char>(damaged)),
                            std::istreambuf_iterator<char>());
     QCOMPARE(kept, std::string("these are not births"));
+}
+
+void BirthsWindowTest::theBirthsCommandsAreInTheFileMenu() {
+    BirthsWindow birth(path_);
+    const QList<QAction*> file = birth.window->fileMenu()->actions();
+    QVERIFY(file.size() > 5);
+    QCOMPARE(file[0], birth.session->actBirths);
+    QCOMPARE(file[1], birth.session->actSave);
+    QCOMPARE(birth.session->actBirths->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(birth.session->actSave->shortcut(), QKeySequence(QKeySequence::Save));
 }
 
 void BirthsWindowTest::theFileIsOpenedOnlyOnFirstUse() {
