@@ -4,6 +4,8 @@
 
 namespace kalvero::astro {
 
+// The ecliptic longitude rising at a meridian's right ascension (the Ascendant): Meeus,
+// Astronomical Algorithms, 2nd ed., ch. 14, eq. 14.2.
 double RisingLongitude(double meridianRasc, double latitude, double obliquity) {
     const long double phi = latitude == 90.0 ? 89.99L : static_cast<long double>(latitude);
     const long double theta = meridianRasc;

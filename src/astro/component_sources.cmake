@@ -2,6 +2,7 @@
 target_sources(kalvero_astro PRIVATE
     coordinates.cpp
     date_text.cpp
+    date_time_entry.cpp
     kest_date_time.cpp
     kest_date_time_calendar.cpp
     kest_date_time_place.cpp

@@ -16,9 +16,6 @@
 namespace kalvero::astro {
 namespace {
 
-// 2415018.5 is the Julian day of the serial's day 0, 1899-12-30 at midnight.
-constexpr long double kSerialDayZero = 2415018.5L;
-
 // The time-of-day reductions of the local and sidereal times hold for zones within a day.
 constexpr double kLargestZoneHours = 24.0;
 
@@ -93,7 +90,9 @@ void TKestDateTime::SetJulianDate(double value) {
 }
 
 void TKestDateTime::SerialDateTimeToJDTime() {
-    StoreMoment(static_cast<double>(fDate + kSerialDayZero + fTimeZone), true);
+    StoreMoment(
+        static_cast<double>(static_cast<long double>(fDate) + calendar::kSerialDayZero + fTimeZone),
+        true);
 }
 
 // ---- Time properties -----------------------------------------------------------------------

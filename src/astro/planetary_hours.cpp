@@ -13,6 +13,8 @@ constexpr long double kMinutesPerDay = 1440.0L;
 constexpr std::int32_t kMinutesPerDayInt = 1440;
 constexpr std::int32_t kMidnightThreshold = 1000;
 
+// The rulers of the hours: the Chaldean (descending) order of the planets, each day's first hour
+// ruled by the planet of its weekday; William Lilly, Christian Astrology (1647), book I, ch. 29.
 // The descending order of the planets; cyclic.
 constexpr std::array<std::string_view, 7> kDescendingOrder{"Saturn", "Jupiter", "Mars", "Sun",
                                                            "Venus",  "Mercury", "Moon"};

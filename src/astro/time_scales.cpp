@@ -7,6 +7,8 @@
 namespace kalvero::astro {
 namespace {
 
+// Sidereal and solar time ratios: Duffett-Smith, Practical Astronomy with your Calculator,
+// 3rd ed., sections 12 (universal to sidereal time) and 13 (sidereal to universal time).
 constexpr long double kSiderealPerSolar = 1.002738L;
 constexpr long double kSolarPerSidereal = 0.99727L;
 constexpr long double kSiderealPerDay = 0.0657098L;
@@ -55,7 +57,7 @@ double UniversalToLocalTime(double universalTime, double zoneDays) {
         ReduceDayFractionOnce(static_cast<long double>(universalTime) - zoneDays));
 }
 
-// Duffett-Smith, Practical Astronomy with your Calculator, section 12.
+// Duffett-Smith, Practical Astronomy with your Calculator, 3rd ed., section 12.
 long double SiderealTimeAtZeroHours(double dateJulianDay, double januaryFirstJulianDay,
                                     std::int32_t year) {
     const long double wholeDay = std::trunc(static_cast<long double>(dateJulianDay));
@@ -90,7 +92,7 @@ double LstToGst(double lst, double longitudeDegrees, bool west) {
     return static_cast<double>(ReduceHoursAboveFirst(gst));
 }
 
-// Meeus, Astronomical Algorithms, eq. 12.4.
+// Meeus, Astronomical Algorithms, 2nd ed., ch. 12, eq. 12.4.
 double MeanSiderealTimeMeeus(double julianDay) {
     const long double t = (std::trunc(static_cast<long double>(julianDay)) - 2451545.0L) / 36525.0L;
     const long double theta =

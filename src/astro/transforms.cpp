@@ -96,8 +96,8 @@ double RightAscensionFromHourAngle(double localSiderealTime, double hourAngle) {
     return HourAngleFromRightAscension(localSiderealTime, hourAngle);
 }
 
-// Duffett-Smith, Practical Astronomy with your Calculator, obliquity of the ecliptic (linear term
-// taken as 46.825).
+// Newcomb's obliquity from 1900.0: Duffett-Smith, Practical Astronomy with your Calculator,
+// 3rd ed., section 27 (the linear term taken as 46.825).
 double ObliquityAtEpoch(double epochJulianDay) {
     const long double t = (static_cast<long double>(epochJulianDay) - 2415020.0L) / 36525.0L;
     return static_cast<double>(23.452294L -

@@ -17,6 +17,28 @@ std::string FormatDate(std::int32_t year, std::int32_t month, std::int32_t day, 
     return m + "/" + d + "/" + y;
 }
 
+std::string_view DateStyleName(DateStyle style) {
+    switch (style) {
+        case DateStyle::European:
+            return "european";
+        case DateStyle::Scientific:
+            return "scientific";
+        case DateStyle::American:
+            break;
+    }
+    return "american";
+}
+
+std::optional<DateStyle> DateStyleNamed(std::string_view name) {
+    for (const DateStyle style :
+         {DateStyle::American, DateStyle::European, DateStyle::Scientific}) {
+        if (name == DateStyleName(style)) {
+            return style;
+        }
+    }
+    return std::nullopt;
+}
+
 const char* ShortDateFormat(DateStyle style) {
     switch (style) {
         case DateStyle::European:

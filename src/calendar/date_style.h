@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The date style: the order of the three numbers of a date, and the date written in it.
 namespace kalvero::calendar {
@@ -16,6 +18,12 @@ enum class DateStyle : std::uint8_t {
 // The date as three decimal numbers without leading zeros joined by "/" in the style's order; a
 // year before 1 keeps its minus sign (5/28/-584). A value outside the three writes American.
 std::string FormatDate(std::int32_t year, std::int32_t month, std::int32_t day, DateStyle style);
+
+// The style's name as typed on a command line and kept in a births file: "american",
+// "european" or "scientific".
+std::string_view DateStyleName(DateStyle style);
+// The style of one of those names; empty for any other text.
+std::optional<DateStyle> DateStyleNamed(std::string_view name);
 
 // The short date format pattern of the style: "m/d/yyyy", "d/m/yyyy" or "yyyy/m/d".
 const char* ShortDateFormat(DateStyle style);

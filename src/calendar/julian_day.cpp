@@ -148,7 +148,9 @@ double CalendarDay(std::int32_t year, std::int32_t month, long double day, long 
     return static_cast<double>(static_cast<long double>(whole) + day - 1524.5L + offsetDays);
 }
 
-std::optional<DateAndTime> DateOfShiftedJulianDay(double shifted) {
+namespace {
+
+std::optional<DateAndTime> DateOfShifted(double shifted, bool gregorianThroughout) {
     if (!std::isfinite(shifted) ||
         std::fabs(static_cast<long double>(shifted)) > kShiftedJulianDayLimit) {
         return std::nullopt;
@@ -157,7 +159,7 @@ std::optional<DateAndTime> DateOfShiftedJulianDay(double shifted) {
     const std::int64_t z = static_cast<std::int64_t>(whole);
     const long double fraction = static_cast<long double>(shifted) - whole;
     std::int64_t a = z;
-    if (z >= kFirstGregorianDay) {
+    if (gregorianThroughout || z >= kFirstGregorianDay) {
         // alpha = int((Z - 1867216.25) / 36524.25)
         const std::int64_t alpha = FloorDiv(4 * z - 7468865, 146097);
         a = z + 1 + alpha - FloorDiv(alpha, 4);
@@ -174,6 +176,16 @@ std::optional<DateAndTime> DateOfShiftedJulianDay(double shifted) {
     }
     return DateAndTime{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
                        static_cast<std::int32_t>(day), fraction};
+}
+
+}  // namespace
+
+std::optional<DateAndTime> DateOfShiftedJulianDay(double shifted) {
+    return DateOfShifted(shifted, false);
+}
+
+std::optional<DateAndTime> GregorianDateOfShiftedJulianDay(double shifted) {
+    return DateOfShifted(shifted, true);
 }
 
 std::optional<DateAndTime> DateOfJulianDay(double julianDay, double zoneDays) {

@@ -54,6 +54,9 @@ double GregorianCalendarDay(std::int32_t year, std::int32_t month, long double d
 double CalendarDay(std::int32_t year, std::int32_t month, long double day,
                    long double offsetDays = 0.0L);
 
+// The Julian day of day 0 of the platform's date-time serial, 30 December 1899 at midnight.
+inline constexpr double kSerialDayZero = 2415018.5;
+
 // ---- Julian day to calendar date --------------------------------------------------------------
 
 struct DateAndTime {
@@ -67,6 +70,10 @@ struct DateAndTime {
 // at a whole number): Julian calendar below 2299161 (15 October 1582), Gregorian from there on.
 // Empty when the value is not finite or the year does not fit a 32-bit integer.
 std::optional<DateAndTime> DateOfShiftedJulianDay(double shifted);
+
+// The same in the proleptic Gregorian calendar (the Gregorian calendar carried back before the
+// reform), as the platform's date-time serials count.
+std::optional<DateAndTime> GregorianDateOfShiftedJulianDay(double shifted);
 
 // The date and time of day of a Julian day in a zone given in days, positive west (local time =
 // universal time - zone); zone 0 gives the universal date. Empty as above.

@@ -15,18 +15,6 @@ namespace kalvero::cli {
 
 namespace {
 
-periods::DateStyle ListDateStyle(store::DateOrder order) {
-    switch (order) {
-        case store::DateOrder::European:
-            return periods::DateStyle::European;
-        case store::DateOrder::Scientific:
-            return periods::DateStyle::Scientific;
-        case store::DateOrder::American:
-            break;
-    }
-    return periods::DateStyle::American;
-}
-
 chart::Fold ChartFold(store::Fold fold) {
     switch (fold) {
         case store::Fold::Earlier:
@@ -92,7 +80,7 @@ periods::GeneralListingInput SavedBirthListing(const ParsedOptions& options) {
     listing.numberText = std::to_string(birth.generalPeriods);
     listing.looseBondMajor = birth.looseBondMajor;
     listing.style.longSignNames = birth.longSignNames;
-    listing.style.dateStyle = ListDateStyle(birth.dateOrder);
+    listing.style.dateStyle = birth.dateOrder;
     return listing;
 }
 

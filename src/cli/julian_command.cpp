@@ -2,6 +2,7 @@
 // astronomical date-time component exactly as the window's "Show Julian" and "Show Date" use it.
 #include <ostream>
 
+#include "astro/date_time_entry.h"
 #include "astro/kest_date_time.h"
 #include "cli/commands.h"
 #include "cli/options.h"
@@ -27,18 +28,15 @@ int Julian(const ParsedOptions& options, CommandStreams streams, const rtl::Cloc
     const std::string timeText = RequiredValue(options, "--time");
     const ComponentDateStyle style(ParseStyleOption(options.Value("--style", "american")));
     astro::TKestDateTime component(clock);
-    component.SetLocalDate(dateText);
-    component.SetTimeLMT(timeText);
-    component.SetAllEntered(true);
-    if (component.GetDateException()) {
-        streams.err << "'" << dateText << "' is not a valid date\n";
+    const std::vector<std::string> errors =
+        astro::EnterLocalDateAndTime(component, dateText, timeText);
+    for (const std::string& error : errors) {
+        streams.err << error << '\n';
     }
-    if (component.GetTimeException()) {
-        streams.err << "'" << timeText << "' is not a valid time\n";
-    }
-    if (component.GetDateException() || component.GetTimeException()) {
+    if (!errors.empty()) {
         return kExitFailure;
     }
+    component.SetAllEntered(true);
     streams.out << rtl::FloatToStr(component.GetJulianDate()) << '\n';
     return kExitOk;
 }

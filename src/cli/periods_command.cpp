@@ -111,18 +111,6 @@ struct PeriodsRequest {
     std::optional<int> chartFortuneSign;  // from the birth chart, with --lot and a place
 };
 
-periods::DateStyle ListDateStyle(StyleOption style) {
-    switch (style) {
-        case StyleOption::European:
-            return periods::DateStyle::European;
-        case StyleOption::Scientific:
-            return periods::DateStyle::Scientific;
-        case StyleOption::American:
-            break;
-    }
-    return periods::DateStyle::American;
-}
-
 OutputFormat ParseFormat(const std::string& text) {
     if (text == "text") {
         return OutputFormat::Text;
@@ -180,8 +168,7 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
     listing.looseBondMajor = listing.looseBondMajor || options.Has("--loose-bond-major");
     listing.style.longSignNames = listing.style.longSignNames || options.Has("--long-names");
     if (!saved || options.Has("--style")) {
-        listing.style.dateStyle =
-            ListDateStyle(ParseStyleOption(options.Value("--style", "american")));
+        listing.style.dateStyle = ParseStyleOption(options.Value("--style", "american"));
     }
     request.format = ParseFormat(options.Value("--format", "text"));
     if (options.Has("--open")) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/date_time_entry.h"
 #include "astro/kest_date_time.h"
 #include "cli/commands.h"
 #include "cli/options.h"
@@ -61,16 +62,9 @@ std::vector<std::string> EnterInputs(astro::TKestDateTime& component,
             errors.push_back(Quoted(options.Value("--longitude")) + " is not a valid longitude");
         }
     }
-    const std::string date = options.Value("--date");
-    component.SetLocalDate(date);
-    if (component.GetDateException()) {
-        errors.push_back(Quoted(date) + " is not a valid date");
-    }
-    const std::string time = options.Value("--time");
-    component.SetTimeLMT(time);
-    if (component.GetTimeException()) {
-        errors.push_back(Quoted(time) + " is not a valid time");
-    }
+    const std::vector<std::string> dateAndTime =
+        astro::EnterLocalDateAndTime(component, options.Value("--date"), options.Value("--time"));
+    errors.insert(errors.end(), dateAndTime.begin(), dateAndTime.end());
     if (options.Has("--sun-times")) {
         const std::vector<std::string>& sun = options.Values("--sun-times");
         try {

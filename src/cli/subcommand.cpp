@@ -39,36 +39,18 @@ std::string JsonString(std::string_view text) {
     return reports::JsonString(text);
 }
 
-StyleOption ParseStyleOption(const std::string& text) {
-    if (text == "american") {
-        return StyleOption::American;
-    }
-    if (text == "european") {
-        return StyleOption::European;
-    }
-    if (text == "scientific") {
-        return StyleOption::Scientific;
+calendar::DateStyle ParseStyleOption(const std::string& text) {
+    if (const auto style = calendar::DateStyleNamed(text)) {
+        return *style;
     }
     throw UsageError("--style must be american, european or scientific, not '" + text + "'");
 }
 
-ComponentDateStyle::ComponentDateStyle(StyleOption style)
+ComponentDateStyle::ComponentDateStyle(calendar::DateStyle style)
     : savedOrder_(astro::GetDateStyle()),
       savedShortDateFormat_(rtl::formatSettings().shortDateFormat) {
-    switch (style) {
-        case StyleOption::American:
-            astro::SetDateStyle(0);
-            rtl::formatSettings().shortDateFormat = "m/d/yyyy";
-            break;
-        case StyleOption::European:
-            astro::SetDateStyle(1);
-            rtl::formatSettings().shortDateFormat = "d/m/yyyy";
-            break;
-        case StyleOption::Scientific:
-            astro::SetDateStyle(2);
-            rtl::formatSettings().shortDateFormat = "yyyy/m/d";
-            break;
-    }
+    astro::SetDateStyle(static_cast<std::uint8_t>(style));
+    rtl::formatSettings().shortDateFormat = calendar::ShortDateFormat(style);
 }
 
 ComponentDateStyle::~ComponentDateStyle() {

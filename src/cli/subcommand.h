@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/date_style.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 
@@ -24,17 +25,15 @@ std::string RequiredValue(const ParsedOptions& options, const std::string& name)
 // Text as a JSON string: quoted, with quotes, backslashes and control characters escaped.
 std::string JsonString(std::string_view text);
 
-// The three date styles of the --style option.
-enum class StyleOption { American, European, Scientific };
-
-// "american", "european" or "scientific"; anything else is a wrong call.
-StyleOption ParseStyleOption(const std::string& text);
+// The date style of the --style option: "american", "european" or "scientific"; anything else
+// is a wrong call.
+calendar::DateStyle ParseStyleOption(const std::string& text);
 
 // While it lives, the component's date order and the short date format follow a date style,
 // as the window keeps them; both are put back when it ends, since they are shared by the process.
 class ComponentDateStyle {
   public:
-    explicit ComponentDateStyle(StyleOption style);
+    explicit ComponentDateStyle(calendar::DateStyle style);
     ~ComponentDateStyle();
     ComponentDateStyle(const ComponentDateStyle&) = delete;
     ComponentDateStyle& operator=(const ComponentDateStyle&) = delete;

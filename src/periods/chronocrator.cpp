@@ -11,7 +11,8 @@ namespace {
 constexpr int kSignCount = 12;
 constexpr int kCapricorn = 9;
 
-// Years of each sign's general period; Capricorn's entry is replaced by the variant's years.
+// Years of each sign's general period, the minor years of the sign's ruler: Vettius Valens,
+// Anthologies, book IV. Capricorn's entry is replaced by the variant's years.
 constexpr std::array<long double, kSignCount> kYearsOfSign = {15, 8,  20, 25, 19, 20,
                                                               8,  15, 12, 30, 30, 12};
 

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "calendar/calendar_names.h"
+#include "calendar/julian_day.h"
 #include "rtl/convert_error.h"
 #include "rtl/format_settings.h"
 #include "rtl/text_conversion.h"
@@ -12,40 +14,11 @@ namespace kalvero::rtl {
 namespace {
 
 constexpr std::int64_t kMsPerDay = 86'400'000;
-constexpr std::int64_t kSerialOfUnixEpoch = 25'569;  // 1970-01-01
-constexpr double kFirstSerial = -693'593.0;          // 0001-01-01
-constexpr double kLastSerial = 2'958'466.0;          // 10000-01-01
+constexpr double kFirstSerial = -693'593.0;  // 0001-01-01
+constexpr double kLastSerial = 2'958'466.0;  // 10000-01-01
 
-constexpr std::array<const char*, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                  "Thursday", "Friday", "Saturday"};
-
-// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant, "chrono-compatible
-// low-level date algorithms").
-std::int64_t DaysFromCivil(std::int64_t y, std::int64_t m, std::int64_t d) {
-    y -= m <= 2 ? 1 : 0;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-CivilDate CivilFromDays(std::int64_t z) {
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
-    const std::int64_t m = mp + (mp < 10 ? 3 : -9);
-    const std::int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-    return {static_cast<std::int32_t>(y), static_cast<std::int32_t>(m),
-            static_cast<std::int32_t>(d)};
-}
+// The shifted Julian day (a Julian day plus one half) of the start of serial day 0.
+constexpr auto kShiftedSerialDayZero = static_cast<std::int64_t>(calendar::kSerialDayZero + 0.5);
 
 std::string Padded(std::int64_t value, std::size_t width) {
     std::string text = std::to_string(value < 0 ? -value : value);
@@ -164,12 +137,12 @@ class Formatter {
         switch (minuteAfterHour ? 'n' : letter) {
             case 'd':
                 out_ += count <= 2 ? Padded(date.day, count)
-                                   : std::string(kDayNames[Weekday()])
-                                         .substr(0, count == 3 ? 3 : std::string::npos);
+                                   : calendar::WeekdayName(Weekday()).substr(
+                                         0, count == 3 ? 3 : std::string::npos);
                 break;
             case 'm':
                 out_ += count <= 2 ? Padded(date.month, count)
-                                   : std::string(kMonthNames[date.month - 1])
+                                   : calendar::MonthName(date.month)
                                          .substr(0, count == 3 ? 3 : std::string::npos);
                 break;
             case 'y':
@@ -194,10 +167,11 @@ class Formatter {
         lastLetter_ = letter;
     }
 
-    std::size_t Weekday() const {
-        const std::int64_t days =
-            DaysFromCivil(value_.date.year, value_.date.month, value_.date.day);
-        return static_cast<std::size_t>(((days % 7) + 7 + 4) % 7);  // 1970-01-01 was a Thursday
+    // 0 Sunday to 6 Saturday.
+    int Weekday() const {
+        const long double julianDay =
+            calendar::GregorianCalendarDay(value_.date.year, value_.date.month, value_.date.day);
+        return calendar::WeekdayNumber(julianDay + 1.5L).value_or(0);
     }
 
     std::string_view pattern_;
@@ -211,7 +185,9 @@ class Formatter {
 }  // namespace
 
 double EncodeDate(std::int32_t year, std::int32_t month, std::int32_t day) {
-    return static_cast<double>(DaysFromCivil(year, month, day) + kSerialOfUnixEpoch);
+    return static_cast<double>(
+        static_cast<long double>(calendar::GregorianCalendarDay(year, month, day)) -
+        calendar::kSerialDayZero);
 }
 
 double EncodeTime(std::int32_t hour, std::int32_t minute, std::int32_t second,
@@ -235,7 +211,10 @@ DecodedDateTime DecodeDateTime(double serial) {
         day += serial < 0 ? -1 : 1;
     }
     DecodedDateTime result;
-    result.date = CivilFromDays(day - kSerialOfUnixEpoch);
+    const calendar::DateAndTime date =
+        calendar::GregorianDateOfShiftedJulianDay(static_cast<double>(day + kShiftedSerialDayZero))
+            .value();
+    result.date = {date.year, date.month, date.day};
     result.time.hour = static_cast<std::int32_t>(ms / 3'600'000);
     result.time.minute = static_cast<std::int32_t>(ms / 60'000 % 60);
     result.time.second = static_cast<std::int32_t>(ms / 1000 % 60);

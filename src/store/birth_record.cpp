@@ -34,10 +34,6 @@ constexpr std::array<std::pair<Fold, std::string_view>, 3> kFolds = {
     {{Fold::Unset, ""}, {Fold::Earlier, "earlier"}, {Fold::Later, "later"}}};
 constexpr std::array<std::pair<StartFrom, std::string_view>, 3> kStarts = {
     {{StartFrom::Hand, "hand"}, {StartFrom::Fortune, "fortune"}, {StartFrom::Spirit, "spirit"}}};
-constexpr std::array<std::pair<DateOrder, std::string_view>, 3> kOrders = {
-    {{DateOrder::American, "american"},
-     {DateOrder::European, "european"},
-     {DateOrder::Scientific, "scientific"}}};
 
 // Digits only, at most `maxDigits` of them.
 std::optional<std::int32_t> Digits(std::string_view text, std::size_t maxDigits) {
@@ -62,7 +58,7 @@ std::string_view StartFromText(StartFrom startFrom) {
     return TextOf(kStarts, startFrom);
 }
 std::string_view DateOrderText(DateOrder order) {
-    return TextOf(kOrders, order);
+    return calendar::DateStyleName(order);
 }
 std::optional<Fold> ParseFold(std::string_view text) {
     return FindByText(kFolds, text);
@@ -71,7 +67,7 @@ std::optional<StartFrom> ParseStartFrom(std::string_view text) {
     return FindByText(kStarts, text);
 }
 std::optional<DateOrder> ParseDateOrder(std::string_view text) {
-    return FindByText(kOrders, text);
+    return calendar::DateStyleNamed(text);
 }
 
 std::optional<DateParts> ParseDateText(std::string_view text) {

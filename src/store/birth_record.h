@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/date_style.h"
+
 namespace kalvero::store {
 
 // How the starting sign of a saved birth is chosen: from the Lot of Fortune or of Spirit of the
@@ -16,7 +18,7 @@ enum class StartFrom { Hand, Fortune, Spirit };
 enum class Fold { Unset, Earlier, Later };
 
 // The date order the birth is shown in.
-enum class DateOrder { American, European, Scientific };
+using DateOrder = calendar::DateStyle;
 
 // One saved birth. Texts are UTF-8 and kept exactly as given.
 struct BirthRecord {
