@@ -18,3 +18,6 @@ scripts/build.sh build-sanitize -DKALVERO_SANITIZE=ON -DKALVERO_BUILD_GUI=OFF \
     -DKALVERO_BUILD_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+echo "== Every fuzzing harness for a short run (clang, AddressSanitizer, UndefinedBehaviorSanitizer)"
+scripts/fuzz.sh 15

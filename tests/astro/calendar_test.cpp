@@ -29,11 +29,7 @@ TEST_F(DateToJulianTest, WorkedExamples) {
         {"worked example, 1957-10-4.81", 1957, 10, 4.81, 2436116.31},
         {"worked example, 333-1-27.5 Julian calendar", 333, 1, 27.5, 1842713.0},
         {"worked example, -4712-1-1.5", -4712, 1, 1.5, 0.0},
-        {"reform, 1582-10-4.0 Julian formula", 1582, 10, 4.0, 2299159.5},
-        {"reform, 1582-10-4.99 Julian formula", 1582, 10, 4.99, 2299160.49},
-        {"reform, 1582-10-15.0 Gregorian formula", 1582, 10, 15.0, 2299160.5},
-        {"reform, 1582-10-5.0 missing date by the Gregorian formula", 1582, 10, 5.0, 2299150.5},
-    };
+    };  // the reform rows are the calendar core's (tests/calendar/julian_day_test.cpp)
     for (const DateRow& row : rows) {
         SCOPED_TRACE(row.source);
         component_.DateToJulian(row.year, row.month, row.day);
@@ -154,10 +150,7 @@ TEST_F(JulianToDateTest, WorkedExamplesWithZoneZero) {
         {"worked example, 1842713.0", 1842713.0, 333, 1, 27, "12:00:00 PM"},
         {"worked example, 1507900.13", 1507900.13, -584, 5, 28, ""},
         {"worked example, 0.0", 0.0, -4712, 1, 1, "12:00:00 PM"},
-        {"reform, 2299160.5", 2299160.5, 1582, 10, 15, "12:00:00 AM"},
-        {"reform, 2299159.5", 2299159.5, 1582, 10, 4, "12:00:00 AM"},
-        {"reform, a missing date comes back Julian", 2299150.5, 1582, 9, 25, "12:00:00 AM"},
-    };
+    };  // the reform rows are the calendar core's (tests/calendar/julian_day_test.cpp)
     for (const BackRow& row : rows) {
         SCOPED_TRACE(row.source);
         component_.SetJulianDate(row.julianDay);

@@ -7,6 +7,7 @@
 #include "rtl/clock.h"
 #include "rtl/date_time_format.h"
 #include "rtl/format_settings.h"
+#include "support/shared_settings_guard.h"
 
 namespace kalvero::astro::testing {
 
@@ -18,15 +19,7 @@ inline double February24Serial() {
 // A component built on a fixed clock with the shared settings at their defaults.
 class ComponentTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        rtl::resetFormatSettings();
-        SetDateStyle(0);
-    }
-    void TearDown() override {
-        rtl::resetFormatSettings();
-        SetDateStyle(0);
-    }
-
+    kalvero::testing::SharedSettingsGuard settings_;
     rtl::FixedClock clock_{February24Serial()};
     TKestDateTime component_{clock_};
 };

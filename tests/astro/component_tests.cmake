@@ -2,6 +2,7 @@
 kalvero_gtest(astro_component_tests
     calendar_test.cpp
     coordinates_test.cpp
+    date_time_entry_test.cpp
     component_test.cpp
     component_date_test.cpp
 )

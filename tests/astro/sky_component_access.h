@@ -10,6 +10,7 @@
 #include "rtl/clock.h"
 #include "rtl/format_settings.h"
 #include "sky_test_support.h"
+#include "support/shared_settings_guard.h"
 
 namespace kalvero::astro {
 
@@ -40,11 +41,7 @@ namespace testing {
 // process-wide settings at their starting values.
 class SkyComponentTest : public ::testing::Test {
   protected:
-    SkyComponentTest() : clock_(February24Serial()), component_(Fresh(clock_)) {}
-    ~SkyComponentTest() override {
-        SetDateStyle(0);
-        SetHourSect(false);
-    }
+    SkyComponentTest() : clock_(February24Serial()), component_(clock_) {}
 
     // The local date and time, entered as the window enters them.
     void Enter(const std::string& date, const std::string& time) {
@@ -54,16 +51,9 @@ class SkyComponentTest : public ::testing::Test {
         ASSERT_FALSE(component_.GetTimeException()) << time;
     }
 
+    kalvero::testing::SharedSettingsGuard settings_;
     rtl::FixedClock clock_;
     TKestDateTime component_;
-
-  private:
-    static TKestDateTime Fresh(const rtl::Clock& clock) {
-        rtl::resetFormatSettings();
-        SetDateStyle(0);
-        SetHourSect(false);
-        return TKestDateTime(clock);
-    }
 };
 
 }  // namespace testing

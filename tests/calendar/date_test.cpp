@@ -11,77 +11,8 @@
 namespace kalvero::calendar {
 namespace {
 
-struct JulianCase {
-    std::string source;
-    std::int32_t year;
-    std::int32_t month;
-    double day;
-    double julianDay;
-};
-
-void PrintTo(const JulianCase& c, std::ostream* os) {
-    *os << c.source;
-}
-
-class DateToJulianTest : public testing::TestWithParam<JulianCase> {};
-
-TEST_P(DateToJulianTest, GivesTheJulianDay) {
-    const JulianCase& c = GetParam();
-    TDate date;
-    date.DateToJulian(c.year, c.month, c.day);
-    EXPECT_DOUBLE_EQ(date.ReturnJulianDate(), c.julianDay) << c.source;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Dates, DateToJulianTest,
-    testing::Values(JulianCase{"midnight of a Gregorian date", 2016, 2, 24.0, 2457442.5},
-                    JulianCase{"noon of J2000", 2000, 1, 1.5, 2451545.0},
-                    JulianCase{"last Julian day before the reform", 1582, 10, 4.0, 2299159.5},
-                    JulianCase{"first Gregorian day", 1582, 10, 15.0, 2299160.5},
-                    JulianCase{"missing date 5 October, Gregorian formula", 1582, 10, 5.0,
-                               2299150.5},
-                    JulianCase{"end of 4 October stays Julian", 1582, 10, 4.99, 2299160.49},
-                    JulianCase{"January of the reform year", 1582, 1, 10.0, 2298892.5},
-                    JulianCase{"November of the reform year", 1582, 11, 1.0, 2299177.5},
-                    JulianCase{"epoch", -4712, 1, 1.5, 0.0},
-                    JulianCase{"year 1", 1, 1, 1.0, 1721423.5},
-                    JulianCase{"year 0", 0, 1, 1.0, 1721057.5},
-                    JulianCase{"fraction of a day is kept", 2016, 2, 24.75, 2457443.25}));
-
-struct DateCase {
-    std::string source;
-    double julianDay;
-    std::int32_t year;
-    std::int32_t month;
-    double day;
-    std::int32_t intDay;  // the day with its fraction cut off
-};
-
-void PrintTo(const DateCase& c, std::ostream* os) {
-    *os << c.source;
-}
-
-class JulianToDateTest : public testing::TestWithParam<DateCase> {};
-
-TEST_P(JulianToDateTest, GivesTheDate) {
-    const DateCase& c = GetParam();
-    TDate date;
-    date.JulianToDate(c.julianDay);
-    EXPECT_EQ(date.ReturnYear(), c.year) << c.source;
-    EXPECT_EQ(date.ReturnMonth(), c.month) << c.source;
-    EXPECT_DOUBLE_EQ(date.ReturnDay(), c.day) << c.source;
-    EXPECT_EQ(date.ReturnIntDay(), c.intDay) << c.source;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Dates, JulianToDateTest,
-    testing::Values(DateCase{"first Gregorian day", 2299160.5, 1582, 10, 15.0, 15},
-                    DateCase{"last Julian day", 2299159.5, 1582, 10, 4.0, 4},
-                    DateCase{"missing dates come back Julian", 2299150.5, 1582, 9, 25.0, 25},
-                    DateCase{"epoch", 0.0, -4712, 1, 1.5, 1},
-                    DateCase{"start of the calendar", -0.5, -4712, 1, 1.0, 1},
-                    DateCase{"evening", 2457443.25, 2016, 2, 24.75, 24},
-                    DateCase{"year 0 is a leap year", 1721116.5, 0, 2, 29.0, 29}));
+// The Julian days and dates of worked examples, the reform among them, are one table with the
+// calendar core's (julian_day_test.cpp), read through this class as well.
 
 TEST(TDateTest, ReturnIntDayOfAnyStoredDayIsDefined) {
     TDate date;

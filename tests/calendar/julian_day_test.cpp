@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         DateToJulianRow{"epoch", -4712, 1, 1.5, 0.0},
         DateToJulianRow{"year 1", 1, 1, 1.0, 1721423.5},
         DateToJulianRow{"year 0", 0, 1, 1.0, 1721057.5},
+        DateToJulianRow{"fraction of a day is kept", 2016, 2, 24.75, 2457443.25},
         // The reform: Julian formula up to the last instant of 4 October 1582, Gregorian from
         // 5 October on, the ten missing days included.
         DateToJulianRow{"reform, last Julian day", 1582, 10, 4.0, 2299159.5},
@@ -279,6 +280,13 @@ TEST(DateStyles, TheDateInEachOrder) {
         EXPECT_EQ(FormatDate(row.year, 2, 24, row.style), row.text);
         EXPECT_STREQ(ShortDateFormat(row.style), row.shortDateFormat);
     }
+    for (const DateStyle style :
+         {DateStyle::American, DateStyle::European, DateStyle::Scientific}) {
+        EXPECT_EQ(DateStyleNamed(DateStyleName(style)), style);
+    }
+    EXPECT_EQ(DateStyleName(DateStyle::European), "european");
+    EXPECT_FALSE(DateStyleNamed("European").has_value());
+    EXPECT_FALSE(DateStyleNamed("iso").has_value());
 }
 
 TEST(SupportedRange, ItsJulianDaysAreThoseOfItsYears) {

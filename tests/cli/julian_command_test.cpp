@@ -10,6 +10,7 @@
 #include "rtl/clock.h"
 #include "rtl/date_time_format.h"
 #include "rtl/format_settings.h"
+#include "support/shared_settings_guard.h"
 
 namespace kalvero::cli {
 namespace {
@@ -22,13 +23,7 @@ struct Outcome {
 
 class JulianCommandTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetShared(); }
-    void TearDown() override { ResetShared(); }
-
-    static void ResetShared() {
-        rtl::resetFormatSettings();
-        astro::SetDateStyle(0);
-    }
+    kalvero::testing::SharedSettingsGuard settings_;
 
     template <typename Command>
     Outcome Run(Command command, const std::vector<std::string>& args) {

@@ -12,6 +12,7 @@
 #include "rtl/clock.h"
 #include "rtl/date_time_format.h"
 #include "rtl/format_settings.h"
+#include "support/shared_settings_guard.h"
 
 namespace kalvero::cli {
 namespace {
@@ -69,14 +70,7 @@ int SignificantDigits(const std::string& number) {
 
 class SkyCommandTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetShared(); }
-    void TearDown() override { ResetShared(); }
-
-    static void ResetShared() {
-        rtl::resetFormatSettings();
-        astro::SetDateStyle(0);
-        astro::SetHourSect(false);
-    }
+    kalvero::testing::SharedSettingsGuard settings_;
 
     Outcome Run(const std::vector<std::string>& args) {
         std::ostringstream out;
