@@ -27,6 +27,7 @@ TFormTavrel::TFormTavrel(const rtl::Clock& clock, QWidget* parent)
       clock_(clock),
       errorDisplay_(std::make_unique<MessageBoxErrorDisplay>(this)) {
     BuildLayout();
+    BuildChartGroups();
     astro::SetDateStyle(static_cast<std::uint8_t>(SelectedDateStyle()));
     DateTime = std::make_unique<astro::TKestDateTime>(clock_);
     ApplyStoredComponentValues(*DateTime);

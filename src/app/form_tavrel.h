@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "app/birth_chart_caster.h"
 #include "app/error_display.h"
 #include "app/print_dialog.h"
+#include "app/start_from_choice.h"
 #include "periods/period_listing.h"
 
 class QFrame;
@@ -36,11 +38,16 @@ class TDate;
 namespace kalvero::periods {
 class TChronocrator;
 }
+namespace kalvero::chart {
+struct Chart;
+}
 
 namespace kalvero::app {
 
 class TArcDial;
 class TSwitch;
+class BirthPlaceGroup;
+class ChartBox;
 
 // The main window: the birth data, the date style, the starting-sign dial, the number of
 // general periods, two switches, and the general and level 3-4 lists.
@@ -94,6 +101,9 @@ class TFormTavrel : public QWidget {
     void ArcDialZodiacMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                               QPointF Position);
     void PrintClick(QObject* Sender);
+    // The birth chart: casts it from the birth place and the listing's birth date and time,
+    // shows it, and turns the dial to the chosen lot's sign (form_tavrel_chart.cpp).
+    void btnCastChartClick(QObject* Sender);
 
     // The window's own routines.
     void GetCurrentDateTime();
@@ -163,6 +173,9 @@ class TFormTavrel : public QWidget {
     QAction* actLongNames = nullptr;
     QAction* actUserGuide = nullptr;
     QAction* actAbout = nullptr;
+    BirthPlaceGroup* BirthPlace = nullptr;
+    ChartBox* ChartPanel = nullptr;
+    StartFromChoice* StartFromGroup = nullptr;
 
     // Owned objects.
     std::unique_ptr<TPrintDialog> PrintDialog1;
@@ -207,6 +220,11 @@ class TFormTavrel : public QWidget {
     void AboutClick();
     // The list Copy and Select All act on: the focused list, else the general list.
     QListWidget* ActiveList() const;
+    void BuildChartGroups();
+    chart::Chart CastBirthChart();
+    void TurnDialToSign(int signIndex);
+    void TurnDialToChosenLot(const chart::Chart& birthChart);
+    void StartFromChanged(StartFrom choice);
 
     // The date style as the component's date order (0 month/day/year, 1 day/month/year,
     // 2 year/month/day).
@@ -235,6 +253,10 @@ class TFormTavrel : public QWidget {
     // The last listing: its rows, its row table (kept for the life of the window, also by
     // "Clear Lists") and its button states.
     periods::GeneralList generalList_;
+    // The birth chart's ephemeris, opened on the first chart; the last "Start from" choice that
+    // held (put back when casting for a newly chosen lot fails).
+    std::unique_ptr<BirthChartCaster> chartCaster_;
+    StartFrom lastStartFrom_ = StartFrom::ByHand;
 };
 
 template <typename Handler>

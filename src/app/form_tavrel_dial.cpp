@@ -22,6 +22,11 @@ void TFormTavrel::ChooseDialSign() {
     const DialSnap snap = SnapDialValue(ArcDialZodiac->Value());
     ArcDialZodiac->SetValue(snap.value);
     ShowChosenSign(QString::fromStdString(snap.signName));
+    // A sign turned by hand is the listing's start, whatever the lots say.
+    if (StartFromGroup != nullptr) {
+        StartFromGroup->SetChoice(StartFrom::ByHand);
+        lastStartFrom_ = StartFrom::ByHand;
+    }
 }
 
 void TFormTavrel::ShowChosenSign(const QString& signName) {

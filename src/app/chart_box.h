@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QGroupBox>
+
+#include "chart/chart.h"
+
+class QLabel;
+class QPushButton;
+
+namespace kalvero::app {
+
+// The "Chart" box: the birth chart's universal time, zone and offset, Sun, Moon, Ascendant,
+// Midheaven (degrees and minutes in the sign, "28°05′ Aquarius"), day or night, and the Lots
+// of Fortune and Spirit; and the button that casts it.
+class ChartBox : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    explicit ChartBox(QWidget* parent = nullptr);
+
+    void ShowChart(const chart::Chart& chart);
+    bool HasChart() const { return hasChart_; }
+
+    QPushButton* btnCastChart = nullptr;
+    QLabel* lblUniversalTime = nullptr;
+    QLabel* lblZone = nullptr;
+    QLabel* lblSun = nullptr;
+    QLabel* lblMoon = nullptr;
+    QLabel* lblAscendant = nullptr;
+    QLabel* lblMidheaven = nullptr;
+    QLabel* lblSect = nullptr;
+    QLabel* lblFortune = nullptr;
+    QLabel* lblSpirit = nullptr;
+
+  signals:
+    void castRequested();
+
+  private:
+    bool hasChart_ = false;
+};
+
+}  // namespace kalvero::app

@@ -1,0 +1,106 @@
+// The birth chart in the window: the "Birth place" group, the "Chart" box and the "Start from"
+// choice, and the dial turned to a lot's sign.
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/arc_dial.h"
+#include "app/birth_chart_caster.h"
+#include "app/birth_place_group.h"
+#include "app/chart_box.h"
+#include "app/dial_sectors.h"
+#include "app/form_tavrel.h"
+#include "app/start_from_choice.h"
+#include "chart/chart.h"
+#include "periods/birth_moment.h"
+#include "rtl/time_text.h"
+
+namespace kalvero::app {
+
+namespace {
+
+constexpr long kSecondsPerDay = 86400;
+
+// The chart's local time: the listing's birth date and the time field, to the second.
+chart::CivilDateTime LocalBirthTime(const periods::BirthDate& birth, double timeOfDay) {
+    const double seconds = std::round(timeOfDay * kSecondsPerDay);
+    const long whole = seconds >= 0.0 && seconds < kSecondsPerDay ? static_cast<long>(seconds)
+                                                                  : kSecondsPerDay - 1;
+    return {birth.year,
+            birth.month,
+            birth.day,
+            static_cast<int>(whole / 3600),
+            static_cast<int>(whole / 60 % 60),
+            static_cast<int>(whole % 60)};
+}
+
+}  // namespace
+
+void TFormTavrel::BuildChartGroups() {
+    BirthPlace = new BirthPlaceGroup(this);
+    ChartPanel = new ChartBox(this);
+    StartFromGroup = new StartFromChoice(this);
+    chartCaster_ = std::make_unique<BirthChartCaster>();
+    // The groups take the column's width and never widen it: the lists keep their room.
+    for (QWidget* group : {static_cast<QWidget*>(BirthPlace), static_cast<QWidget*>(ChartPanel),
+                           static_cast<QWidget*>(StartFromGroup)}) {
+        group->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+    leftColumn()->addWidget(BirthPlace);
+    leftColumn()->addWidget(ChartPanel);
+    leftColumn()->addWidget(StartFromGroup);
+    connect(BirthPlace, &BirthPlaceGroup::errorRaised, this, [this](const QString& message) {
+        errorDisplay_->ShowError(ErrorDisplayText(message.toStdString()));
+    });
+    connect(ChartPanel, &ChartBox::castRequested, this,
+            [this] { RunHandler([this] { btnCastChartClick(ChartPanel); }); });
+    connect(StartFromGroup, &StartFromChoice::choiceChanged, this,
+            [this](StartFrom choice) { StartFromChanged(choice); });
+}
+
+chart::Chart TFormTavrel::CastBirthChart() {
+    chart::ChartInput input = BirthPlace->PlaceInput();
+    const periods::GeneralListingInput listing = GeneralListingInputFromControls();
+    input.local = LocalBirthTime(listing.birth, rtl::StrToTime(listing.timeText));
+    return chartCaster_->Cast(input);
+}
+
+void TFormTavrel::TurnDialToSign(int signIndex) {
+    ArcDialZodiac->SetValue(SectorCentreToWrite(signIndex));
+    const DialSnap snap = SnapDialValue(ArcDialZodiac->Value());
+    ShowChosenSign(QString::fromStdString(snap.signName));
+}
+
+void TFormTavrel::TurnDialToChosenLot(const chart::Chart& birthChart) {
+    const StartFrom choice = StartFromGroup->Choice();
+    if (choice != StartFrom::ByHand) {
+        TurnDialToSign(choice == StartFrom::Fortune ? birthChart.fortuneSign
+                                                    : birthChart.spiritSign);
+    }
+}
+
+void TFormTavrel::btnCastChartClick(QObject* /*Sender*/) {
+    const chart::Chart birthChart = CastBirthChart();
+    ChartPanel->ShowChart(birthChart);
+    TurnDialToChosenLot(birthChart);
+}
+
+void TFormTavrel::StartFromChanged(StartFrom choice) {
+    if (choice == StartFrom::ByHand) {
+        lastStartFrom_ = choice;
+        return;
+    }
+    bool cast = false;
+    RunHandler([&] {
+        btnCastChartClick(StartFromGroup);
+        cast = true;
+    });
+    if (cast) {
+        lastStartFrom_ = choice;
+    } else {
+        StartFromGroup->SetChoice(lastStartFrom_);  // nothing changed
+    }
+}
+
+}  // namespace kalvero::app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QRadioButton;
+
+namespace kalvero::app {
+
+// Where the listing's starting sign comes from.
+enum class StartFrom { Spirit, Fortune, ByHand };
+
+// The "Start from" choice: the sign of the Lot of Spirit, of the Lot of Fortune, or the sign
+// turned by hand on the dial.
+class StartFromChoice : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    explicit StartFromChoice(QWidget* parent = nullptr);
+
+    StartFrom Choice() const;
+    // Selects without announcing it (as the window does when the dial is turned by hand, or
+    // when a birth is put back).
+    void SetChoice(StartFrom choice);
+
+    QRadioButton* rbStartSpirit = nullptr;
+    QRadioButton* rbStartFortune = nullptr;
+    QRadioButton* rbStartByHand = nullptr;
+
+  signals:
+    // The user chose another source.
+    void choiceChanged(kalvero::app::StartFrom choice);
+};
+
+}  // namespace kalvero::app

@@ -1,0 +1,150 @@
+// The birth chart in the window: place search, the chart box, and the "Start from" choice
+// turning the dial to a lot's sign.
+#include <QComboBox>
+
+#include "app/arc_dial.h"
+#include "app/birth_place_group.h"
+#include "app/chart_box.h"
+#include "app/dial_sectors.h"
+#include "app/start_from_choice.h"
+#include "chart/chart.h"
+#include "chart/zodiac_position.h"
+#include "periods/chronocrator.h"
+#include "window_fixture.h"
+
+using namespace kalvero::app;
+using namespace kalvero::app::testing;
+
+class FormChartTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void searchFillsThePlaceFields();
+    void lotChoiceTurnsTheDial_data();
+    void lotChoiceTurnsTheDial();
+    void turningTheDialByHandSelectsByHand();
+    void anErrorChangesNothing_data();
+    void anErrorChangesNothing();
+};
+
+namespace {
+
+// The fixed clock's birth (24 February 2016, 7:33:46 AM local) in New York.
+void EnterNewYork(TFormTavrel& form) {
+    form.BirthPlace->SetLatitudeText(QStringLiteral("40.7"));
+    form.BirthPlace->SetLongitudeText(QStringLiteral("-73.83"));
+    form.BirthPlace->SetZoneText(QStringLiteral("America/New_York"));
+}
+
+kalvero::chart::Chart NewYorkChart() {
+    kalvero::chart::ChartInput input;
+    input.local = {2016, 2, 24, 7, 33, 46};
+    input.latitude = 40.7;
+    input.longitude = -73.83;
+    input.zone = "America/New_York";
+    const kalvero::chart::Ephemeris ephemeris;
+    return kalvero::chart::CastChart(input, ephemeris);
+}
+
+QString SignName(int sign) {
+    return QString::fromStdString(kalvero::periods::TChronocrator().ReturnSignText(sign));
+}
+
+}  // namespace
+
+void FormChartTest::searchFillsThePlaceFields() {
+    OpenWindow window;
+    BirthPlaceGroup* group = window->BirthPlace;
+    QVERIFY(group->isVisible());
+    TypeInto(group->EditPlaceSearch, QStringLiteral("Sydney"));
+    QTRY_VERIFY_WITH_TIMEOUT(group->ListPlaceMatches->count() >= 1 && !group->IsSearching(), 10000);
+    QListWidgetItem* first = group->ListPlaceMatches->item(0);
+    QTest::mouseClick(group->ListPlaceMatches->viewport(), Qt::LeftButton, {},
+                      group->ListPlaceMatches->visualItemRect(first).center());
+    QCOMPARE(group->ZoneText(), QStringLiteral("Australia/Sydney"));
+    QVERIFY(group->LatitudeText().startsWith(QStringLiteral("-33.8")));
+    QVERIFY(window.errors().isEmpty());
+}
+
+void FormChartTest::lotChoiceTurnsTheDial_data() {
+    QTest::addColumn<bool>("fortune");
+    QTest::newRow("Fortune") << true;
+    QTest::newRow("Spirit") << false;
+}
+
+void FormChartTest::lotChoiceTurnsTheDial() {
+    QFETCH(bool, fortune);
+    OpenWindow window;
+    EnterNewYork(window.form());
+    const kalvero::chart::Chart expected = NewYorkChart();
+    const int sign = fortune ? expected.fortuneSign : expected.spiritSign;
+    Click(fortune ? window->StartFromGroup->rbStartFortune : window->StartFromGroup->rbStartSpirit);
+    QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
+    QCOMPARE(window->lblSign->text(), SignName(sign));
+    QCOMPARE(window->ArcDialZodiac->Value(), SnapDialValue(SectorCentreToWrite(sign)).value);
+    QCOMPARE(window->ChartPanel->lblFortune->text(),
+             QString::fromStdString(kalvero::chart::SignPositionText(expected.lots.fortune)));
+    QCOMPARE(window->ChartPanel->lblAscendant->text(),
+             QString::fromStdString(kalvero::chart::SignPositionText(expected.ascendant)));
+    QCOMPARE(window->ChartPanel->lblZone->text(),
+             QStringLiteral("America/New_York, EST -05:00:00"));
+    QCOMPARE(window->ChartPanel->lblUniversalTime->text(),
+             QStringLiteral("2016-02-24 12:33:46 UT"));
+    // The listing starts from that sign.
+    Click(window->btnCalculateTavrel);
+    QVERIFY(window->ListBoxTavrel->item(3)->text().startsWith(
+        QString::fromStdString(kalvero::periods::TChronocrator().ReturnShortSignText(sign))));
+}
+
+void FormChartTest::turningTheDialByHandSelectsByHand() {
+    OpenWindow window;
+    EnterNewYork(window.form());
+    Click(window->StartFromGroup->rbStartFortune);
+    QCOMPARE(window->StartFromGroup->Choice(), StartFrom::Fortune);
+    QTest::mouseClick(window->ArcDialZodiac, Qt::LeftButton, {}, PointAtDialValue(90.0));
+    QCOMPARE(window->StartFromGroup->Choice(), StartFrom::ByHand);
+    QCOMPARE(window->lblSign->text(), QStringLiteral("Cancer"));
+    // Casting again with "By hand" leaves the dial where the hand put it.
+    Click(window->ChartPanel->btnCastChart);
+    QCOMPARE(window->lblSign->text(), QStringLiteral("Cancer"));
+    QVERIFY(window->ChartPanel->HasChart());
+}
+
+void FormChartTest::anErrorChangesNothing_data() {
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown zone") << "40.7"
+                                  << "Mars/Base"
+                                  << "Unknown time zone 'Mars/Base'.";
+    QTest::newRow("latitude beyond 90")
+        << "95"
+        << "UT"
+        << "The latitude must lie between -90 and 90 degrees, not 95.";
+    QTest::newRow("no zone") << "40.7"
+                             << ""
+                             << "Enter the birth place's time zone.";
+}
+
+void FormChartTest::anErrorChangesNothing() {
+    QFETCH(QString, latitude);
+    QFETCH(QString, zone);
+    QFETCH(QString, message);
+    OpenWindow window;
+    window->BirthPlace->SetLatitudeText(latitude);
+    window->BirthPlace->SetLongitudeText(QStringLiteral("-73.83"));
+    window->BirthPlace->SetZoneText(zone);
+    const float dialBefore = window->ArcDialZodiac->Value();
+    Click(window->StartFromGroup->rbStartFortune);
+    QCOMPARE(window.errors(), QStringList{message});
+    QCOMPARE(window->StartFromGroup->Choice(), StartFrom::ByHand);
+    QCOMPARE(window->ArcDialZodiac->Value(), dialBefore);
+    QCOMPARE(window->lblSign->text(), QStringLiteral("Aries"));
+    QVERIFY(!window->ChartPanel->HasChart());
+    Click(window->ChartPanel->btnCastChart);
+    QCOMPARE(window.errors().size(), 2);
+    QVERIFY(!window->ChartPanel->HasChart());
+}
+
+QTEST_MAIN(FormChartTest)
+#include "form_chart_test.moc"
