@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/mark_glyphs.h"
 #include "app/timeline_scale.h"
 
 namespace kalvero::app {
@@ -49,25 +50,6 @@ QColor SignColour(int signIndex) {
 
 namespace {
 
-// A triangle above a block: filled for a major or moderate peak, open for a minor one.
-void PaintPeak(QPainter& painter, double centreX, double bottom, PeakMark peak) {
-    if (peak == PeakMark::None) {
-        return;
-    }
-    const double half = peak == PeakMark::Major ? 4.5 : 3.5;
-    const double height = peak == PeakMark::Major ? 8.0 : 6.0;
-    QPainterPath path;
-    path.moveTo(centreX - half, bottom);
-    path.lineTo(centreX + half, bottom);
-    path.lineTo(centreX, bottom - height);
-    path.closeSubpath();
-    if (peak == PeakMark::Minor) {
-        painter.strokePath(path, QPen(kFrame, 1.0));
-    } else {
-        painter.fillPath(path, peak == PeakMark::Major ? QColor(150, 20, 20) : QColor(210, 110, 0));
-    }
-}
-
 // One band of blocks. Names are written where they fit; marks are drawn on top.
 void PaintBlocks(QPainter& painter, const std::vector<TimelinePeriod>& periods,
                  const TimelineScale& scale, const QRectF& band) {
@@ -100,7 +82,7 @@ void PaintBlocks(QPainter& painter, const std::vector<TimelinePeriod>& periods,
     for (const TimelinePeriod& period : periods) {
         const double left = scale.XOf(period.begins);
         const double right = scale.XOf(period.ends);
-        PaintPeak(painter, (left + right) / 2.0, band.top() - 1.0, period.marks.peak);
+        PaintPeakGlyph(painter, (left + right) / 2.0, band.top() - 1.0, period.marks.peak);
         if (period.marks.active) {
             painter.setPen(QPen(kFrame, 2.0));
             painter.setBrush(Qt::NoBrush);
@@ -154,7 +136,7 @@ void PaintLegend(QPainter& painter, const QRectF& area) {
         x += metrics.horizontalAdvance(label) + 12.0;
     };
     const auto peak = [&](PeakMark mark, const QString& label) {
-        PaintPeak(painter, x + 5.0, baseline, mark);
+        PaintPeakGlyph(painter, x + 5.0, baseline, mark);
         x += 13.0;
         text(label);
     };
@@ -162,8 +144,7 @@ void PaintLegend(QPainter& painter, const QRectF& area) {
     peak(PeakMark::Moderate, QStringLiteral("moderate peak"));
     peak(PeakMark::Minor, QStringLiteral("minor peak"));
     const QRectF swatch(x, area.top() + 3.0, 12.0, metrics.ascent() - 2.0);
-    painter.fillRect(swatch, QColor(220, 220, 220));
-    painter.fillRect(swatch, QBrush(QColor(0, 0, 0, 110), Qt::BDiagPattern));
+    PaintLoosingGlyph(painter, swatch);
     x += 16.0;
     text(QStringLiteral("loosing of the bond"));
     painter.setPen(QPen(kFrame, 2.0));

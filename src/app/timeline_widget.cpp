@@ -9,26 +9,13 @@
 #include <QToolTip>
 
 #include "app/file_write_error.h"
+#include "app/mark_glyphs.h"
 #include "app/timeline_painter.h"
 #include "app/timeline_scale.h"
 
 namespace kalvero::app {
 
 namespace {
-
-QString PeakText(PeakMark peak) {
-    switch (peak) {
-        case PeakMark::Major:
-            return QStringLiteral("major peak");
-        case PeakMark::Moderate:
-            return QStringLiteral("moderate peak");
-        case PeakMark::Minor:
-            return QStringLiteral("minor peak");
-        case PeakMark::None:
-            break;
-    }
-    return {};
-}
 
 QString PeriodTooltip(const TimelinePeriod& period, const QString& level) {
     QString text = QStringLiteral("%1 (%2)\n%3 to %4")
