@@ -11,6 +11,7 @@
 #include <QShowEvent>
 
 #include "app/arc_dial.h"
+#include "app/periods_in_time.h"
 #include "app/stored_component_values.h"
 #include "app/toggle_switch.h"
 #include "astro/kest_date_time.h"
@@ -32,6 +33,8 @@ TFormTavrel::TFormTavrel(const rtl::Clock& clock, QWidget* parent)
     ConnectHandlers();
     SetUpKeyboard();
     DescribeControls();
+    periodsInTime_ = new PeriodsInTime(*this, clock_);
+    PlacePeriodsInTime();
     FormCreate(this);
 }
 

@@ -38,6 +38,7 @@ class TChronocrator;
 
 namespace kalvero::app {
 
+class PeriodsInTime;
 class TArcDial;
 class TSwitch;
 
@@ -72,6 +73,10 @@ class TFormTavrel : public QWidget {
     // Puts another error display or print dialog in place (tests record instead of showing).
     void SetErrorDisplay(std::unique_ptr<ErrorDisplay> display);
     void SetPrintDialog(std::unique_ptr<TPrintDialog> dialog);
+
+    // The last listing, and the moment, marks, timeline and reports beside the lists.
+    const periods::GeneralList& LastListing() const { return generalList_; }
+    PeriodsInTime& periodsInTime() const { return *periodsInTime_; }
 
     // Window steps.
     void FormCreate(QObject* Sender);
@@ -203,6 +208,7 @@ class TFormTavrel : public QWidget {
     void AboutClick();
     // The list Copy and Select All act on: the focused list, else the general list.
     QListWidget* ActiveList() const;
+    void PlacePeriodsInTime();
 
     // The date style as the component's date order (0 month/day/year, 1 day/month/year,
     // 2 year/month/day).
@@ -230,6 +236,7 @@ class TFormTavrel : public QWidget {
     // The last listing: its rows, its row table (kept for the life of the window, also by
     // "Clear Lists") and its button states.
     periods::GeneralList generalList_;
+    PeriodsInTime* periodsInTime_ = nullptr;  // owned by the window as its Qt child
 };
 
 template <typename Handler>

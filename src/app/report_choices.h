@@ -6,11 +6,8 @@ class QWidget;
 
 namespace kalvero::app {
 
-// The questions a report asks before it is written: where to save it and, for printing,
-// which list. The window asks with dialogs; tests put answers of their own in place.
-
-// Which list "Print…" prints when the level 3-4 list is open too.
-enum class ListToPrint { General, Level34, None };
+// The question a report asks before it is written: where to save it. The window asks with the
+// file dialog; tests put answers of their own in place.
 
 class TReportChoices {
   public:
@@ -18,16 +15,14 @@ class TReportChoices {
     // A file to write, empty when the user cancels. filter like "PDF files (*.pdf)".
     virtual QString SavePath(const QString& title, const QString& filter,
                              const QString& suggestedName) = 0;
-    virtual ListToPrint ListForPrinting() = 0;
 };
 
-// Asks with the platform's file dialog and a message box over the given window.
+// Asks with the platform's file dialog over the given window.
 class DialogReportChoices final : public TReportChoices {
   public:
     explicit DialogReportChoices(QWidget* owner) : owner_(owner) {}
     QString SavePath(const QString& title, const QString& filter,
                      const QString& suggestedName) override;
-    ListToPrint ListForPrinting() override;
 
   private:
     QWidget* owner_;
