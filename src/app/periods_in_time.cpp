@@ -73,6 +73,9 @@ void PeriodsInTime::BuildActions() {
     printLevel34_->setShortcutContext(Qt::WindowShortcut);
     form_.addAction(printLevel34_);
     connect(printLevel34_, &QAction::triggered, this, [this] { Run([this] { PrintLevel34(); }); });
+    auto* separator = new QAction(form_.ListBoxLevel3);
+    separator->setSeparator(true);
+    form_.ListBoxLevel3->addAction(separator);
     form_.ListBoxLevel3->addAction(printLevel34_);
     saveTimeline_ = timeline_->saveImageAction();
     connect(saveTimeline_, &QAction::triggered, this,
