@@ -33,8 +33,6 @@ TFormTavrel::TFormTavrel(const rtl::Clock& clock, QWidget* parent)
     ConnectHandlers();
     SetUpKeyboard();
     DescribeControls();
-    periodsInTime_ = new PeriodsInTime(*this, clock_);
-    PlacePeriodsInTime();
     FormCreate(this);
 }
 

@@ -55,6 +55,10 @@ QIcon MarksIcon(const PeriodMarks& marks) {
     return QIcon(pixmap);
 }
 
+QSize MarksIconSize() {
+    return {kIconWidth, kIconHeight};
+}
+
 QString PeakText(PeakMark peak) {
     switch (peak) {
         case PeakMark::Major:

@@ -24,6 +24,7 @@ void PaintLoosingGlyph(QPainter& painter, const QRectF& square);
 // The icon of a list row: the peak's triangle and the loosing's square side by side, each in
 // its own place, so that rows without marks (a blank icon) keep their text in line.
 QIcon MarksIcon(const PeriodMarks& marks);
+QSize MarksIconSize();
 
 // "major peak", "moderate peak", "minor peak", or empty.
 QString PeakText(PeakMark peak);

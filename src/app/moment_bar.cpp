@@ -55,10 +55,11 @@ MomentBar::MomentBar(const rtl::Clock& clock, QWidget* parent)
     lblFortuneSign->setBuddy(cbFortuneSign);
 
     auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 2, 6, 2);
     grid->addWidget(EditMoment, 0, 0);
     grid->addWidget(btnMomentToday, 0, 1);
     grid->addWidget(btnMomentShow, 0, 2);
-    grid->addWidget(lblFortuneSign, 1, 0);
+    grid->addWidget(lblFortuneSign, 1, 0, Qt::AlignRight);
     grid->addWidget(cbFortuneSign, 1, 1, 1, 2);
     grid->setColumnStretch(0, 1);
 

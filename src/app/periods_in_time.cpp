@@ -8,6 +8,7 @@
 #include "app/form_tavrel.h"
 #include "app/level34_print.h"
 #include "app/listing_marks.h"
+#include "app/mark_glyphs.h"
 #include "app/moment_bar.h"
 #include "app/period_marking.h"
 #include "app/periods_info.h"
@@ -46,6 +47,8 @@ PeriodsInTime::PeriodsInTime(TFormTavrel& form, const rtl::Clock& clock)
       info_(new PeriodsInfo(&form)),
       choices_(std::make_unique<DialogReportChoices>(&form)) {
     info_->SetRules(QString::fromStdString(periods::RulesInForce()));
+    form_.ListBoxTavrel->setIconSize(MarksIconSize());
+    form_.ListBoxLevel3->setIconSize(MarksIconSize());
     BuildActions();
     connect(momentBar_, &MomentBar::momentChosen, this, [this] { Run([this] { ShowMoment(); }); });
     connect(momentBar_, &MomentBar::fortuneSignChanged, this, [this] {

@@ -1,5 +1,6 @@
 #include "app/periods_info.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -32,21 +33,31 @@ QPixmap SwatchPixmap(const QColor& colour) {
     return pixmap;
 }
 
-void AddKey(QHBoxLayout& row, QWidget* parent, const QPixmap& pixmap, const QString& text) {
-    row.addWidget(IconLabel(parent, pixmap));
-    row.addWidget(new QLabel(text, parent));
-    row.addSpacing(8);
+// One key: the mark's picture and a short word, the whole explanation as its tooltip.
+void AddKey(QGridLayout& grid, int index, QWidget* parent, const QPixmap& pixmap,
+            const QString& text, const QString& explanation) {
+    auto* key = new QWidget(parent);
+    auto* row = new QHBoxLayout(key);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    QLabel* picture = IconLabel(key, pixmap);
+    picture->setAccessibleName(text);
+    row->addWidget(picture);
+    auto* label = new QLabel(text, key);
+    row->addWidget(label);
+    row->addStretch(1);
+    key->setToolTip(explanation);
+    grid.addWidget(key, index / 3, index % 3);
 }
 
 QWidget* BuildLegend(QWidget* parent) {
     auto* legend = new QWidget(parent);
     legend->setObjectName(QStringLiteral("MarksLegend"));
     legend->setAccessibleName(QStringLiteral("Key to the marks"));
-    auto* rows = new QVBoxLayout(legend);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(2);
-    auto* peaks = new QHBoxLayout;
-    auto* others = new QHBoxLayout;
+    auto* grid = new QGridLayout(legend);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(1);
     const auto peak = [](PeakMark mark) {
         PeriodMarks marks;
         marks.peak = mark;
@@ -54,20 +65,20 @@ QWidget* BuildLegend(QWidget* parent) {
     };
     PeriodMarks loosing;
     loosing.loosing = true;
-    AddKey(*peaks, legend, MarkPixmap(peak(PeakMark::Major)),
-           QStringLiteral("major peak (10th from Fortune, bold)"));
-    AddKey(*peaks, legend, MarkPixmap(peak(PeakMark::Moderate)),
-           QStringLiteral("moderate peak (1st, 7th)"));
-    AddKey(*peaks, legend, MarkPixmap(peak(PeakMark::Minor)), QStringLiteral("minor peak (4th)"));
-    AddKey(*others, legend, MarkPixmap(loosing), QStringLiteral("loosing of the bond"));
-    AddKey(*others, legend, SwatchPixmap(QColor(255, 236, 150)),
-           QStringLiteral("in force at the moment"));
-    AddKey(*others, legend, SwatchPixmap(QColor(190, 190, 190)),
-           QStringLiteral("grey: begins after the opened sub-period"));
-    peaks->addStretch(1);
-    others->addStretch(1);
-    rows->addLayout(peaks);
-    rows->addLayout(others);
+    AddKey(*grid, 0, legend, MarkPixmap(peak(PeakMark::Major)), QStringLiteral("major peak"),
+           QStringLiteral("The 10th sign from Fortune's sign; its rows are bold"));
+    AddKey(*grid, 1, legend, MarkPixmap(peak(PeakMark::Moderate)), QStringLiteral("moderate peak"),
+           QStringLiteral("The 1st or 7th sign from Fortune's sign"));
+    AddKey(*grid, 2, legend, MarkPixmap(peak(PeakMark::Minor)), QStringLiteral("minor peak"),
+           QStringLiteral("The 4th sign from Fortune's sign"));
+    AddKey(
+        *grid, 3, legend, MarkPixmap(loosing), QStringLiteral("loosing"),
+        QStringLiteral("The period after a jump to the opposite sign (the loosing of the bond)"));
+    AddKey(*grid, 4, legend, SwatchPixmap(QColor(255, 236, 150)), QStringLiteral("in force"),
+           QStringLiteral("In force at the moment chosen in the Moment group; bold"));
+    AddKey(*grid, 5, legend, SwatchPixmap(QColor(190, 190, 190)),
+           QStringLiteral("after the sub-period"),
+           QStringLiteral("Grey level 3 - 4 rows begin after the opened sub-period ends"));
     return legend;
 }
 

@@ -173,7 +173,7 @@ void TimelineWidget::SaveImage(const QString& path) const {
 }
 
 QSize TimelineWidget::sizeHint() const {
-    return {640, TimelineLayout::kMinimumHeight};
+    return {420, TimelineLayout::kMinimumHeight};
 }
 
 QSize TimelineWidget::minimumSizeHint() const {

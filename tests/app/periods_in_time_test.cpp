@@ -384,9 +384,7 @@ void PeriodsInTimeTest::timelineClickOpensTheSubPeriod() {
     OpenWindow window;
     ListWorkedExample(window);
     kalvero::app::TimelineWidget* timeline = Periods(window).timeline();
-    if (!timeline->isVisible()) {
-        QSKIP("the window has no place for the timeline yet");
-    }
+    QVERIFY(timeline->isVisible());
     QCOMPARE(timeline->ChosenGeneral(), 0);
     QTest::mouseClick(timeline, Qt::LeftButton, {}, timeline->SubBlockCentre(sub).toPoint());
     QCOMPARE(window.errors(), QStringList());
