@@ -12,6 +12,7 @@
 #include <QShowEvent>
 
 #include "app/arc_dial.h"
+#include "app/periods_in_time.h"
 #include "app/stored_component_values.h"
 #include "app/toggle_switch.h"
 #include "astro/kest_date_time.h"

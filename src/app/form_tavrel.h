@@ -44,6 +44,7 @@ struct Chart;
 
 namespace kalvero::app {
 
+class PeriodsInTime;
 class TArcDial;
 class TSwitch;
 class BirthPlaceGroup;
@@ -82,6 +83,10 @@ class TFormTavrel : public QWidget {
     void SetPrintDialog(std::unique_ptr<TPrintDialog> dialog);
     // Asked before the window closes (the window's close button or Exit); false keeps it open.
     void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+
+    // The last listing, and the moment, marks, timeline and reports beside the lists.
+    const periods::GeneralList& LastListing() const { return generalList_; }
+    PeriodsInTime& periodsInTime() const { return *periodsInTime_; }
 
     // Window steps.
     void FormCreate(QObject* Sender);
@@ -225,6 +230,7 @@ class TFormTavrel : public QWidget {
     void TurnDialToSign(int signIndex);
     void TurnDialToChosenLot(const chart::Chart& birthChart);
     void StartFromChanged(StartFrom choice);
+    void PlacePeriodsInTime();
 
     // The date style as the component's date order (0 month/day/year, 1 day/month/year,
     // 2 year/month/day).
@@ -257,6 +263,7 @@ class TFormTavrel : public QWidget {
     // held (put back when casting for a newly chosen lot fails).
     std::unique_ptr<BirthChartCaster> chartCaster_;
     StartFrom lastStartFrom_ = StartFrom::ByHand;
+    PeriodsInTime* periodsInTime_ = nullptr;  // owned by the window as its Qt child
 };
 
 template <typename Handler>

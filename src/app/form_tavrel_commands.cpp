@@ -8,6 +8,7 @@
 
 #include "app/form_tavrel.h"
 #include "astro/date_text.h"
+#include "app/periods_in_time.h"
 #include "astro/exceptions.h"
 #include "astro/kest_date_time.h"
 #include "astro/module_settings.h"
@@ -140,6 +141,7 @@ void TFormTavrel::btnClearListClick(QObject* /*Sender*/) {
     btnCalculateTavrel->setEnabled(true);
     // The next birth is typed next; the focus never lands on "Exit".
     EditDate->setFocus(Qt::OtherFocusReason);
+    periodsInTime_->ListsCleared();
 }
 
 void TFormTavrel::btnExitClick(QObject* /*Sender*/) {

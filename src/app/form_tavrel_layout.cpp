@@ -103,7 +103,8 @@ int ListWidthFor(const QListWidget& list, const char* const (&rows)[N]) {
         widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(row)));
     }
     constexpr int kItemPadding = 12;
-    return widest + kItemPadding + 2 * list.frameWidth() +
+    constexpr int kIconSpacing = 4;  // between a row's mark icon and its text
+    return widest + kItemPadding + list.iconSize().width() + kIconSpacing + 2 * list.frameWidth() +
            list.verticalScrollBar()->sizeHint().width();
 }
 
@@ -134,6 +135,7 @@ void TFormTavrel::BuildLayout() {
     BuildCommands();
     BuildColumns();
     BuildMenus();
+    PlacePeriodsInTime();
 
     // Size hints hold once every control has its style's fonts and margins.
     ensurePolished();

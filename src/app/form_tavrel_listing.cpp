@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/form_tavrel.h"
+#include "app/periods_in_time.h"
 #include "app/toggle_switch.h"
 #include "astro/kest_date_time.h"
 #include "periods/opened_period.h"
@@ -71,6 +72,7 @@ void TFormTavrel::btnCalculateTavrelClick(QObject* /*Sender*/) {
     if (ListBoxTavrel->count() > periods::kFirstPeriodPosition) {
         ListBoxTavrel->setCurrentRow(periods::kFirstPeriodPosition);
     }
+    periodsInTime_->ListingShown();
 }
 
 int TFormTavrel::SelectedGeneralPosition() const {
@@ -98,6 +100,7 @@ void TFormTavrel::ListBoxTavrelDblClick(QObject* /*Sender*/) {
         lblLevel3Title->setText(QString::fromStdString(periods::OpenedPeriodTitle(
             generalList_.rowTable[entry], SelectedRowStyle().dateStyle, *Tavrel, *DateInput)));
     }
+    periodsInTime_->Level34Shown(SelectedGeneralPosition(), level34);
 }
 
 }  // namespace kalvero::app

@@ -105,7 +105,9 @@ void ListActionsTest::contextMenusOfferSelectCopyAndPrint() {
     QCOMPARE(window->ListBoxTavrel->contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(ActionTexts(window->ListBoxTavrel),
              (QStringList{"Select All", "Copy", "-", QStringLiteral("Print\u2026")}));
-    QCOMPARE(ActionTexts(window->ListBoxLevel3), (QStringList{"Select All", "Copy"}));
+    QCOMPARE(ActionTexts(window->ListBoxLevel3),
+             (QStringList{"Select All", "Copy", "-",
+                          QStringLiteral("Print Level 3 - 4 List\u2026")}));
 }
 
 void ListActionsTest::contextMenuCopyUsesTheSameRows() {

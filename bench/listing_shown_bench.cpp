@@ -1,0 +1,50 @@
+// A listing of 500 general periods shown in the window with its markings: the rows, the peaks,
+// loosings and periods in force marked in both lists, the timeline rebuilt and the level 3-4
+// list opened on the sub-period in force.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/form_tavrel.h"
+#include "app/moment_bar.h"
+#include "app/periods_in_time.h"
+#include "rtl/clock.h"
+#include "rtl/date_time_format.h"
+
+namespace {
+
+void ListingOfFiveHundredShown(benchmark::State& state) {
+    const kalvero::rtl::FixedClock clock(kalvero::rtl::EncodeDate(2016, 2, 24) +
+                                         kalvero::rtl::EncodeTime(7, 33, 46, 0));
+    kalvero::app::TFormTavrel window(clock);
+    window.show();
+    QApplication::processEvents();
+    window.EditNumMajPeriods->setText(QStringLiteral("500"));
+    window.periodsInTime().momentBar()->EditMoment->setText(QStringLiteral("4016-01-01 12:00"));
+    for (auto _ : state) {
+        window.btnCalculateTavrelClick(nullptr);
+        state.PauseTiming();
+        window.btnClearListClick(nullptr);
+        state.ResumeTiming();
+    }
+}
+// Must stay under 50 ms.
+BENCHMARK(ListingOfFiveHundredShown)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QGroupBox>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kalvero::rtl {
+class Clock;
+}
+
+namespace kalvero::app {
+
+// The "Moment" group: the date and time at which the lists show the periods in force
+// ("YYYY-MM-DD HH:MM" on the listing's time base, astronomical years), a "Today" button that
+// puts the clock's present moment in, "Show" (or Enter in the field) to show that moment, and
+// the choice of Fortune's sign that the peaks are counted from.
+class MomentBar : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    explicit MomentBar(const rtl::Clock& clock, QWidget* parent = nullptr);
+
+    // Puts the clock's present moment into the field.
+    void SetToNow();
+    // The field's moment as a local Julian day. Throws periods::EMomentText for text that is
+    // not a moment and periods::EListingOutOfRange for a date the calendar does not have.
+    double Moment() const;
+    // Whether the field holds the clock's present moment (to the minute).
+    bool ShowsNow() const;
+    // The clock's present moment as a local Julian day.
+    double Now() const;
+
+    // Fortune's sign as a sign index; nothing when it follows the starting sign.
+    std::optional<int> FortuneSign() const;
+    // How Fortune's sign was chosen, for the reports: "the starting sign", "chosen by hand".
+    QString FortuneSignOrigin() const;
+
+    QLineEdit* EditMoment = nullptr;
+    QPushButton* btnMomentToday = nullptr;
+    QPushButton* btnMomentShow = nullptr;
+    QLabel* lblFortuneSign = nullptr;
+    QComboBox* cbFortuneSign = nullptr;
+
+  signals:
+    // "Show" pressed or Enter given in the field.
+    void momentChosen();
+    // Another Fortune's sign chosen.
+    void fortuneSignChanged();
+
+  private:
+    const rtl::Clock& clock_;
+};
+
+}  // namespace kalvero::app

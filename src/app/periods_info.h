@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace kalvero::app {
+
+// The lines beside the lists: the periods in force at the chosen moment, a key to the marks
+// of the lists and the timeline, and the rules every listing follows.
+class PeriodsInfo : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit PeriodsInfo(QWidget* parent = nullptr);
+
+    void SetStatus(const QString& text);
+    void SetRules(const QString& text);
+
+    QLabel* lblNowStatus = nullptr;
+    QLabel* lblRules = nullptr;
+    QWidget* MarksLegend = nullptr;
+};
+
+}  // namespace kalvero::app

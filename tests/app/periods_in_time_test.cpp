@@ -1,0 +1,489 @@
+// The moment, the periods in force, the peaks and loosings marked in both lists, the timeline
+// and the reports, driven through the real window offscreen.
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QImageReader>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "app/moment_bar.h"
+#include "app/period_marking.h"
+#include "app/periods_in_time.h"
+#include "app/periods_info.h"
+#include "app/print_dialog.h"
+#include "app/report_choices.h"
+#include "app/timeline_widget.h"
+#include "pdf_text.h"
+#include "periods/rules_in_force.h"
+#include "window_fixture.h"
+
+using kalvero::app::MarksOfRow;
+using kalvero::app::PeakMark;
+using kalvero::app::testing::Click;
+using kalvero::app::testing::DoubleClickRow;
+using kalvero::app::testing::LineWith;
+using kalvero::app::testing::OpenWindow;
+using kalvero::app::testing::PdfPages;
+using kalvero::app::testing::Rows;
+using kalvero::app::testing::Serial;
+using kalvero::app::testing::TypeInto;
+
+namespace {
+
+// Answers the file question with a fixed path, counting the questions.
+class FixedChoices final : public kalvero::app::TReportChoices {
+  public:
+    explicit FixedChoices(QString path) : path_(std::move(path)) {}
+    QString SavePath(const QString&, const QString&, const QString&) override {
+        ++asked;
+        return path_;
+    }
+    int asked = 0;
+
+  private:
+    QString path_;
+};
+
+class PdfPrintDialog final : public kalvero::app::TPrintDialog {
+  public:
+    explicit PdfPrintDialog(QString path) : path_(std::move(path)) {}
+    bool Execute(QPrinter& printer) override {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path_);
+        return true;
+    }
+
+  private:
+    QString path_;
+};
+
+kalvero::app::PeriodsInTime& Periods(OpenWindow& window) {
+    return window->periodsInTime();
+}
+
+// The worked example (24 February 2016, 7:33:46 AM, Aries, short names, American style) with
+// `generals` general periods, listed at the moment typed into the Moment field (the field's
+// present moment when `moment` is empty).
+void ListWorkedExample(OpenWindow& window, const QString& moment = {}, int generals = 12) {
+    TypeInto(window->EditDate, QStringLiteral("2/24/2016"));
+    TypeInto(window->EditTime, QStringLiteral("7:33:46 AM"));
+    TypeInto(window->EditNumMajPeriods, QString::number(generals));
+    if (!moment.isEmpty()) {
+        TypeInto(Periods(window).momentBar()->EditMoment, moment);
+    }
+    Click(window->btnCalculateTavrel);
+}
+
+QList<int> HighlightedRows(const QListWidget* list) {
+    QList<int> rows;
+    for (int row = 0; row < list->count(); ++row) {
+        if (MarksOfRow(*list->item(row)).active) {
+            rows.append(row);
+        }
+    }
+    return rows;
+}
+
+// The start a level 3-4 row shows ("Cn L3 begins 9/6/2019, 07:33 pm"), to the minute.
+QDateTime ShownStart(const QString& row) {
+    static const QRegularExpression form(
+        QStringLiteral(R"((\d+)/(\d+)/(\d+), (\d\d):(\d\d) (am|pm))"));
+    const QRegularExpressionMatch found = form.match(row);
+    int hour = found.captured(4).toInt() % 12;
+    if (found.captured(6) == QStringLiteral("pm")) {
+        hour += 12;
+    }
+    return {QDate(found.captured(3).toInt(), found.captured(1).toInt(), found.captured(2).toInt()),
+            QTime(hour, found.captured(5).toInt())};
+}
+
+// Independently of the window's answer: the last level-3 row that the list shows starting at
+// or before the moment, and the last level-4 row under it that does.
+QList<int> Level34RowsInForce(const QListWidget* list, const QDateTime& moment) {
+    int level3 = -1;
+    int level4 = -1;
+    for (int row = 3; row < list->count(); ++row) {
+        const QString text = list->item(row)->text();
+        if (ShownStart(text) > moment) {
+            continue;
+        }
+        if (text.contains(QStringLiteral(" L3 "))) {
+            level3 = row;
+            level4 = -1;
+        } else if (level3 >= 0) {
+            level4 = row;
+        }
+    }
+    return {level3, level4};
+}
+
+bool RowIsVisible(const QListWidget* list, int row) {
+    return list->viewport()->rect().intersects(list->visualItemRect(list->item(row)));
+}
+
+// 1 for Fortune's own sign ... 12, from short sign names.
+int PlaceFromFortune(const QString& row, int fortune) {
+    static const QStringList names = {"Ar", "Ta", "Ge", "Cn", "Le", "Vi",
+                                      "Li", "Sc", "Sa", "Cp", "Aq", "Pi"};
+    const int sign = static_cast<int>(names.indexOf(row.trimmed().left(2)));
+    return (sign - fortune + 12) % 12 + 1;
+}
+
+PeakMark ExpectedPeak(int place) {
+    switch (place) {
+        case 10:
+            return PeakMark::Major;
+        case 1:
+        case 7:
+            return PeakMark::Moderate;
+        case 4:
+            return PeakMark::Minor;
+        default:
+            return PeakMark::None;
+    }
+}
+
+}  // namespace
+
+class PeriodsInTimeTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void listingHighlightsThePeriodsInForce_data();
+    void listingHighlightsThePeriodsInForce();
+    void showMovesTheHighlightToANewMoment();
+    void badMomentIsRefusedAndChangesNothing_data();
+    void badMomentIsRefusedAndChangesNothing();
+    void todayPutsThePresentMomentIn();
+    void peaksFollowFortunesSign_data();
+    void peaksFollowFortunesSign();
+    void loosingIsMarkedAtEveryLevel_data();
+    void loosingIsMarkedAtEveryLevel();
+    void rowsAfterACutOffSubPeriodAreGrey();
+    void timelineClickOpensTheSubPeriod_data();
+    void timelineClickOpensTheSubPeriod();
+    void clearListsClearsTheMarksAndTimeline();
+    void pdfReportOfTheWindow();
+    void reportsOfAnEmptyListAreRefused_data();
+    void reportsOfAnEmptyListAreRefused();
+    void level34ListIsPrintedByItsOwnCommand();
+    void timelineImageIsSaved();
+};
+
+void PeriodsInTimeTest::listingHighlightsThePeriodsInForce_data() {
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QList<int>>("general");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("at the birth, now")
+        << QString() << QList<int>{3}
+        << "Now: Ar (L1, 2016-02-24 to 2030-12-07) \u00b7 Ar (L2, 2016-02-24 to 2017-05-19)";
+    QTest::newRow("inside the Cancer sub-period")
+        << "2020-01-01 12:00" << QList<int>{3, 6}
+        << "At 2020-01-01 12:00: Ar (L1, 2016-02-24 to 2030-12-07) \u00b7 Cn (L2, 2019-09-06 to "
+           "2021-09-25)";
+    QTest::newRow("inside the cut-off Aquarius sub-period")
+        << "2030-06-01" << QList<int>{3, 13}
+        << "At 2030-06-01 00:00: Ar (L1, 2016-02-24 to 2030-12-07) \u00b7 Aq (L2, 2030-01-11 to "
+           "2030-12-07)";
+    QTest::newRow("a minute before the Taurus general period")
+        << "2030-12-07 07:33" << QList<int>{3, 13} << "At 2030-12-07 07:33: Ar (L1";
+    QTest::newRow("just after the Taurus general period begins")
+        << "2030-12-07 07:34" << QList<int>{14}
+        << "At 2030-12-07 07:34: Ta (L1, 2030-12-07 to 2038-10-26) \u00b7 Ta (L2, 2030-12-07 to";
+    QTest::newRow("in the last general period")
+        << "2215-01-01 00:00" << QList<int>{143, 145} << "At 2215-01-01 00:00: Pi (L1";
+}
+
+void PeriodsInTimeTest::listingHighlightsThePeriodsInForce() {
+    QFETCH(QString, moment);
+    QFETCH(QList<int>, general);
+    QFETCH(QString, status);
+    OpenWindow window;
+    const QDateTime at =
+        moment.isEmpty() ? QDateTime(QDate(2016, 2, 24), QTime(7, 33))
+                         : QDateTime::fromString(moment.size() == 10 ? moment + " 00:00" : moment,
+                                                 QStringLiteral("yyyy-MM-dd HH:mm"));
+    ListWorkedExample(window, moment);
+
+    QCOMPARE(window.errors(), QStringList());
+    QCOMPARE(HighlightedRows(window->ListBoxTavrel), general);
+    QVERIFY(RowIsVisible(window->ListBoxTavrel, general.last()));
+    // The level 3-4 list is open on the sub-period in force, its rows in force highlighted.
+    const QString opened = window->ListBoxTavrel->item(general.last())->text().trimmed();
+    QCOMPARE(window->ListBoxLevel3->item(3)->text().section(QChar(' '), 0, 0),
+             opened.section(QChar(' '), 0, 0));
+    QCOMPARE(window->ListBoxTavrel->currentRow(), general.last());
+    const QList<int> level34 = HighlightedRows(window->ListBoxLevel3);
+    QCOMPARE(level34, Level34RowsInForce(window->ListBoxLevel3, at));
+    QVERIFY(RowIsVisible(window->ListBoxLevel3, level34.last()));
+    const QString line = Periods(window).info()->lblNowStatus->text();
+    QVERIFY2(line.startsWith(status), qPrintable(line));
+    QVERIFY2(
+        line.contains(QRegularExpression(QStringLiteral(
+            R"( \(L3\) · \w\w \(L4\) · next change in (\d+ (days?|hours?|minutes?)|less than a minute)$)"))),
+        qPrintable(line));
+}
+
+void PeriodsInTimeTest::showMovesTheHighlightToANewMoment() {
+    OpenWindow window;
+    ListWorkedExample(window);
+    const QStringList rowsBefore = Rows(window->ListBoxTavrel);
+    TypeInto(Periods(window).momentBar()->EditMoment, QStringLiteral("2025-01-01 00:00"));
+    QTest::keyClick(Periods(window).momentBar()->EditMoment, Qt::Key_Return);
+    QCOMPARE(window.errors(), QStringList());
+    QCOMPARE(HighlightedRows(window->ListBoxTavrel), (QList<int>{3, 9}));
+    QCOMPARE(window->ListBoxLevel3->item(3)->text(),
+             QStringLiteral("Li L3 begins 12/8/2024, 07:33 am"));
+    // The marks never touch the rows' texts.
+    QCOMPARE(Rows(window->ListBoxTavrel), rowsBefore);
+}
+
+void PeriodsInTimeTest::badMomentIsRefusedAndChangesNothing_data() {
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a moment") << "tomorrow"
+                                  << "'tomorrow' is not a moment";
+    QTest::newRow("month 13") << "2020-13-01"
+                              << "This month number is not recognized";
+    QTest::newRow("30 February") << "2020-02-30 10:00"
+                                 << "This day does not exist in February";
+    QTest::newRow("before the birth") << "2010-01-01 00:00"
+                                      << "is before the birth";
+    QTest::newRow("after the last period") << "2300-01-01 00:00"
+                                           << "is after the last listed period";
+}
+
+void PeriodsInTimeTest::badMomentIsRefusedAndChangesNothing() {
+    QFETCH(QString, moment);
+    QFETCH(QString, message);
+    OpenWindow window;
+    ListWorkedExample(window, QStringLiteral("2020-01-01 12:00"));
+    const QString status = Periods(window).info()->lblNowStatus->text();
+    const QStringList level34 = Rows(window->ListBoxLevel3);
+
+    TypeInto(Periods(window).momentBar()->EditMoment, moment);
+    Click(Periods(window).momentBar()->btnMomentShow);
+
+    QCOMPARE(window.errors().size(), 1);
+    QVERIFY2(window.errors().front().contains(message), qPrintable(window.errors().front()));
+    QCOMPARE(HighlightedRows(window->ListBoxTavrel), (QList<int>{3, 6}));
+    QCOMPARE(Periods(window).info()->lblNowStatus->text(), status);
+    QCOMPARE(Rows(window->ListBoxLevel3), level34);
+}
+
+void PeriodsInTimeTest::todayPutsThePresentMomentIn() {
+    OpenWindow window;
+    ListWorkedExample(window, QStringLiteral("2020-01-01 12:00"));
+    window.clock().Set(Serial(2027, 3, 5, 18, 45, 10));
+    Click(Periods(window).momentBar()->btnMomentToday);
+    QCOMPARE(Periods(window).momentBar()->EditMoment->text(), QStringLiteral("2027-03-05 18:45"));
+    QCOMPARE(HighlightedRows(window->ListBoxTavrel), (QList<int>{3, 11}));
+    QVERIFY(Periods(window).info()->lblNowStatus->text().startsWith(
+        QStringLiteral("Now: Ar (L1, 2016-02-24 to 2030-12-07) \u00b7 Sa (L2, 2026-10-29")));
+}
+
+void PeriodsInTimeTest::peaksFollowFortunesSign_data() {
+    QTest::addColumn<int>("choice");  // 0 the starting sign, else the sign index + 1
+    QTest::addColumn<int>("fortune");
+    QTest::newRow("the starting sign, Aries") << 0 << 0;
+    QTest::newRow("Gemini") << 3 << 2;
+    QTest::newRow("Pisces") << 12 << 11;
+}
+
+void PeriodsInTimeTest::peaksFollowFortunesSign() {
+    QFETCH(int, choice);
+    QFETCH(int, fortune);
+    OpenWindow window;
+    ListWorkedExample(window);
+    const QStringList rows = Rows(window->ListBoxTavrel);
+    Periods(window).momentBar()->cbFortuneSign->setCurrentIndex(choice);
+    DoubleClickRow(window->ListBoxTavrel, 20);
+
+    for (const QListWidget* list : {window->ListBoxTavrel, window->ListBoxLevel3}) {
+        int peaks = 0;
+        for (int row = 3; row < list->count(); ++row) {
+            const QString text = list->item(row)->text();
+            const PeakMark expected = ExpectedPeak(PlaceFromFortune(text, fortune));
+            QVERIFY2(MarksOfRow(*list->item(row)).peak == expected, qPrintable(text));
+            QCOMPARE(list->item(row)->font().bold(),
+                     expected == PeakMark::Major || MarksOfRow(*list->item(row)).active);
+            peaks += expected != PeakMark::None ? 1 : 0;
+        }
+        QVERIFY(peaks > 0);
+    }
+    QCOMPARE(Rows(window->ListBoxTavrel), rows);
+}
+
+void PeriodsInTimeTest::loosingIsMarkedAtEveryLevel_data() {
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("loosed");  // the first row of the level after a jump
+    QTest::newRow("level 3 of the Gemini general period") << 20 << " L3 "
+                                                          << "Sa L3 begins";
+    QTest::newRow("level 4 of the Aries general period") << 3 << " L4 "
+                                                         << "     Sa L4 begins 6/4/2016, 06:33 pm";
+}
+
+void PeriodsInTimeTest::loosingIsMarkedAtEveryLevel() {
+    QFETCH(int, opened);
+    QFETCH(QString, level);
+    QFETCH(QString, loosed);
+    OpenWindow window;
+    ListWorkedExample(window);
+    // Position 32, the Sagittarius sub-period after twelve from Gemini, follows the jump.
+    QVERIFY(MarksOfRow(*window->ListBoxTavrel->item(32)).loosing);
+    QVERIFY(!MarksOfRow(*window->ListBoxTavrel->item(31)).loosing);
+    QVERIFY(!MarksOfRow(*window->ListBoxTavrel->item(33)).loosing);
+    DoubleClickRow(window->ListBoxTavrel, opened);
+    int marked = -1;
+    for (int row = 3; row < window->ListBoxLevel3->count(); ++row) {
+        if (MarksOfRow(*window->ListBoxLevel3->item(row)).loosing &&
+            window->ListBoxLevel3->item(row)->text().contains(level)) {
+            marked = row;
+            break;
+        }
+    }
+    QVERIFY(marked > 0);
+    QVERIFY2(window->ListBoxLevel3->item(marked)->text().startsWith(loosed),
+             qPrintable(window->ListBoxLevel3->item(marked)->text()));
+}
+
+void PeriodsInTimeTest::rowsAfterACutOffSubPeriodAreGrey() {
+    OpenWindow window;
+    ListWorkedExample(window);
+    DoubleClickRow(window->ListBoxTavrel, 13);  // Aquarius, cut off on 12/7/2030 at 07:33:46
+    const QDateTime end(QDate(2030, 12, 7), QTime(7, 33, 46));
+    const QListWidget* list = window->ListBoxLevel3;
+    int grey = 0;
+    for (int row = 3; row < list->count(); ++row) {
+        const bool after = ShownStart(list->item(row)->text()) >= end;
+        QCOMPARE(MarksOfRow(*list->item(row)).beyondSubPeriod, after);
+        QCOMPARE(list->item(row)->foreground().style() != Qt::NoBrush, after);
+        grey += after ? 1 : 0;
+    }
+    QVERIFY(grey > 0);
+    QCOMPARE(list->count(), 3 + 21 + 263);  // greyed, not removed
+}
+
+void PeriodsInTimeTest::timelineClickOpensTheSubPeriod_data() {
+    QTest::addColumn<int>("sub");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("firstRow");
+    QTest::newRow("first sub-period, the general row")
+        << 0 << 3 << "Ar L3 begins 2/24/2016, 07:33 am";
+    QTest::newRow("Cancer sub-period") << 3 << 6 << "Cn L3 begins 9/6/2019, 07:33 am";
+    QTest::newRow("cut-off Aquarius sub-period") << 10 << 13 << "Aq L3 begins 1/11/2030, 07:33 am";
+}
+
+void PeriodsInTimeTest::timelineClickOpensTheSubPeriod() {
+    QFETCH(int, sub);
+    QFETCH(int, position);
+    QFETCH(QString, firstRow);
+    OpenWindow window;
+    ListWorkedExample(window);
+    kalvero::app::TimelineWidget* timeline = Periods(window).timeline();
+    QVERIFY(timeline->isVisible());
+    QCOMPARE(timeline->ChosenGeneral(), 0);
+    QTest::mouseClick(timeline, Qt::LeftButton, {}, timeline->SubBlockCentre(sub).toPoint());
+    QCOMPARE(window.errors(), QStringList());
+    QCOMPARE(window->ListBoxTavrel->currentRow(), position);
+    QCOMPARE(window->ListBoxLevel3->item(3)->text(), firstRow);
+}
+
+void PeriodsInTimeTest::clearListsClearsTheMarksAndTimeline() {
+    OpenWindow window;
+    ListWorkedExample(window);
+    QVERIFY(!Periods(window).timeline()->Model().empty());
+    Click(window->btnClearList);
+    QVERIFY(Periods(window).timeline()->Model().empty());
+    QCOMPARE(Periods(window).info()->lblNowStatus->text(), QString());
+    QVERIFY(!Periods(window).Active().has_value());
+}
+
+void PeriodsInTimeTest::pdfReportOfTheWindow() {
+    QTemporaryDir folder;
+    OpenWindow window;
+    ListWorkedExample(window, QStringLiteral("2020-01-01 12:00"));
+    const QString path = folder.filePath(QStringLiteral("client"));
+    auto choices = std::make_unique<FixedChoices>(path);
+    Periods(window).SetReportChoices(std::move(choices));
+    Periods(window).exportPdfAction()->trigger();
+    QCOMPARE(window.errors(), QStringList());
+    const QStringList pages = PdfPages(path + QStringLiteral(".pdf"));
+    QVERIFY(pages.size() >= 3);
+    const QString text = pages.join(QChar('\n'));
+    for (const QString& line :
+         {QStringLiteral("Periods of Your Name Here"), QStringLiteral("Birth 2016-02-24 07:33"),
+          QStringLiteral("Starting sign Aries, chosen on the dial"),
+          QStringLiteral("Fortune's sign Aries, the starting sign"),
+          QStringLiteral("In force At 2020-01-01 12:00: Ar (L1"),
+          QStringLiteral("moderate peak, in force Ar major and sub begin 2/24/2016"),
+          QStringLiteral("minor peak, in force Cn sub begins 9/6/2019"),
+          QStringLiteral("major peak Cp sub begins 10/24/2027"),
+          QStringLiteral("Level 3 and 4 periods from: Cn sub begins 9/6/2019"),
+          QStringLiteral("Cn L3 begins 9/6/2019, 07:33 am"), QStringLiteral("Page 1 of")}) {
+        QVERIFY2(!LineWith(text, line).isEmpty(), qPrintable(line));
+    }
+    const QString rules = QString::fromStdString(kalvero::periods::RulesInForce(false));
+    QVERIFY(text.simplified().contains(rules.left(40)));
+}
+
+void PeriodsInTimeTest::reportsOfAnEmptyListAreRefused_data() {
+    QTest::addColumn<bool>("listedAndCleared");
+    QTest::newRow("before any listing") << false;
+    QTest::newRow("after Clear Lists") << true;
+}
+
+void PeriodsInTimeTest::reportsOfAnEmptyListAreRefused() {
+    QFETCH(bool, listedAndCleared);
+    QTemporaryDir folder;
+    OpenWindow window;
+    if (listedAndCleared) {
+        ListWorkedExample(window);
+        Click(window->btnClearList);
+    }
+    auto choices = std::make_unique<FixedChoices>(folder.filePath(QStringLiteral("x")));
+    FixedChoices* asked = choices.get();
+    Periods(window).SetReportChoices(std::move(choices));
+    Periods(window).exportPdfAction()->trigger();
+    Periods(window).printLevel34Action()->trigger();
+    Periods(window).saveTimelineAction()->trigger();
+    QCOMPARE(window.errors(),
+             (QStringList{"There are no periods to report: list the periods first, then write "
+                          "the report.",
+                          "The level 3 - 4 list is empty: double-click a period in the general "
+                          "list first.",
+                          "The timeline is empty: list the periods first, then save its image."}));
+    QCOMPARE(asked->asked, 0);
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+void PeriodsInTimeTest::level34ListIsPrintedByItsOwnCommand() {
+    QTemporaryDir folder;
+    OpenWindow window;
+    ListWorkedExample(window);
+    const QString path = folder.filePath(QStringLiteral("level34.pdf"));
+    window->SetPrintDialog(std::make_unique<PdfPrintDialog>(path));
+    QTest::keyClick(&window.form(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window.errors(), QStringList());
+    const QString text = PdfPages(path).join(QChar('\n'));
+    QVERIFY(!LineWith(text, QStringLiteral("Level 3 - 4 Releasings For:")).isEmpty());
+    QVERIFY(!LineWith(text, QStringLiteral("Ar L3 begins 2/24/2016, 07:33 am")).isEmpty());
+    QVERIFY(LineWith(text, QStringLiteral("major and sub begin")).isEmpty());
+}
+
+void PeriodsInTimeTest::timelineImageIsSaved() {
+    QTemporaryDir folder;
+    OpenWindow window;
+    ListWorkedExample(window);
+    const QString path = folder.filePath(QStringLiteral("timeline.png"));
+    Periods(window).SetReportChoices(std::make_unique<FixedChoices>(path));
+    Periods(window).saveTimelineAction()->trigger();
+    QCOMPARE(window.errors(), QStringList());
+    QCOMPARE(QImageReader(path).format(), QByteArray("png"));
+}
+
+QTEST_MAIN(PeriodsInTimeTest)
+#include "periods_in_time_test.moc"

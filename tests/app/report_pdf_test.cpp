@@ -1,0 +1,182 @@
+// The PDF report of a real listing, written into a temporary folder and read back with
+// pdftotext.
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "app/file_write_error.h"
+#include "app/period_marking.h"
+#include "app/report_pdf.h"
+#include "pdf_text.h"
+#include "window_fixture.h"
+
+using kalvero::app::EEmptyReport;
+using kalvero::app::EFileWrite;
+using kalvero::app::PeakMark;
+using kalvero::app::PeriodMarks;
+using kalvero::app::PeriodsReport;
+using kalvero::app::ReportRowsOf;
+using kalvero::app::testing::Click;
+using kalvero::app::testing::DoubleClickRow;
+using kalvero::app::testing::LineWith;
+using kalvero::app::testing::OpenWindow;
+using kalvero::app::testing::PdfPages;
+using kalvero::app::testing::TypeInto;
+
+namespace {
+
+// The worked example listed with `generals` general periods, the row at `opened` (a list
+// position, -1 for none) opened, and a few rows marked.
+PeriodsReport ReportOfListing(OpenWindow& window, int generals, int opened) {
+    TypeInto(window->EditDate, QStringLiteral("2/24/2016"));
+    TypeInto(window->EditTime, QStringLiteral("7:33:46 AM"));
+    TypeInto(window->EditNumMajPeriods, QString::number(generals));
+    Click(window->btnCalculateTavrel);
+    std::vector<PeriodMarks> general(3);
+    general[1].peak = PeakMark::Major;     // Ta sub begins 5/19/2017
+    general[2].peak = PeakMark::Moderate;  // Ge sub begins 1/14/2018
+    general[2].loosing = true;
+    kalvero::app::ApplyPeriodMarks(*window->ListBoxTavrel, 3, general);
+    PeriodsReport report;
+    report.title = QStringLiteral("Periods of Your Name Here");
+    report.facts = {{QStringLiteral("Birth date"), QStringLiteral("2/24/2016")},
+                    {QStringLiteral("Birth time"), QStringLiteral("7:33:46 AM")},
+                    {QStringLiteral("Starting sign"), QStringLiteral("Aries, chosen on the dial")}};
+    report.rules = QStringLiteral("Rules: a 360-day year.");
+    report.generalHeading = QStringLiteral("General and sub-periods");
+    report.generalRows = ReportRowsOf(*window->ListBoxTavrel);
+    if (opened >= 0) {
+        DoubleClickRow(window->ListBoxTavrel, opened);
+        std::vector<PeriodMarks> level34(200);
+        for (std::size_t k = 100; k < level34.size(); ++k) {
+            level34[k].beyondSubPeriod = true;
+        }
+        kalvero::app::ApplyPeriodMarks(*window->ListBoxLevel3, 3, level34);
+        report.level34Heading = QStringLiteral("Level 3 and 4 periods of the opened row");
+        report.level34Rows = ReportRowsOf(*window->ListBoxLevel3);
+    }
+    return report;
+}
+
+}  // namespace
+
+class ReportPdfTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void reportShowsTitleRulesRowsAndMarks_data();
+    void reportShowsTitleRulesRowsAndMarks();
+    void everyPageIsNumbered_data();
+    void everyPageIsNumbered();
+    void emptyListIsRefusedAndAnOldFileKept();
+    void missingFolderIsReportedAndNothingWritten();
+};
+
+void ReportPdfTest::reportShowsTitleRulesRowsAndMarks_data() {
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("absent");
+    const QStringList common = {QStringLiteral("Periods of Your Name Here"),
+                                QStringLiteral("Birth date 2/24/2016"),
+                                QStringLiteral("Birth time 7:33:46 AM"),
+                                QStringLiteral("Starting sign Aries, chosen on the dial"),
+                                QStringLiteral("Rules: a 360-day year."),
+                                QStringLiteral("General and sub-periods"),
+                                QStringLiteral("Ar major and sub begin 2/24/2016"),
+                                QStringLiteral("major peak Ta sub begins 5/19/2017"),
+                                QStringLiteral("moderate peak, loosing Ge sub begins 1/14/2018"),
+                                QStringLiteral("Aq sub begins 1/11/2030")};
+    QTest::newRow("general list only") << -1 << common << QStringList{QStringLiteral("L3 begins")};
+    QTest::newRow("with the opened Aquarius sub-period")
+        << 13
+        << common + QStringList{QStringLiteral("Level 3 and 4 periods of the opened row"),
+                                QStringLiteral("Aq L3 begins 1/11/2030, 07:33 am"),
+                                QStringLiteral("Aq L4 begins 7/19/2032, 12:33 pm")}
+        << QStringList{};
+}
+
+void ReportPdfTest::reportShowsTitleRulesRowsAndMarks() {
+    QFETCH(int, opened);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, absent);
+    OpenWindow window;
+    const PeriodsReport report = ReportOfListing(window, 12, opened);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("periods.pdf"));
+    kalvero::app::WritePeriodsPdf(report, path);
+    const QString text = PdfPages(path).join(QChar('\n'));
+    for (const QString& line : lines) {
+        QVERIFY2(!LineWith(text, line).isEmpty(), qPrintable(line));
+    }
+    for (const QString& line : absent) {
+        QVERIFY2(LineWith(text, line).isEmpty(), qPrintable(line));
+    }
+    // The marks stand in their own column: the row's text is the list's text.
+    QCOMPARE(LineWith(text, QStringLiteral("Ta sub begins 5/19/2017")),
+             QStringLiteral("major peak Ta sub begins 5/19/2017"));
+}
+
+void ReportPdfTest::everyPageIsNumbered_data() {
+    QTest::addColumn<int>("generals");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("one round of twelve") << 12 << -1;
+    QTest::newRow("twelve with an opened row") << 12 << 13;
+    QTest::newRow("five hundred") << 500 << -1;
+}
+
+void ReportPdfTest::everyPageIsNumbered() {
+    QFETCH(int, generals);
+    QFETCH(int, opened);
+    OpenWindow window;
+    const PeriodsReport report = ReportOfListing(window, generals, opened);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("periods.pdf"));
+    kalvero::app::WritePeriodsPdf(report, path);
+    const QStringList pages = PdfPages(path);
+    QVERIFY(pages.size() >= 2);
+    const QRegularExpression rowDate(QStringLiteral(" begins? -?\\d+/"));
+    int rowsSeen = 0;
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString footer = QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages.size());
+        QCOMPARE(LineWith(pages[page], QStringLiteral("Page ")), footer);
+        rowsSeen += static_cast<int>(pages[page].count(rowDate));
+    }
+    // Every period row of both lists is printed once.
+    QCOMPARE(rowsSeen, static_cast<int>(report.generalRows.size() + report.level34Rows.size()));
+}
+
+void ReportPdfTest::emptyListIsRefusedAndAnOldFileKept() {
+    OpenWindow window;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("periods.pdf"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an earlier report");
+    }
+    PeriodsReport report;
+    report.title = QStringLiteral("Periods of Your Name Here");
+    report.generalRows = ReportRowsOf(*window->ListBoxTavrel);
+    QVERIFY_THROWS_EXCEPTION(EEmptyReport, kalvero::app::WritePeriodsPdf(report, path));
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("an earlier report"));
+}
+
+void ReportPdfTest::missingFolderIsReportedAndNothingWritten() {
+    OpenWindow window;
+    const PeriodsReport report = ReportOfListing(window, 1, -1);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("no such folder/periods.pdf"));
+    try {
+        kalvero::app::WritePeriodsPdf(report, path);
+        QFAIL("writing into a missing folder succeeded");
+    } catch (const EFileWrite& error) {
+        QVERIFY(QString::fromUtf8(error.what())
+                    .startsWith(QStringLiteral("The report could not be written to ") + path));
+    }
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(ReportPdfTest)
+#include "report_pdf_test.moc"
