@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QSplitter;
 class QAction;
+class QSettings;
 class QActionGroup;
 class QMouseEvent;
 class QMenu;
@@ -77,6 +78,11 @@ class TFormTavrel : public QWidget {
     // with rightArea()->addWidget(w) goes below the lists, insertWidget(0, w) above them; the
     // lists keep the extra height.
     QSplitter* rightArea() const { return rightArea_; }
+
+    // Remembers the user's choices in these settings: restores them now, saves them when the
+    // window closes. A window without settings remembers nothing.
+    void RememberChoicesIn(std::unique_ptr<QSettings> settings);
+    void SaveChoices();
 
     // Puts another error display or print dialog in place (tests record instead of showing).
     void SetErrorDisplay(std::unique_ptr<ErrorDisplay> display);
@@ -253,6 +259,7 @@ class TFormTavrel : public QWidget {
     int shownDateStyle_ = 0;  // the date style the date field's text is written in
     QSplitter* rightArea_ = nullptr;
 
+    std::unique_ptr<QSettings> settings_;
     const rtl::Clock& clock_;
     std::function<bool()> closeGuard_;
     std::unique_ptr<ErrorDisplay> errorDisplay_;

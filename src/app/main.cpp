@@ -1,6 +1,8 @@
 // The program entry: starts the application, creates the main window, runs the event loop.
 #include <QApplication>
+#include <QSettings>
 #include <QStyleFactory>
+#include <memory>
 #include <QTimer>
 
 #include "app/birth_session.h"
@@ -16,6 +18,9 @@ int main(int argc, char* argv[]) {
     const kalvero::store::SystemUtcClock utcClock;
     kalvero::app::TFormTavrel FormTavrel(clock);
     auto* births = new kalvero::app::TBirthSession(FormTavrel, utcClock);
+    FormTavrel.RememberChoicesIn(
+        std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                    QStringLiteral("Kalvero"), QStringLiteral("kalvero")));
     FormTavrel.show();
     // The births file is opened after the window is shown, never during its start-up.
     QTimer::singleShot(0, births, &kalvero::app::TBirthSession::ReopenLastBirth);

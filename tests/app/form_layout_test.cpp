@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QTemporaryDir>
@@ -102,6 +103,7 @@ class FormLayoutTest : public QObject {
     void openingSizeFitsTheScreen_data();
     void openingSizeFitsTheScreen();
     void otherPartsCanBeAddedToTheColumnsAndMenus();
+    void choicesAreRememberedBetweenRuns();
     void restoreDefaultsIsEnabledOnlyWithAnOptionsFile_data();
     void restoreDefaultsIsEnabledOnlyWithAnOptionsFile();
 };
@@ -408,6 +410,40 @@ void FormLayoutTest::otherPartsCanBeAddedToTheColumnsAndMenus() {
         menus.append(menu->text());
     }
     QCOMPARE(menus, QStringList({"&File", "&Edit", "&View", "&Help"}));
+}
+
+void FormLayoutTest::choicesAreRememberedBetweenRuns() {
+    // The settings live in a temporary file, never in the user's own.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("kalvero.ini"));
+    QSize size;
+    QList<int> boundary;
+    {
+        OpenWindow window;
+        window->RememberChoicesIn(std::make_unique<QSettings>(file, QSettings::IniFormat));
+        window->rbScientific->click();
+        window->SwitchSignLength->setChecked(true);
+        window->SwitchLooseBondMajor->setChecked(true);
+        window->EditNumMajPeriods->setText(QStringLiteral("30"));
+        window->resize(window->width() + 100, window->height() + 50);
+        window->SplitMain->setSizes({300, 400});
+        QApplication::processEvents();
+        size = window->size();
+        boundary = window->SplitMain->sizes();
+        window->close();
+    }
+    OpenWindow window;
+    QVERIFY(window->rbAmerican->isChecked());
+    window->RememberChoicesIn(std::make_unique<QSettings>(file, QSettings::IniFormat));
+    QApplication::processEvents();
+
+    QVERIFY(window->rbScientific->isChecked());
+    QCOMPARE(window->EditDate->text(), QStringLiteral("2016/2/24"));
+    QVERIFY(window->SwitchSignLength->IsChecked());
+    QVERIFY(window->SwitchLooseBondMajor->IsChecked());
+    QCOMPARE(window->EditNumMajPeriods->text(), QStringLiteral("30"));
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->SplitMain->sizes(), boundary);
 }
 
 void FormLayoutTest::restoreDefaultsIsEnabledOnlyWithAnOptionsFile_data() {
