@@ -50,6 +50,7 @@ void TFormTavrel::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    SaveChoices();
     QWidget::closeEvent(event);
 }
 

@@ -94,10 +94,13 @@ QListWidget* MakeList(QWidget* parent, const char* name) {
     return list;
 }
 
-// The width a list needs to show the widest of the given rows without scrolling sideways.
+// The width a list needs to show the widest of the given rows without scrolling sideways, also
+// when a row is drawn bold (the periods in force are).
 template <std::size_t N>
 int ListWidthFor(const QListWidget& list, const char* const (&rows)[N]) {
-    const QFontMetrics metrics(list.font());
+    QFont bold = list.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
     int widest = 0;
     for (const char* row : rows) {
         widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(row)));

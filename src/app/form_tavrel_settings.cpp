@@ -1,6 +1,5 @@
 // The user's choices remembered between runs: date style, sign name length, the switches, the
 // number of periods, the window's size and the boundary between the lists.
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
@@ -38,11 +37,6 @@ void TFormTavrel::SaveChoices() {
     settings_->setValue(QStringLiteral("geometry"), saveGeometry());
     settings_->setValue(QStringLiteral("listBoundary"), SplitMain->saveState());
     settings_->sync();
-}
-
-void TFormTavrel::closeEvent(QCloseEvent* event) {
-    SaveChoices();
-    QWidget::closeEvent(event);
 }
 
 }  // namespace kalvero::app

@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QSettings>
 #include <QStyleFactory>
-#include <memory>
 #include <QTimer>
+#include <memory>
 
 #include "app/birth_session.h"
 #include "app/form_tavrel.h"
