@@ -28,7 +28,6 @@ ChartBox::ChartBox(QWidget* parent) : QGroupBox(tr("Chart"), parent) {
         value->setObjectName(QString::fromLatin1(name));
         value->setAccessibleName(caption);
         value->setToolTip(tip);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         form->addRow(caption, value);
         return value;
     };
@@ -74,6 +73,14 @@ void ChartBox::ShowChart(const chart::Chart& c) {
     lblSect->setText(c.sect == chart::Sect::Day ? tr("Day") : tr("Night"));
     lblFortune->setText(Position(c.lots.fortune));
     lblSpirit->setText(Position(c.lots.spirit));
+    if (!hasChart_) {
+        // The values become selectable once there are values; making the empty labels
+        // selectable would cost the window's start-up a text control each.
+        for (QLabel* value : {lblUniversalTime, lblZone, lblSun, lblMoon, lblAscendant,
+                              lblMidheaven, lblSect, lblFortune, lblSpirit}) {
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        }
+    }
     hasChart_ = true;
 }
 

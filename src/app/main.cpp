@@ -1,6 +1,7 @@
 // The program entry: starts the application, creates the main window, runs the event loop.
 #include <QApplication>
 #include <QSettings>
+#include <QStringList>
 #include <QStyleFactory>
 #include <QTimer>
 #include <memory>
@@ -24,5 +25,10 @@ int main(int argc, char* argv[]) {
     FormTavrel.show();
     // The births file is opened after the window is shown, never during its start-up.
     QTimer::singleShot(0, births, &kalvero::app::TBirthSession::ReopenLastBirth);
+    // "--quit-after-show" ends the program once the window is shown and the first events are
+    // handled: the whole-process start-up benchmark measures exactly that.
+    if (QApplication::arguments().contains(QStringLiteral("--quit-after-show"))) {
+        QTimer::singleShot(0, &application, &QApplication::quit);
+    }
     return QApplication::exec();
 }

@@ -1,8 +1,9 @@
 #include "app/window_icon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -10,11 +11,12 @@ namespace kalvero::app {
 
 namespace {
 
-QPixmap DrawIcon(int side) {
-    QPixmap picture(side, side);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
+// Draws the picture, designed on a 64 x 64 grid, into the square `area`.
+void DrawIcon(QPainter& painter, const QRect& area) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(area.topLeft());
+    const double side = std::min(area.width(), area.height());
     painter.scale(side / 64.0, side / 64.0);
     const QPointF centre(32.0, 32.0);
     const QColor ink(0x3A, 0x3F, 0x47);
@@ -41,17 +43,28 @@ QPixmap DrawIcon(int side) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
     painter.drawEllipse(centre, 4.0, 4.0);
-    return picture;
+    painter.restore();
 }
+
+// Draws the icon only when a size of it is asked for, at exactly that size, so making the
+// window costs no drawing (the offscreen platform and many window managers never ask).
+class DrawnIconEngine final : public QIconEngine {
+  public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/,
+               QIcon::State /*state*/) override {
+        DrawIcon(*painter, rect);
+    }
+    [[nodiscard]] QIconEngine* clone() const override { return new DrawnIconEngine; }
+    [[nodiscard]] QList<QSize> availableSizes(QIcon::Mode /*mode*/,
+                                              QIcon::State /*state*/) override {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    }
+};
 
 }  // namespace
 
 QIcon KalveroIcon() {
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(DrawIcon(side));
-    }
-    return icon;
+    return QIcon(new DrawnIconEngine);
 }
 
 }  // namespace kalvero::app
