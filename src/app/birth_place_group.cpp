@@ -64,6 +64,11 @@ BirthPlaceGroup::BirthPlaceGroup(QWidget* parent)
             [this](QListWidgetItem* item) { ChooseMatch(ListPlaceMatches->row(item)); });
     connect(ListPlaceMatches, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ChooseMatch(ListPlaceMatches->row(item)); });
+    for (QLineEdit* field : {EditPlaceSearch, EditLatitude, EditLongitude, EditZone}) {
+        connect(field, &QLineEdit::textEdited, this, &BirthPlaceGroup::fieldsEdited);
+    }
+    connect(ComboFold, &QComboBox::activated, this, &BirthPlaceGroup::fieldsEdited);
+    connect(this, &BirthPlaceGroup::placeChosen, this, &BirthPlaceGroup::fieldsEdited);
 }
 
 void BirthPlaceGroup::BuildFields() {
@@ -130,6 +135,24 @@ chart::Fold BirthPlaceGroup::Fold() const {
 }
 void BirthPlaceGroup::SetFold(chart::Fold fold) {
     ComboFold->setCurrentIndex(ComboFold->findData(static_cast<int>(fold)));
+}
+
+std::optional<double> BirthPlaceGroup::LatitudeValue() const {
+    if (EditLatitude->text().trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    return ReadDegrees(*EditLatitude, "latitude");
+}
+std::optional<double> BirthPlaceGroup::LongitudeValue() const {
+    if (EditLongitude->text().trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    return ReadDegrees(*EditLongitude, "longitude");
+}
+void BirthPlaceGroup::SetCoordinates(std::optional<double> latitude,
+                                     std::optional<double> longitude) {
+    EditLatitude->setText(latitude ? DegreesText(*latitude) : QString());
+    EditLongitude->setText(longitude ? DegreesText(*longitude) : QString());
 }
 
 bool BirthPlaceGroup::IsSearching() const {

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "chart/chart.h"
@@ -38,6 +39,12 @@ class BirthPlaceGroup : public QGroupBox {
     void SetZoneText(const QString& text);
     chart::Fold Fold() const;
     void SetFold(chart::Fold fold);
+    // The latitude and longitude fields as signed decimal degrees; nothing for an empty field.
+    // Throws ECoordinateOutOfRange for a field that holds no number.
+    std::optional<double> LatitudeValue() const;
+    std::optional<double> LongitudeValue() const;
+    // Writes the degrees into the fields; nothing empties a field.
+    void SetCoordinates(std::optional<double> latitude, std::optional<double> longitude);
 
     // Fills the fields from a place, as choosing a match does.
     void ChoosePlace(const chart::Place& place);
@@ -61,6 +68,9 @@ class BirthPlaceGroup : public QGroupBox {
   signals:
     // A match was chosen and the fields filled.
     void placeChosen();
+    // The user changed a field: typed in one, chose a match or another reading of a doubled
+    // hour. Not sent when the fields are written by the program.
+    void fieldsEdited();
     // A query the user asked for (Return in the search field) found nothing or failed.
     void errorRaised(const QString& message);
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/arc_dial.h"
+#include "app/birth_place_group.h"
 #include "app/birth_window_fields.h"
 #include "app/births_dialog.h"
 #include "app/form_tavrel.h"
@@ -103,6 +104,9 @@ void TBirthSession::WatchFields() {
         connect(button, &QAbstractButton::toggled, this, &TBirthSession::MarkModified);
     }
     connect(form_.ArcDialZodiac, &TArcDial::mouseReleased, this, &TBirthSession::MarkModified);
+    connect(form_.BirthPlace, &BirthPlaceGroup::fieldsEdited, this, &TBirthSession::MarkModified);
+    connect(form_.StartFromGroup, &StartFromChoice::choiceChanged, this,
+            &TBirthSession::MarkModified);
 }
 
 void TBirthSession::MarkModified() {
@@ -206,8 +210,14 @@ void TBirthSession::OpenBirth(std::int64_t id) {
         }
         loading_ = false;
         SetOpened(birth);
-        ListPeriodsInWindow(form_);
     });
+    if (opened_.id != id) {
+        return;
+    }
+    // A chart that cannot be cast now (a zone that changed its meaning ...) is reported, and
+    // the periods are listed from the sign saved with the birth.
+    form_.RunHandler([&] { TurnDialToSavedLot(form_); });
+    form_.RunHandler([&] { ListPeriodsInWindow(form_); });
 }
 
 bool TBirthSession::SaveRecord(bool asNew) {

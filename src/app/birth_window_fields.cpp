@@ -8,8 +8,10 @@
 #include <cstdio>
 
 #include "app/arc_dial.h"
+#include "app/birth_place_group.h"
 #include "app/dial_sectors.h"
 #include "app/form_tavrel.h"
+#include "app/start_from_choice.h"
 #include "app/toggle_switch.h"
 #include "astro/kest_date_time.h"
 #include "periods/chronocrator.h"
@@ -58,13 +60,67 @@ void SelectOrder(TFormTavrel& form, store::DateOrder order) {
     buttons[static_cast<int>(order)]->setChecked(true);
 }
 
-void TurnDialTo(TFormTavrel& form, const std::string& sign) {
-    const periods::TChronocrator engine;
-    const int index = engine.GetStartSign(sign);
-    form.ArcDialZodiac->SetValue(SectorCentreToWrite(index));
-    const DialSnap snap = SnapDialValue(form.ArcDialZodiac->Value());
-    form.ArcDialZodiac->SetValue(snap.value);
-    form.lblSign->setText(QString::fromStdString(snap.signName));
+store::Fold StoredFold(chart::Fold fold) {
+    switch (fold) {
+        case chart::Fold::Earlier:
+            return store::Fold::Earlier;
+        case chart::Fold::Later:
+            return store::Fold::Later;
+        case chart::Fold::Refuse:
+            break;
+    }
+    return store::Fold::Unset;
+}
+
+chart::Fold ChartFold(store::Fold fold) {
+    switch (fold) {
+        case store::Fold::Earlier:
+            return chart::Fold::Earlier;
+        case store::Fold::Later:
+            return chart::Fold::Later;
+        case store::Fold::Unset:
+            break;
+    }
+    return chart::Fold::Refuse;
+}
+
+store::StartFrom StoredStartFrom(StartFrom choice) {
+    switch (choice) {
+        case StartFrom::Fortune:
+            return store::StartFrom::Fortune;
+        case StartFrom::Spirit:
+            return store::StartFrom::Spirit;
+        case StartFrom::ByHand:
+            break;
+    }
+    return store::StartFrom::Hand;
+}
+
+StartFrom WindowStartFrom(store::StartFrom choice) {
+    switch (choice) {
+        case store::StartFrom::Fortune:
+            return StartFrom::Fortune;
+        case store::StartFrom::Spirit:
+            return StartFrom::Spirit;
+        case store::StartFrom::Hand:
+            break;
+    }
+    return StartFrom::ByHand;
+}
+
+void ReadPlace(const BirthPlaceGroup& group, store::BirthRecord& birth) {
+    birth.place = group.PlaceName().trimmed().toStdString();
+    birth.latitude = group.LatitudeValue();
+    birth.longitude = group.LongitudeValue();
+    birth.zone = group.ZoneText().trimmed().toStdString();
+    birth.fold = StoredFold(group.Fold());
+}
+
+void WritePlace(BirthPlaceGroup& group, const store::BirthRecord& birth) {
+    group.SetPlaceName(QString::fromStdString(birth.place));
+    group.SetCoordinates(birth.latitude, birth.longitude);
+    group.SetZoneText(QString::fromStdString(birth.zone));
+    group.SetFold(ChartFold(birth.fold));
 }
 
 }  // namespace
@@ -80,6 +136,8 @@ store::BirthRecord ReadBirthFromWindow(TFormTavrel& form, store::BirthRecord bas
     base.longSignNames = form.SwitchSignLength->isChecked();
     base.looseBondMajor = form.SwitchLooseBondMajor->isChecked();
     base.sign = form.lblSign->text().toStdString();
+    ReadPlace(*form.BirthPlace, base);
+    base.startFrom = StoredStartFrom(form.StartFromGroup->Choice());
     bool isNumber = false;
     const int count = form.EditNumMajPeriods->text().trimmed().toInt(&isNumber);
     if (isNumber) {
@@ -97,8 +155,16 @@ void WriteBirthToWindow(TFormTavrel& form, const store::BirthRecord& birth) {
     form.EditNumMajPeriods->setText(QString::number(birth.generalPeriods));
     form.SwitchSignLength->setChecked(birth.longSignNames);
     form.SwitchLooseBondMajor->setChecked(birth.looseBondMajor);
-    TurnDialTo(form, birth.sign);
+    WritePlace(*form.BirthPlace, birth);
+    form.PutStartFrom(WindowStartFrom(birth.startFrom));
+    form.TurnDialToSign(periods::TChronocrator().GetStartSign(birth.sign));
     form.btnShowJulianClick(form.btnShowJulian);
+}
+
+void TurnDialToSavedLot(TFormTavrel& form) {
+    if (form.StartFromGroup->Choice() != StartFrom::ByHand) {
+        form.btnCastChartClick(form.StartFromGroup);
+    }
 }
 
 void ListPeriodsInWindow(TFormTavrel& form) {

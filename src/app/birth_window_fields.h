@@ -9,13 +9,20 @@ class TFormTavrel;
 // What the window shows of a birth, and back.
 //
 // Reading enters the date and time as "Show Julian" does (an unreadable text raises its message)
-// and takes the date the component accepted; fields the window does not show (place,
-// coordinates, zone, notes ...) are kept from `base`.
+// and takes the date the component accepted; the place, coordinates, zone, reading of a doubled
+// hour and "Start from" choice come from their groups (a latitude or longitude field that holds
+// no number raises its message); fields the window does not show (notes ...) are kept from
+// `base`.
 store::BirthRecord ReadBirthFromWindow(TFormTavrel& form, store::BirthRecord base);
 
-// Fills the name, date (in the birth's date style), time, number of periods, switches and the
-// starting sign on the dial, and hands the date and time to the component.
+// Fills the name, date (in the birth's date style), time, number of periods, switches, the
+// birth place group, the "Start from" choice and the starting sign on the dial, and hands the
+// date and time to the component. Casts no chart.
 void WriteBirthToWindow(TFormTavrel& form, const store::BirthRecord& birth);
+
+// When the "Start from" choice is a lot: casts the chart from the window's fields, shows it and
+// turns the dial to the lot's sign. Throws the chart's errors (the dial then stays where it is).
+void TurnDialToSavedLot(TFormTavrel& form);
 
 // Clears the lists when needed and lists the periods, as "List Periods" does.
 void ListPeriodsInWindow(TFormTavrel& form);

@@ -115,6 +115,11 @@ class TFormTavrel : public QWidget {
     // The birth chart: casts it from the birth place and the listing's birth date and time,
     // shows it, and turns the dial to the chosen lot's sign (form_tavrel_chart.cpp).
     void btnCastChartClick(QObject* Sender);
+    // Puts a "Start from" choice and a starting sign back (an opened birth), casting nothing.
+    void PutStartFrom(StartFrom choice);
+    void TurnDialToSign(int signIndex);
+    // The rows' sign names and date style the switches and the date style choose.
+    periods::RowStyle SelectedRowStyle() const;
 
     // The window's own routines.
     void GetCurrentDateTime();
@@ -233,7 +238,6 @@ class TFormTavrel : public QWidget {
     QListWidget* ActiveList() const;
     void BuildChartGroups();
     chart::Chart CastBirthChart();
-    void TurnDialToSign(int signIndex);
     void TurnDialToChosenLot(const chart::Chart& birthChart);
     void StartFromChanged(StartFrom choice);
     void PlacePeriodsInTime();
@@ -244,7 +248,6 @@ class TFormTavrel : public QWidget {
     // Hands the date and time fields to the component, refusing unreadable text.
     void EnterDateAndTime();
     // What the listing reads from the controls.
-    periods::RowStyle SelectedRowStyle() const;
     periods::GeneralListingInput GeneralListingInputFromControls() const;
     // The general list's selected position, -1 when nothing is selected.
     int SelectedGeneralPosition() const;

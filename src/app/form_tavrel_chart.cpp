@@ -11,6 +11,8 @@
 #include "app/chart_box.h"
 #include "app/dial_sectors.h"
 #include "app/form_tavrel.h"
+#include "app/moment_bar.h"
+#include "app/periods_in_time.h"
 #include "app/start_from_choice.h"
 #include "chart/chart.h"
 #include "periods/birth_moment.h"
@@ -61,6 +63,8 @@ void TFormTavrel::BuildChartGroups() {
 
 chart::Chart TFormTavrel::CastBirthChart() {
     chart::ChartInput input = BirthPlace->PlaceInput();
+    // The chart is of the date and time the fields show, as the listing is.
+    EnterDateAndTime();
     const periods::GeneralListingInput listing = GeneralListingInputFromControls();
     input.local = LocalBirthTime(listing.birth, rtl::StrToTime(listing.timeText));
     return chartCaster_->Cast(input);
@@ -83,7 +87,13 @@ void TFormTavrel::TurnDialToChosenLot(const chart::Chart& birthChart) {
 void TFormTavrel::btnCastChartClick(QObject* /*Sender*/) {
     const chart::Chart birthChart = CastBirthChart();
     ChartPanel->ShowChart(birthChart);
+    periodsInTime().momentBar()->TakeChartFortuneSign(birthChart.fortuneSign);
     TurnDialToChosenLot(birthChart);
+}
+
+void TFormTavrel::PutStartFrom(StartFrom choice) {
+    StartFromGroup->SetChoice(choice);
+    lastStartFrom_ = choice;
 }
 
 void TFormTavrel::StartFromChanged(StartFrom choice) {

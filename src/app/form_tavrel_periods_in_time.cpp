@@ -27,6 +27,7 @@ void TFormTavrel::PlacePeriodsInTime() {
 
     QAction* print = actPrint;
     fileMenu()->insertAction(print, periodsInTime_->exportPdfAction());
+    fileMenu()->insertMenu(print, periodsInTime_->exportListingMenu());
     fileMenu()->insertSeparator(print);
     fileMenu()->insertAction(fileMenu()->actions().value(fileMenu()->actions().indexOf(print) + 1),
                              periodsInTime_->printLevel34Action());

@@ -47,7 +47,8 @@ MomentBar::MomentBar(const rtl::Clock& clock, QWidget* parent)
     cbFortuneSign->setAccessibleName(QStringLiteral("Fortune's sign"));
     cbFortuneSign->setToolTip(QStringLiteral(
         "The sign the peaks are counted from: its 10th sign is a major peak, the 1st and 7th "
-        "moderate peaks, the 4th a minor one"));
+        "moderate peaks, the 4th a minor one. Casting the birth chart sets it to the chart's "
+        "Fortune sign; choose another to count from it instead"));
     cbFortuneSign->addItem(QStringLiteral("The starting sign"));
     for (const char* name : kSignNames) {
         cbFortuneSign->addItem(QString::fromLatin1(name));
@@ -70,6 +71,7 @@ MomentBar::MomentBar(const rtl::Clock& clock, QWidget* parent)
     connect(btnMomentShow, &QPushButton::clicked, this, &MomentBar::momentChosen);
     connect(EditMoment, &QLineEdit::returnPressed, this, &MomentBar::momentChosen);
     connect(cbFortuneSign, &QComboBox::currentIndexChanged, this, &MomentBar::fortuneSignChanged);
+    connect(cbFortuneSign, &QComboBox::activated, this, [this] { followsChart_ = false; });
     SetToNow();
 }
 
@@ -103,7 +105,22 @@ std::optional<int> MomentBar::FortuneSign() const {
 }
 
 QString MomentBar::FortuneSignOrigin() const {
+    if (followsChart_) {
+        return QStringLiteral("from the birth chart");
+    }
     return FortuneSign() ? QStringLiteral("chosen by hand") : QStringLiteral("the starting sign");
+}
+
+void MomentBar::TakeChartFortuneSign(int signIndex) {
+    if (signIndex < 0 || signIndex >= static_cast<int>(kSignNames.size())) {
+        return;
+    }
+    if (!followsChart_ && chartFortuneSign_ == signIndex) {
+        return;  // the user's own choice over this chart stays
+    }
+    chartFortuneSign_ = signIndex;
+    followsChart_ = true;
+    cbFortuneSign->setCurrentIndex(signIndex + 1);
 }
 
 }  // namespace kalvero::app

@@ -36,8 +36,13 @@ class MomentBar : public QGroupBox {
 
     // Fortune's sign as a sign index; nothing when it follows the starting sign.
     std::optional<int> FortuneSign() const;
-    // How Fortune's sign was chosen, for the reports: "the starting sign", "chosen by hand".
+    // How Fortune's sign was chosen, for the reports: "the starting sign", "chosen by hand",
+    // "from the birth chart".
     QString FortuneSignOrigin() const;
+    // A birth chart was cast: Fortune's sign follows the chart's. A sign the user chose stays
+    // while the charts cast after it agree on Fortune's sign; a chart with another Fortune's
+    // sign (another birth) takes over again.
+    void TakeChartFortuneSign(int signIndex);
 
     QLineEdit* EditMoment = nullptr;
     QPushButton* btnMomentToday = nullptr;
@@ -53,6 +58,8 @@ class MomentBar : public QGroupBox {
 
   private:
     const rtl::Clock& clock_;
+    std::optional<int> chartFortuneSign_;  // Fortune's sign of the last chart cast
+    bool followsChart_ = false;            // the choice shows that chart's sign
 };
 
 }  // namespace kalvero::app

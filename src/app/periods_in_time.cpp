@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "app/birth_place_group.h"
 #include "app/form_tavrel.h"
 #include "app/level34_print.h"
 #include "app/listing_marks.h"
@@ -35,6 +36,23 @@ QString SignName(int signIndex) {
 // A file name with the suffix added when the user typed none.
 QString WithSuffix(const QString& path, const QString& suffix) {
     return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
+}
+
+// The birth place as the group shows it: "Queens, New York, United States (40.7, -73.83,
+// America/New_York)"; empty when no field is filled.
+QString BirthPlaceText(const BirthPlaceGroup& group) {
+    QStringList where;
+    for (const QString& field : {group.LatitudeText(), group.LongitudeText(), group.ZoneText()}) {
+        if (!field.trimmed().isEmpty()) {
+            where.append(field.trimmed());
+        }
+    }
+    const QString name = group.PlaceName().trimmed();
+    if (where.isEmpty()) {
+        return name;
+    }
+    const QString details = where.join(QStringLiteral(", "));
+    return name.isEmpty() ? details : QStringLiteral("%1 (%2)").arg(name, details);
 }
 
 }  // namespace
@@ -83,6 +101,7 @@ void PeriodsInTime::BuildActions() {
     saveTimeline_ = timeline_->saveImageAction();
     connect(saveTimeline_, &QAction::triggered, this,
             [this] { Run([this] { SaveTimelineImage(); }); });
+    BuildListingExport();
 }
 
 void PeriodsInTime::SetReportChoices(std::unique_ptr<TReportChoices> choices) {
@@ -235,6 +254,9 @@ PeriodsReport PeriodsInTime::Report() const {
             QStringLiteral("Birth"),
             QStringLiteral("%1 (date and time as entered, local time)")
                 .arg(QString::fromStdString(periods::MomentText(listing.frame.birthJulianDay))));
+        if (const QString place = BirthPlaceText(*form_.BirthPlace); !place.isEmpty()) {
+            report.facts.emplace_back(QStringLiteral("Birth place"), place);
+        }
         report.facts.emplace_back(
             QStringLiteral("Starting sign"),
             QStringLiteral("%1, chosen on the dial").arg(SignName(listing.frame.startSign)));

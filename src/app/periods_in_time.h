@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QObject>
+#include <array>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "app/listing_export.h"
 #include "app/periods_report.h"
 #include "periods/active_periods.h"
 #include "periods/period_listing.h"
 
 class QAction;
+class QMenu;
 
 namespace kalvero::rtl {
 class Clock;
@@ -41,6 +46,16 @@ class PeriodsInTime : public QObject {
     QAction* exportPdfAction() const { return exportPdf_; }
     QAction* printLevel34Action() const { return printLevel34_; }
     QAction* saveTimelineAction() const { return saveTimeline_; }
+    // The "Export Listing" submenu: "CSV…", "JSON…", "iCalendar…" and the check
+    // "Levels 3 and 4 Too" (off: levels 1 and 2).
+    QMenu* exportListingMenu() const { return exportListing_; }
+    QAction* exportListingAction(ListingFormat format) const {
+        return exportFormats_[static_cast<std::size_t>(format)];
+    }
+    QAction* allLevelsAction() const { return allLevels_; }
+    // When a calendar file is made (its DTSTAMP, UTC): the system clock unless a test puts
+    // another.
+    void SetStampClock(std::function<std::chrono::sys_seconds()> clock);
 
     void SetReportChoices(std::unique_ptr<TReportChoices> choices);
 
@@ -56,6 +71,9 @@ class PeriodsInTime : public QObject {
     // Selects the general list's row and opens it as a double click does.
     void OpenGeneralRow(int position);
     void ExportPdf();
+    // Asks for a file and writes the whole listing to it at the levels chosen in the menu. An
+    // empty listing is refused before the question; the file is written whole or not at all.
+    void ExportListing(ListingFormat format);
     void PrintLevel34();
     void SaveTimelineImage();
 
@@ -67,6 +85,7 @@ class PeriodsInTime : public QObject {
 
   private:
     void BuildActions();
+    void BuildListingExport();
     int FortuneSignIndex() const;
     bool HasListing() const;
     void MarkGeneralList();
@@ -83,6 +102,10 @@ class PeriodsInTime : public QObject {
     QAction* exportPdf_ = nullptr;
     QAction* printLevel34_ = nullptr;
     QAction* saveTimeline_ = nullptr;
+    QMenu* exportListing_ = nullptr;
+    std::array<QAction*, 3> exportFormats_{};
+    QAction* allLevels_ = nullptr;
+    std::function<std::chrono::sys_seconds()> stampClock_;
     std::unique_ptr<TReportChoices> choices_;
 
     std::optional<periods::ActivePeriods> active_;

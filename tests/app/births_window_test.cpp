@@ -12,8 +12,11 @@
 #include <fstream>
 
 #include "app/arc_dial.h"
+#include "app/birth_place_group.h"
 #include "app/birth_session.h"
 #include "app/births_dialog.h"
+#include "app/chart_box.h"
+#include "app/start_from_choice.h"
 #include "app/toggle_switch.h"
 #include "store/birth_store.h"
 #include "store/utc_clock.h"
@@ -76,6 +79,19 @@ void EnterAda(TFormTavrel& form) {
     TurnDialTo(form, 120.0);  // Leo
 }
 
+// Types a birth in Queens, New York, on 14 June 1946 at 10:54 AM (daylight saving time). The
+// command line's chart of that birth has Fortune at 328.2 degrees (Aquarius) and Spirit at
+// 331.6 degrees (Pisces).
+void EnterQueens(TFormTavrel& form) {
+    TypeInto(form.EditName, QStringLiteral("Queens 1946"));
+    TypeInto(form.EditDate, QStringLiteral("6/14/1946"));
+    TypeInto(form.EditTime, QStringLiteral("10:54:00 AM"));
+    form.BirthPlace->SetPlaceName(QStringLiteral("Queens, New York, United States"));
+    TypeInto(form.BirthPlace->EditLatitude, QStringLiteral("40.7"));
+    TypeInto(form.BirthPlace->EditLongitude, QStringLiteral("-73.83"));
+    TypeInto(form.BirthPlace->EditZone, QStringLiteral("America/New_York"));
+}
+
 }  // namespace
 
 class BirthsWindowTest : public QObject {
@@ -94,6 +110,11 @@ class BirthsWindowTest : public QObject {
     void theFileIsOpenedOnlyOnFirstUse();
     void theLastOpenedBirthReopensAtStart();
     void theDialogSearchesAsYouTypeAndSorts();
+    void thePlaceAndStartFromComeBack_data();
+    void thePlaceAndStartFromComeBack();
+    void editingThePlaceOrStartFromMarksTheTitle_data();
+    void editingThePlaceOrStartFromMarksTheTitle();
+    void anUnreadableLatitudeSavesNothing();
 
   private:
     QString File(const QString& name) const { return folder_.filePath(name); }
@@ -319,6 +340,137 @@ void BirthsWindowTest::theDialogSearchesAsYouTypeAndSorts() {
     QCOMPARE(Rows(dialog->ListBirths).size(), 1);
     QVERIFY(Rows(dialog->ListBirths).front().startsWith(QStringLiteral("Zora")));
     QCOMPARE(dialog->lblCount->text(), QStringLiteral("1 births"));
+}
+
+void BirthsWindowTest::thePlaceAndStartFromComeBack_data() {
+    QTest::addColumn<int>("startFrom");
+    QTest::addColumn<int>("fold");
+    QTest::addColumn<QString>("sign");
+    QTest::newRow("Fortune, the later hour")
+        << int(StartFrom::Fortune) << int(chart::Fold::Later) << QStringLiteral("Aquarius");
+    QTest::newRow("Spirit, the earlier hour")
+        << int(StartFrom::Spirit) << int(chart::Fold::Earlier) << QStringLiteral("Pisces");
+    QTest::newRow("by hand, no hour chosen")
+        << int(StartFrom::ByHand) << int(chart::Fold::Refuse) << QStringLiteral("Leo");
+}
+
+void BirthsWindowTest::thePlaceAndStartFromComeBack() {
+    QFETCH(int, startFrom);
+    QFETCH(int, fold);
+    QFETCH(QString, sign);
+    const auto choice = static_cast<StartFrom>(startFrom);
+    std::int64_t id = 0;
+    {
+        BirthsWindow first(path_);
+        TFormTavrel& form = first.window.form();
+        EnterQueens(form);
+        form.BirthPlace->SetFold(static_cast<chart::Fold>(fold));
+        if (choice == StartFrom::ByHand) {
+            TurnDialTo(form, 120.0);  // Leo
+        } else {
+            Click(choice == StartFrom::Fortune ? form.StartFromGroup->rbStartFortune
+                                               : form.StartFromGroup->rbStartSpirit);
+        }
+        QCOMPARE(form.lblSign->text(), sign);
+        QVERIFY(first.session->Save());
+        QVERIFY2(first.window.errors().isEmpty(), qPrintable(first.window.errors().join('\n')));
+        id = first.session->OpenedId();
+    }
+    const store::StartFrom stored = choice == StartFrom::Fortune  ? store::StartFrom::Fortune
+                                    : choice == StartFrom::Spirit ? store::StartFrom::Spirit
+                                                                  : store::StartFrom::Hand;
+    const store::Fold storedFold = fold == int(chart::Fold::Earlier) ? store::Fold::Earlier
+                                   : fold == int(chart::Fold::Later) ? store::Fold::Later
+                                                                     : store::Fold::Unset;
+    {
+        const store::ManualUtcClock clock(1767323999000);
+        store::BirthStore births(path_.toStdString(), clock);
+        store::BirthRecord saved = births.Get(id);
+        QCOMPARE(saved.place, std::string("Queens, New York, United States"));
+        QCOMPARE(saved.latitude, std::optional<double>(40.7));
+        QCOMPARE(saved.longitude, std::optional<double>(-73.83));
+        QCOMPARE(saved.zone, std::string("America/New_York"));
+        QCOMPARE(saved.fold, storedFold);
+        QCOMPARE(saved.startFrom, stored);
+        QCOMPARE(saved.sign, sign.toStdString());
+        if (choice != StartFrom::ByHand) {
+            // Opening must cast the chart again, not trust the saved sign.
+            saved.sign = "Aries";
+            births.Update(saved);
+        }
+    }
+
+    BirthsWindow second(path_);
+    TFormTavrel& form = second.window.form();
+    second.session->OpenBirth(id);
+    QVERIFY2(second.window.errors().isEmpty(), qPrintable(second.window.errors().join('\n')));
+    QCOMPARE(form.BirthPlace->PlaceName(), QStringLiteral("Queens, New York, United States"));
+    QCOMPARE(form.BirthPlace->LatitudeText(), QStringLiteral("40.7"));
+    QCOMPARE(form.BirthPlace->LongitudeText(), QStringLiteral("-73.83"));
+    QCOMPARE(form.BirthPlace->ZoneText(), QStringLiteral("America/New_York"));
+    QCOMPARE(int(form.BirthPlace->Fold()), fold);
+    QCOMPARE(form.StartFromGroup->Choice(), choice);
+    QCOMPARE(form.lblSign->text(), sign);
+    QCOMPARE(form.lblChosenSign->text(), sign);
+    QCOMPARE(form.ChartPanel->HasChart(), choice != StartFrom::ByHand);
+    QCOMPARE(form.ListBoxTavrel->item(3)->text(),
+             sign.left(2) + QStringLiteral(" major and sub begin 6/14/1946"));
+    QVERIFY(!second.session->IsModified());
+}
+
+void BirthsWindowTest::editingThePlaceOrStartFromMarksTheTitle_data() {
+    QTest::addColumn<QString>("edit");
+    for (const char* edit :
+         {"place name", "latitude", "longitude", "zone", "doubled hour", "Start from Spirit"}) {
+        QTest::newRow(edit) << QString::fromLatin1(edit);
+    }
+}
+
+void BirthsWindowTest::editingThePlaceOrStartFromMarksTheTitle() {
+    QFETCH(QString, edit);
+    BirthsWindow birth(path_);
+    TFormTavrel& form = birth.window.form();
+    EnterQueens(form);
+    QVERIFY(birth.session->Save());
+    birth.session->OpenBirth(birth.session->OpenedId());
+    QVERIFY(!form.isWindowModified());
+    BirthPlaceGroup& place = *form.BirthPlace;
+    if (edit == QStringLiteral("place name")) {
+        TypeInto(place.EditPlaceSearch, QStringLiteral("Queens"));
+    } else if (edit == QStringLiteral("latitude")) {
+        TypeInto(place.EditLatitude, QStringLiteral("40.71"));
+    } else if (edit == QStringLiteral("longitude")) {
+        TypeInto(place.EditLongitude, QStringLiteral("-73.8"));
+    } else if (edit == QStringLiteral("zone")) {
+        TypeInto(place.EditZone, QStringLiteral("-5"));
+    } else if (edit == QStringLiteral("doubled hour")) {
+        place.ComboFold->setFocus();
+        QTest::keyClick(place.ComboFold, Qt::Key_Down);
+        QCOMPARE(place.Fold(), chart::Fold::Earlier);
+    } else {
+        Click(form.StartFromGroup->rbStartSpirit);
+        QCOMPARE(form.lblSign->text(), QStringLiteral("Pisces"));
+    }
+    QVERIFY(form.isWindowModified());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Queens 1946[*] \u2014 Kalvero 2.0.0.2"));
+    QVERIFY(birth.window.errors().isEmpty());
+}
+
+void BirthsWindowTest::anUnreadableLatitudeSavesNothing() {
+    BirthsWindow birth(path_);
+    TFormTavrel& form = birth.window.form();
+    EnterQueens(form);
+    TypeInto(form.BirthPlace->EditLatitude, QStringLiteral("forty"));
+    QVERIFY(!birth.session->Save());
+    QCOMPARE(birth.window.errors(),
+             QStringList{QStringLiteral("'forty' is not a latitude in decimal degrees.")});
+    QCOMPARE(birth.session->Store()->Count(), std::int64_t{0});
+    // An empty pair of coordinates is a birth without a place.
+    TypeInto(form.BirthPlace->EditLatitude, QString());
+    TypeInto(form.BirthPlace->EditLongitude, QString());
+    QVERIFY(birth.session->Save());
+    QCOMPARE(birth.session->Store()->Get(birth.session->OpenedId()).latitude,
+             std::optional<double>());
 }
 
 }  // namespace kalvero::app::testing

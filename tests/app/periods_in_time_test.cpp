@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "app/birth_place_group.h"
 #include "app/moment_bar.h"
 #include "app/period_marking.h"
 #include "app/periods_in_time.h"
@@ -166,6 +167,8 @@ class PeriodsInTimeTest : public QObject {
     void timelineClickOpensTheSubPeriod();
     void clearListsClearsTheMarksAndTimeline();
     void pdfReportOfTheWindow();
+    void pdfReportNamesTheBirthPlace_data();
+    void pdfReportNamesTheBirthPlace();
     void reportsOfAnEmptyListAreRefused_data();
     void reportsOfAnEmptyListAreRefused();
     void level34ListIsPrintedByItsOwnCommand();
@@ -428,6 +431,55 @@ void PeriodsInTimeTest::pdfReportOfTheWindow() {
     }
     const QString rules = QString::fromStdString(kalvero::periods::RulesInForce(false));
     QVERIFY(text.simplified().contains(rules.left(40)));
+}
+
+void PeriodsInTimeTest::pdfReportNamesTheBirthPlace_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("line");  // empty: no birth place line
+    QTest::newRow("a chosen place") << "Queens, New York, United States"
+                                    << "40.7"
+                                    << "America/New_York"
+                                    << "Birth place Queens, New York, United States (40.7, "
+                                       "-73.83, America/New_York)";
+    QTest::newRow("coordinates only") << ""
+                                      << "40.7"
+                                      << ""
+                                      << "Birth place 40.7, -73.83";
+    QTest::newRow("no place") << ""
+                              << ""
+                              << ""
+                              << "";
+}
+
+void PeriodsInTimeTest::pdfReportNamesTheBirthPlace() {
+    QFETCH(QString, place);
+    QFETCH(QString, latitude);
+    QFETCH(QString, zone);
+    QFETCH(QString, line);
+    QTemporaryDir folder;
+    OpenWindow window;
+    window->BirthPlace->SetPlaceName(place);
+    window->BirthPlace->SetLatitudeText(latitude);
+    window->BirthPlace->SetLongitudeText(latitude.isEmpty() ? QString() : QStringLiteral("-73.83"));
+    window->BirthPlace->SetZoneText(zone);
+    ListWorkedExample(window);
+    const QString path = folder.filePath(QStringLiteral("client.pdf"));
+    Periods(window).SetReportChoices(std::make_unique<FixedChoices>(path));
+    Periods(window).exportPdfAction()->trigger();
+    QCOMPARE(window.errors(), QStringList());
+    const QStringList pages = PdfPages(path);
+    QVERIFY(!pages.isEmpty());
+    // The place stands among the facts under the title, before the starting sign.
+    const QString first = pages.front();
+    if (line.isEmpty()) {
+        QVERIFY(LineWith(first, QStringLiteral("Birth place")).isEmpty());
+    } else {
+        QCOMPARE(LineWith(first, QStringLiteral("Birth place")), line);
+        QVERIFY(first.indexOf(QStringLiteral("Birth place")) <
+                first.indexOf(QStringLiteral("Starting sign")));
+    }
 }
 
 void PeriodsInTimeTest::reportsOfAnEmptyListAreRefused_data() {

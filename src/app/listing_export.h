@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <string>
+
+#include "periods/period_listing.h"
+
+namespace kalvero::app {
+
+// The file formats the whole listing is exported in.
+enum class ListingFormat { Csv, Json, Calendar };
+
+// What an export of the whole listing holds.
+struct ListingExportRequest {
+    ListingFormat format = ListingFormat::Csv;
+    bool allLevels = false;            // levels 1 to 4, else levels 1 and 2
+    int fortuneSign = 0;               // sign index the angles and peaks are counted from
+    std::chrono::sys_seconds stamp{};  // when the file is made (the calendar's DTSTAMP), UTC
+};
+
+// The listing's periods as the report library writes them (the same files as the command
+// line's `periods --format csv|json|ics --levels 1-2|1-4`). Throws reports::EEmptyReport for a
+// listing of no periods, reports::ECalendarRange for a period a calendar cannot hold.
+std::string ListingExportText(const periods::GeneralList& list, const std::string& name,
+                              const periods::RowStyle& style, const ListingExportRequest& request);
+
+// For the file question: "CSV files (*.csv)", "listing.csv"; and the file's suffix ".csv".
+QString ListingFileFilter(ListingFormat format);
+QString ListingFileSuffix(ListingFormat format);
+
+}  // namespace kalvero::app

@@ -1,0 +1,236 @@
+// The whole listing exported from the File menu as CSV, JSON and iCalendar, into a temporary
+// folder, and read back: CSV as text, JSON with QJsonDocument, the calendar with Python's
+// icalendar (Debian's /usr/bin/python3, which the setup script gives the icalendar module).
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "app/periods_in_time.h"
+#include "app/report_choices.h"
+#include "window_fixture.h"
+
+using kalvero::app::ListingFormat;
+using kalvero::app::testing::Click;
+using kalvero::app::testing::OpenWindow;
+using kalvero::app::testing::TypeInto;
+
+namespace {
+
+class FixedChoices final : public kalvero::app::TReportChoices {
+  public:
+    explicit FixedChoices(QString path) : path_(std::move(path)) {}
+    QString SavePath(const QString&, const QString& filter, const QString&) override {
+        ++asked;
+        filters.append(filter);
+        return path_;
+    }
+    int asked = 0;
+    QStringList filters;
+
+  private:
+    QString path_;
+};
+
+// 2027-01-02 03:04:05 UTC, the calendar's DTSTAMP.
+constexpr std::chrono::sys_seconds kStamp{std::chrono::seconds{1798859045}};
+
+kalvero::app::PeriodsInTime& Periods(OpenWindow& window) {
+    return window->periodsInTime();
+}
+
+// The worked example: 24 February 2016, 7:33:46 AM, Aries, 12 general periods.
+void ListWorkedExample(OpenWindow& window) {
+    TypeInto(window->EditName, QStringLiteral("Client; \"A\""));
+    TypeInto(window->EditDate, QStringLiteral("2/24/2016"));
+    TypeInto(window->EditTime, QStringLiteral("7:33:46 AM"));
+    Click(window->btnCalculateTavrel);
+}
+
+QString ReadText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The events of a calendar file as icalendar reads them: "count", then per event
+// "DTSTART|SUMMARY", then the first event's DTSTAMP.
+QStringList CalendarEvents(const QString& path) {
+    const QString script = QStringLiteral(
+        "import sys, icalendar\n"
+        "cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
+        "events = list(cal.walk('VEVENT'))\n"
+        "print(len(events))\n"
+        "for e in events: print(e.decoded('DTSTART').isoformat() + '|' + str(e['SUMMARY']))\n"
+        "print(events[0].decoded('DTSTAMP').isoformat())\n");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+        return {QString::fromUtf8(python.readAllStandardError())};
+    }
+    return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+class ListingExportTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theExportEntriesAreInTheFileMenu();
+    void eachFormatIsWrittenAndReadBack_data();
+    void eachFormatIsWrittenAndReadBack();
+    void anEmptyListingIsRefused();
+    void aFileThatCannotBeWrittenLeavesNothing();
+};
+
+void ListingExportTest::theExportEntriesAreInTheFileMenu() {
+    OpenWindow window;
+    QMenu* menu = Periods(window).exportListingMenu();
+    QVERIFY(window->fileMenu()->actions().contains(menu->menuAction()));
+    for (const ListingFormat format :
+         {ListingFormat::Csv, ListingFormat::Json, ListingFormat::Calendar}) {
+        QAction* action = Periods(window).exportListingAction(format);
+        QVERIFY(menu->actions().contains(action));
+        QVERIFY(!action->toolTip().isEmpty());
+    }
+    QVERIFY(Periods(window).allLevelsAction()->isCheckable());
+    QVERIFY(!Periods(window).allLevelsAction()->isChecked());
+}
+
+void ListingExportTest::eachFormatIsWrittenAndReadBack_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("allLevels");
+    QTest::addColumn<QString>("typedName");  // the suffix is added when the user types none
+    QTest::newRow("CSV, levels 1-2") << int(ListingFormat::Csv) << false << "periods.csv";
+    QTest::newRow("CSV, levels 1-4") << int(ListingFormat::Csv) << true << "periods";
+    QTest::newRow("JSON, levels 1-2") << int(ListingFormat::Json) << false << "periods";
+    QTest::newRow("JSON, levels 1-4") << int(ListingFormat::Json) << true << "periods.json";
+    QTest::newRow("iCalendar, levels 1-2") << int(ListingFormat::Calendar) << false << "periods";
+    QTest::newRow("iCalendar, levels 1-4") << int(ListingFormat::Calendar) << true << "p.ics";
+}
+
+void ListingExportTest::eachFormatIsWrittenAndReadBack() {
+    QFETCH(int, format);
+    QFETCH(bool, allLevels);
+    QFETCH(QString, typedName);
+    QTemporaryDir folder;
+    OpenWindow window;
+    ListWorkedExample(window);
+    const int listRows = window->ListBoxTavrel->count() - 3;
+    const int generalRows =
+        kalvero::app::testing::Rows(window->ListBoxTavrel).filter("major and sub begin").size();
+    QCOMPARE(generalRows, 12);
+    QCOMPARE(window->ListBoxTavrel->item(3)->text(),
+             QStringLiteral("Ar major and sub begin 2/24/2016"));
+    auto choices = std::make_unique<FixedChoices>(folder.filePath(typedName));
+    FixedChoices* asked = choices.get();
+    Periods(window).SetReportChoices(std::move(choices));
+    Periods(window).SetStampClock([] { return kStamp; });
+    Periods(window).allLevelsAction()->setChecked(allLevels);
+    const auto chosen = static_cast<ListingFormat>(format);
+    Periods(window).exportListingAction(chosen)->trigger();
+    QCOMPARE(window.errors(), QStringList());
+    QCOMPARE(asked->asked, 1);
+    const QString suffix = chosen == ListingFormat::Csv    ? QStringLiteral(".csv")
+                           : chosen == ListingFormat::Json ? QStringLiteral(".json")
+                                                           : QStringLiteral(".ics");
+    QVERIFY(asked->filters.front().contains(QStringLiteral("*") + suffix));
+    const QString path =
+        folder.filePath(typedName.endsWith(suffix) ? typedName : typedName + suffix);
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);  // no temporary file left
+
+    if (chosen == ListingFormat::Csv) {
+        const QStringList lines = ReadText(path).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.front(),
+                 QStringLiteral("level,sign,date,time,julian_day,angle,peak,loosing"));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("1,Ar,2/24/2016,")), qPrintable(lines[1]));
+        // Levels 1-4: the first general row's own level 3 periods follow it.
+        QCOMPARE(lines[2].left(15),
+                 allLevels ? QStringLiteral("3,Ar,2/24/2016,") : QStringLiteral("2,Ta,5/19/2017,"));
+        if (allLevels) {
+            QVERIFY(lines.size() - 1 > listRows);
+            QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^3,"))).size() > 0);
+            QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^4,"))).size() > 0);
+        } else {
+            QCOMPARE(lines.size() - 1, listRows);
+        }
+    } else if (chosen == ListingFormat::Json) {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(ReadText(path).toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(document[QStringLiteral("name")].toString(), QStringLiteral("Client; \"A\""));
+        const QJsonArray periods = document[QStringLiteral("periods")].toArray();
+        const QJsonObject first = periods.first().toObject();
+        QCOMPARE(first[QStringLiteral("level")].toInt(), 1);
+        QCOMPARE(first[QStringLiteral("sign")].toString(), QStringLiteral("Ar"));
+        QCOMPARE(first[QStringLiteral("date")].toString(), QStringLiteral("2/24/2016"));
+        QCOMPARE(first[QStringLiteral("angle")].toInt(), 1);  // Fortune's sign: the start
+        QCOMPARE(first[QStringLiteral("peak")].toString(), QStringLiteral("moderate"));
+        if (allLevels) {
+            QVERIFY(periods.size() > listRows);
+        } else {
+            QCOMPARE(periods.size(), listRows);
+        }
+    } else {
+        const QStringList events = CalendarEvents(path);
+        QVERIFY2(events.size() > 3, qPrintable(events.join('\n')));
+        // Levels 1 and 2: a general period's first sub-period has its own event, although
+        // its general row stands for it in the list.
+        const int expected = events.front().toInt();
+        if (allLevels) {
+            QVERIFY(expected > listRows + generalRows);
+            QVERIFY(!events.filter(QStringLiteral(" L3 begins (")).isEmpty());
+            QVERIFY(!events.filter(QStringLiteral(" L4 begins (")).isEmpty());
+        } else {
+            QCOMPARE(expected, listRows + generalRows);
+        }
+        QCOMPARE(events[1], QStringLiteral("2016-02-24|Aries L1 begins"));
+        QCOMPARE(events.last(), QStringLiteral("2027-01-02T03:04:05+00:00"));
+    }
+}
+
+void ListingExportTest::anEmptyListingIsRefused() {
+    QTemporaryDir folder;
+    OpenWindow window;
+    auto choices = std::make_unique<FixedChoices>(folder.filePath(QStringLiteral("x")));
+    FixedChoices* asked = choices.get();
+    Periods(window).SetReportChoices(std::move(choices));
+    for (const ListingFormat format :
+         {ListingFormat::Csv, ListingFormat::Json, ListingFormat::Calendar}) {
+        Periods(window).exportListingAction(format)->trigger();
+    }
+    ListWorkedExample(window);
+    Click(window->btnClearList);
+    Periods(window).exportListingAction(ListingFormat::Csv)->trigger();
+    const QString message =
+        QStringLiteral("There are no periods to export: list the periods first, then export them.");
+    QCOMPARE(window.errors(), QStringList({message, message, message, message}));
+    QCOMPARE(asked->asked, 0);
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+void ListingExportTest::aFileThatCannotBeWrittenLeavesNothing() {
+    QTemporaryDir folder;
+    OpenWindow window;
+    ListWorkedExample(window);
+    const QString missing = folder.filePath(QStringLiteral("missing"));
+    Periods(window).SetReportChoices(
+        std::make_unique<FixedChoices>(missing + QStringLiteral("/periods.csv")));
+    Periods(window).exportListingAction(ListingFormat::Csv)->trigger();
+    QCOMPARE(window.errors().size(), 1);
+    QVERIFY2(window.errors().front().contains(QStringLiteral("does not exist")),
+             qPrintable(window.errors().front()));
+    QVERIFY(!QFileInfo::exists(missing));
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+QTEST_MAIN(ListingExportTest)
+#include "listing_export_test.moc"
