@@ -11,6 +11,7 @@
 
 #include "app/place_search_runner.h"
 #include "chart/chart_errors.h"
+#include "chart/decimal_degrees_text.h"
 
 namespace kalvero::app {
 
@@ -29,16 +30,7 @@ QString DegreesText(double degrees) {
 }
 
 double ReadDegrees(const QLineEdit& field, const char* what) {
-    const std::string text = field.text().trimmed().toStdString();
-    const std::size_t start = !text.empty() && text.front() == '+' ? 1 : 0;
-    double value = 0.0;
-    const auto result = std::from_chars(text.data() + start, text.data() + text.size(), value);
-    if (text.size() == start || result.ec != std::errc() ||
-        result.ptr != text.data() + text.size()) {
-        throw chart::ECoordinateOutOfRange("'" + text + "' is not a " + what +
-                                           " in decimal degrees");
-    }
-    return value;
+    return chart::ParseDecimalDegrees(field.text().trimmed().toStdString(), what);
 }
 
 template <typename Control>

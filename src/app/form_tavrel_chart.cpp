@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "app/arc_dial.h"
 #include "app/birth_chart_caster.h"
@@ -15,29 +14,11 @@
 #include "app/periods_in_time.h"
 #include "app/start_from_choice.h"
 #include "chart/chart.h"
+#include "chart/civil_time_of_day.h"
 #include "periods/birth_moment.h"
 #include "rtl/time_text.h"
 
 namespace kalvero::app {
-
-namespace {
-
-constexpr long kSecondsPerDay = 86400;
-
-// The chart's local time: the listing's birth date and the time field, to the second.
-chart::CivilDateTime LocalBirthTime(const periods::BirthDate& birth, double timeOfDay) {
-    const double seconds = std::round(timeOfDay * kSecondsPerDay);
-    const long whole = seconds >= 0.0 && seconds < kSecondsPerDay ? static_cast<long>(seconds)
-                                                                  : kSecondsPerDay - 1;
-    return {birth.year,
-            birth.month,
-            birth.day,
-            static_cast<int>(whole / 3600),
-            static_cast<int>(whole / 60 % 60),
-            static_cast<int>(whole % 60)};
-}
-
-}  // namespace
 
 void TFormTavrel::BuildChartGroups() {
     BirthPlace = new BirthPlaceGroup(this);
@@ -66,7 +47,8 @@ chart::Chart TFormTavrel::CastBirthChart() {
     // The chart is of the date and time the fields show, as the listing is.
     EnterDateAndTime();
     const periods::GeneralListingInput listing = GeneralListingInputFromControls();
-    input.local = LocalBirthTime(listing.birth, rtl::StrToTime(listing.timeText));
+    input.local = chart::CivilDateTimeAt(listing.birth.year, listing.birth.month, listing.birth.day,
+                                         rtl::StrToTime(listing.timeText));
     return chartCaster_->Cast(input);
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "chart/chart.h"
+#include "chart/civil_time_of_day.h"
 #include "chart/zodiac_position.h"
-#include "cli/chart_time_option.h"
 #include "rtl/time_text.h"
 #include "store/birth_store.h"
 #include "store/number_text.h"
@@ -36,9 +36,9 @@ std::string LotSign(const store::BirthRecord& birth) {
                                  ", which needs its place and zone; give them with 'kalvero-cli "
                                  "births update', or give --sign NAME");
     }
-    const periods::BirthDate date{birth.year, birth.month, birth.day};
     chart::ChartInput input;
-    input.local = ChartTimeOfDay(rtl::StrToTime(birth.time), date);
+    input.local =
+        chart::CivilDateTimeAt(birth.year, birth.month, birth.day, rtl::StrToTime(birth.time));
     input.placeName = birth.place;
     input.latitude = *birth.latitude;
     input.longitude = *birth.longitude;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "chart/place.h"
-#include "chart/place_search.h"
+#include "cli/place_choice.h"
 #include "store/birth_record.h"
 #include "store/number_text.h"
 
@@ -55,19 +55,7 @@ void ApplyDateAndTime(const ParsedOptions& options, store::BirthRecord& birth) {
 
 // --place QUERY: the most populous matching place, its coordinates and its zone.
 void FindPlace(const ParsedOptions& options, store::BirthRecord& birth, std::ostream& notes) {
-    if (options.Has("--latitude") || options.Has("--longitude")) {
-        throw UsageError("give either --place or --latitude and --longitude, not both");
-    }
-    const std::string query = options.Value("--place");
-    const std::vector<chart::Place> places = chart::SearchPlaces(query, 2);
-    if (places.empty()) {
-        chart::FindPlace(query);  // throws "No place matches '...'"
-    }
-    const chart::Place& place = places.front();
-    if (places.size() > 1) {
-        notes << "'" << query << "' matches several places; took " << chart::PlaceLabel(place)
-              << " (see kalvero-cli places)\n";
-    }
+    const chart::Place place = TakeFirstPlace(options, notes);
     birth.place = chart::PlaceLabel(place);
     birth.latitude = place.latitude;
     birth.longitude = place.longitude;

@@ -15,6 +15,7 @@
 #include "cli/chart_time_option.h"
 #include "cli/commands.h"
 #include "cli/date_option.h"
+#include "cli/key_value_output.h"
 #include "cli/options.h"
 #include "cli/subcommand.h"
 
@@ -48,12 +49,6 @@ OptionTable ChartOptions() {
     return table;
 }
 
-struct Result {
-    const char* key;
-    std::string value;
-    bool isText;
-};
-
 std::string Shortest(double value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -66,47 +61,27 @@ std::string Fixed(double value) {
     return buffer;
 }
 
-std::vector<Result> Results(const chart::Chart& c) {
+std::vector<KeyValue> Results(const chart::Chart& c) {
     return {
-        {"place", c.place, true},
-        {"latitude", Shortest(c.latitude), false},
-        {"longitude", Shortest(c.longitude), false},
-        {"zone", c.zone, true},
-        {"zone_abbreviation", c.time.zoneAbbreviation, true},
-        {"zone_offset", chart::OffsetText(c.time.zoneOffsetSeconds), true},
-        {"universal_time", chart::UniversalTimeText(c.time.universal), true},
-        {"julian_day_ut", Fixed(c.time.julianDay), false},
-        {"ephemeris", chart::EphemerisName(c.ephemeris), true},
-        {"sun", Fixed(c.sun), false},
-        {"moon", Fixed(c.moon), false},
-        {"ascendant", Fixed(c.ascendant), false},
-        {"midheaven", Fixed(c.midheaven), false},
-        {"sect", chart::SectName(c.sect), true},
-        {"fortune", Fixed(c.lots.fortune), false},
-        {"spirit", Fixed(c.lots.spirit), false},
-        {"fortune_sign", chart::SignNameOfLongitude(c.lots.fortune), true},
-        {"spirit_sign", chart::SignNameOfLongitude(c.lots.spirit), true},
+        {"place", c.place, KeyValue::Kind::TextOrNull},
+        {"latitude", Shortest(c.latitude), KeyValue::Kind::Number},
+        {"longitude", Shortest(c.longitude), KeyValue::Kind::Number},
+        {"zone", c.zone, KeyValue::Kind::TextOrNull},
+        {"zone_abbreviation", c.time.zoneAbbreviation, KeyValue::Kind::TextOrNull},
+        {"zone_offset", chart::OffsetText(c.time.zoneOffsetSeconds), KeyValue::Kind::TextOrNull},
+        {"universal_time", chart::UniversalTimeText(c.time.universal), KeyValue::Kind::TextOrNull},
+        {"julian_day_ut", Fixed(c.time.julianDay), KeyValue::Kind::Number},
+        {"ephemeris", chart::EphemerisName(c.ephemeris), KeyValue::Kind::TextOrNull},
+        {"sun", Fixed(c.sun), KeyValue::Kind::Number},
+        {"moon", Fixed(c.moon), KeyValue::Kind::Number},
+        {"ascendant", Fixed(c.ascendant), KeyValue::Kind::Number},
+        {"midheaven", Fixed(c.midheaven), KeyValue::Kind::Number},
+        {"sect", chart::SectName(c.sect), KeyValue::Kind::TextOrNull},
+        {"fortune", Fixed(c.lots.fortune), KeyValue::Kind::Number},
+        {"spirit", Fixed(c.lots.spirit), KeyValue::Kind::Number},
+        {"fortune_sign", chart::SignNameOfLongitude(c.lots.fortune), KeyValue::Kind::TextOrNull},
+        {"spirit_sign", chart::SignNameOfLongitude(c.lots.spirit), KeyValue::Kind::TextOrNull},
     };
-}
-
-void PrintText(const std::vector<Result>& results, std::ostream& out) {
-    for (const Result& result : results) {
-        out << result.key << ": " << result.value << '\n';
-    }
-}
-
-void PrintJson(const std::vector<Result>& results, std::ostream& out) {
-    out << "{\n";
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        const Result& result = results[i];
-        const bool absent = result.isText && result.value.empty();
-        out << "  " << JsonString(result.key) << ": "
-            << (absent          ? "null"
-                : result.isText ? JsonString(result.value)
-                                : result.value)
-            << (i + 1 < results.size() ? ",\n" : "\n");
-    }
-    out << "}\n";
 }
 
 int Chart(const ParsedOptions& options, CommandStreams streams) {
@@ -118,11 +93,11 @@ int Chart(const ParsedOptions& options, CommandStreams streams) {
     const chart::CivilDateTime local = ParseChartTime(RequiredValue(options, "--time"), date);
     const chart::ChartInput input = ReadChartInput(options, local, streams.err);
     const chart::Ephemeris ephemeris;
-    const std::vector<Result> results = Results(chart::CastChart(input, ephemeris));
+    const std::vector<KeyValue> results = Results(chart::CastChart(input, ephemeris));
     if (format == "json") {
-        PrintJson(results, streams.out);
+        PrintKeyValueObject(results, streams.out);
     } else {
-        PrintText(results, streams.out);
+        PrintKeyValueLines(results, streams.out);
     }
     return kExitOk;
 }

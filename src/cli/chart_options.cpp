@@ -1,31 +1,20 @@
 #include "cli/chart_options.h"
 
-#include <charconv>
 #include <ostream>
 #include <vector>
 
 #include "chart/chart_errors.h"
+#include "chart/decimal_degrees_text.h"
 #include "chart/place_search.h"
+#include "cli/place_choice.h"
 #include "cli/subcommand.h"
 
 namespace kalvero::cli {
 
 namespace {
 
-// How many matches a note about the place taken mentions at most.
-constexpr std::size_t kPlaceNoteMatches = 5;
-
 double Degrees(const ParsedOptions& options, const std::string& name, const char* what) {
-    const std::string text = RequiredValue(options, name);
-    const std::size_t start = !text.empty() && text.front() == '+' ? 1 : 0;
-    double value = 0.0;
-    const auto result = std::from_chars(text.data() + start, text.data() + text.size(), value);
-    if (text.size() == start || result.ec != std::errc() ||
-        result.ptr != text.data() + text.size()) {
-        throw chart::ECoordinateOutOfRange("'" + text + "' is not a " + what +
-                                           " in decimal degrees");
-    }
-    return value;
+    return chart::ParseDecimalDegrees(RequiredValue(options, name), what);
 }
 
 chart::Fold ReadFold(const ParsedOptions& options) {
@@ -43,19 +32,7 @@ chart::Fold ReadFold(const ParsedOptions& options) {
 }
 
 void ReadPlace(const ParsedOptions& options, chart::ChartInput& input, std::ostream& notes) {
-    if (options.Has("--latitude") || options.Has("--longitude")) {
-        throw UsageError("give either --place or --latitude and --longitude, not both");
-    }
-    const std::string query = options.Value("--place");
-    const std::vector<chart::Place> places = chart::SearchPlaces(query, kPlaceNoteMatches);
-    if (places.empty()) {
-        chart::FindPlace(query);  // throws "No place matches '...'"
-    }
-    const chart::Place& place = places.front();
-    if (places.size() > 1) {
-        notes << "'" << query << "' matches several places; took " << chart::PlaceLabel(place)
-              << " (see kalvero-cli places)\n";
-    }
+    const chart::Place place = TakeFirstPlace(options, notes);
     input.placeName = chart::PlaceLabel(place);
     input.latitude = place.latitude;
     input.longitude = place.longitude;

@@ -1,17 +1,10 @@
 #include "cli/chart_time_option.h"
 
-#include <cmath>
 #include <vector>
 
 #include "chart/chart_errors.h"
 
 namespace kalvero::cli {
-
-namespace {
-
-constexpr long kSecondsPerDay = 86400;
-
-}  // namespace
 
 chart::CivilDateTime ParseChartTime(const std::string& text, const periods::BirthDate& date) {
     std::vector<int> parts;
@@ -37,18 +30,6 @@ chart::CivilDateTime ParseChartTime(const std::string& text, const periods::Birt
                                parts[0],  parts[1],   parts.size() > 2 ? parts[2] : 0};
     chart::CheckCivilDateTime(local);
     return local;
-}
-
-chart::CivilDateTime ChartTimeOfDay(double timeOfDay, const periods::BirthDate& date) {
-    const double seconds = std::round(timeOfDay * kSecondsPerDay);
-    const long whole = seconds >= 0.0 && seconds < kSecondsPerDay ? static_cast<long>(seconds)
-                                                                  : kSecondsPerDay - 1;
-    return {date.year,
-            date.month,
-            date.day,
-            static_cast<int>(whole / 3600),
-            static_cast<int>(whole / 60 % 60),
-            static_cast<int>(whole % 60)};
 }
 
 }  // namespace kalvero::cli

@@ -11,8 +11,4 @@ namespace kalvero::cli {
 // EInvalidLocalTime for any other text or a time outside the day.
 chart::CivilDateTime ParseChartTime(const std::string& text, const periods::BirthDate& date);
 
-// The local date and time of a chart from a time of day (a fraction, 0 to 1) rounded to the
-// second, as the periods listing reads its time text.
-chart::CivilDateTime ChartTimeOfDay(double timeOfDay, const periods::BirthDate& date);
-
 }  // namespace kalvero::cli

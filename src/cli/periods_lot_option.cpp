@@ -1,9 +1,9 @@
 #include "cli/periods_lot_option.h"
 
 #include "chart/chart.h"
+#include "chart/civil_time_of_day.h"
 #include "chart/zodiac_position.h"
 #include "cli/chart_options.h"
-#include "cli/chart_time_option.h"
 #include "rtl/time_text.h"
 
 namespace kalvero::cli {
@@ -29,7 +29,8 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
             "--lot needs the birth place: --place, or --latitude, --longitude "
             "and --zone");
     }
-    const chart::CivilDateTime local = ChartTimeOfDay(rtl::StrToTime(timeText), birth);
+    const chart::CivilDateTime local =
+        chart::CivilDateTimeAt(birth.year, birth.month, birth.day, rtl::StrToTime(timeText));
     const chart::ChartInput input = ReadChartInput(options, local, notes);
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);

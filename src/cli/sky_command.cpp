@@ -7,6 +7,7 @@
 #include "astro/date_time_entry.h"
 #include "astro/kest_date_time.h"
 #include "cli/commands.h"
+#include "cli/key_value_output.h"
 #include "cli/options.h"
 #include "cli/subcommand.h"
 #include "rtl/convert_error.h"
@@ -25,13 +26,6 @@ constexpr const char* kSkyUsage =
 const OptionTable kSkyOptions = {
     {"--date", 1}, {"--time", 1},      {"--style", 1},  {"--latitude", 1}, {"--longitude", 1},
     {"--zone", 1}, {"--sun-times", 4}, {"--format", 1}, {"--help", 0},
-};
-
-// One printed result: numbers are written as JSON numbers, texts as JSON strings.
-struct Result {
-    const char* key;
-    std::string value;
-    bool isText;
 };
 
 std::string Quoted(const std::string& text) {
@@ -76,17 +70,17 @@ std::vector<std::string> EnterInputs(astro::TKestDateTime& component,
     return errors;
 }
 
-Result Number(const char* key, double value) {
-    return {key, rtl::FloatToStr(value), false};
+KeyValue Number(const char* key, double value) {
+    return {key, rtl::FloatToStr(value), KeyValue::Kind::Number};
 }
-Result Whole(const char* key, std::int32_t value) {
-    return {key, rtl::IntToStr(value), false};
+KeyValue Whole(const char* key, std::int32_t value) {
+    return {key, rtl::IntToStr(value), KeyValue::Kind::Number};
 }
-Result Text(const char* key, std::string value) {
-    return {key, std::move(value), true};
+KeyValue Text(const char* key, std::string value) {
+    return {key, std::move(value), KeyValue::Kind::Text};
 }
 
-std::vector<Result> CollectResults(astro::TKestDateTime& c) {
+std::vector<KeyValue> CollectResults(astro::TKestDateTime& c) {
     return {
         Number("julian_day", c.GetJulianDate()),
         Text("local_time", c.GetTimeLMT()),
@@ -115,23 +109,6 @@ std::vector<Result> CollectResults(astro::TKestDateTime& c) {
     };
 }
 
-void PrintText(const std::vector<Result>& results, std::ostream& out) {
-    for (const Result& result : results) {
-        out << result.key << ": " << result.value << '\n';
-    }
-}
-
-void PrintJson(const std::vector<Result>& results, std::ostream& out) {
-    out << "{\n";
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        const Result& result = results[i];
-        out << "  " << JsonString(result.key) << ": "
-            << (result.isText ? JsonString(result.value) : result.value)
-            << (i + 1 < results.size() ? ",\n" : "\n");
-    }
-    out << "}\n";
-}
-
 int Sky(const ParsedOptions& options, CommandStreams streams, const rtl::Clock& clock) {
     RequiredValue(options, "--date");
     RequiredValue(options, "--time");
@@ -149,11 +126,11 @@ int Sky(const ParsedOptions& options, CommandStreams streams, const rtl::Clock& 
         return kExitFailure;
     }
     component.SetAllEntered(true);
-    const std::vector<Result> results = CollectResults(component);
+    const std::vector<KeyValue> results = CollectResults(component);
     if (format == "json") {
-        PrintJson(results, streams.out);
+        PrintKeyValueObject(results, streams.out);
     } else {
-        PrintText(results, streams.out);
+        PrintKeyValueLines(results, streams.out);
     }
     return kExitOk;
 }

@@ -1,0 +1,38 @@
+#include "cli/key_value_output.h"
+
+#include "cli/subcommand.h"
+
+namespace kalvero::cli {
+
+namespace {
+
+std::string JsonValue(const KeyValue& result) {
+    switch (result.kind) {
+        case KeyValue::Kind::Number:
+            return result.value;
+        case KeyValue::Kind::TextOrNull:
+            return result.value.empty() ? "null" : JsonString(result.value);
+        case KeyValue::Kind::Text:
+            break;
+    }
+    return JsonString(result.value);
+}
+
+}  // namespace
+
+void PrintKeyValueLines(const std::vector<KeyValue>& results, std::ostream& out) {
+    for (const KeyValue& result : results) {
+        out << result.key << ": " << result.value << '\n';
+    }
+}
+
+void PrintKeyValueObject(const std::vector<KeyValue>& results, std::ostream& out) {
+    out << "{\n";
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        out << "  " << JsonString(results[i].key) << ": " << JsonValue(results[i])
+            << (i + 1 < results.size() ? ",\n" : "\n");
+    }
+    out << "}\n";
+}
+
+}  // namespace kalvero::cli

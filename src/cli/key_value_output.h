@@ -1,0 +1,24 @@
+#pragma once
+// The results of a one-moment command ("sky", "chart"): one "key: value" line each, or one
+// JSON object with the keys in the same order.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kalvero::cli {
+
+struct KeyValue {
+    enum class Kind {
+        Number,      // written as it stands, a JSON number
+        Text,        // a JSON string
+        TextOrNull,  // a JSON string, or null when the text is empty
+    };
+    const char* key;
+    std::string value;
+    Kind kind;
+};
+
+void PrintKeyValueLines(const std::vector<KeyValue>& results, std::ostream& out);
+void PrintKeyValueObject(const std::vector<KeyValue>& results, std::ostream& out);
+
+}  // namespace kalvero::cli

@@ -1,0 +1,27 @@
+#include "cli/place_choice.h"
+
+#include <vector>
+
+#include "chart/place_search.h"
+#include "cli/subcommand.h"
+
+namespace kalvero::cli {
+
+chart::Place TakeFirstPlace(const ParsedOptions& options, std::ostream& notes) {
+    if (options.Has("--latitude") || options.Has("--longitude")) {
+        throw UsageError("give either --place or --latitude and --longitude, not both");
+    }
+    const std::string query = options.Value("--place");
+    const std::vector<chart::Place> places = chart::SearchPlaces(query, 2);
+    if (places.empty()) {
+        chart::FindPlace(query);  // throws "No place matches '...'"
+    }
+    const chart::Place& place = places.front();
+    if (places.size() > 1) {
+        notes << "'" << query << "' matches several places; took " << chart::PlaceLabel(place)
+              << " (see kalvero-cli places)\n";
+    }
+    return place;
+}
+
+}  // namespace kalvero::cli

@@ -1,0 +1,16 @@
+#pragma once
+// --place QUERY: the most populous matching place. When several match, a note on the notes
+// stream names the one taken.
+#include <ostream>
+#include <string>
+
+#include "chart/place.h"
+#include "cli/options.h"
+
+namespace kalvero::cli {
+
+// Throws UsageError when --latitude or --longitude is given beside --place, and the place
+// search's error when nothing matches.
+chart::Place TakeFirstPlace(const ParsedOptions& options, std::ostream& notes);
+
+}  // namespace kalvero::cli
