@@ -11,6 +11,8 @@
 #include "app/birth_place_group.h"
 #include "app/dial_sectors.h"
 #include "app/form_tavrel.h"
+#include "app/moment_bar.h"
+#include "app/periods_in_time.h"
 #include "app/start_from_choice.h"
 #include "app/toggle_switch.h"
 #include "astro/kest_date_time.h"
@@ -156,6 +158,7 @@ void WriteBirthToWindow(TFormTavrel& form, const store::BirthRecord& birth) {
     form.SwitchSignLength->setChecked(birth.longSignNames);
     form.SwitchLooseBondMajor->setChecked(birth.looseBondMajor);
     WritePlace(*form.BirthPlace, birth);
+    form.periodsInTime().momentBar()->FollowStartingSign();
     form.PutStartFrom(WindowStartFrom(birth.startFrom));
     form.TurnDialToSign(periods::TChronocrator().GetStartSign(birth.sign));
     form.btnShowJulianClick(form.btnShowJulian);

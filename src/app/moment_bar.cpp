@@ -123,4 +123,10 @@ void MomentBar::TakeChartFortuneSign(int signIndex) {
     cbFortuneSign->setCurrentIndex(signIndex + 1);
 }
 
+void MomentBar::FollowStartingSign() {
+    chartFortuneSign_.reset();
+    followsChart_ = false;
+    cbFortuneSign->setCurrentIndex(0);
+}
+
 }  // namespace kalvero::app

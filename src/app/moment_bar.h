@@ -43,6 +43,9 @@ class MomentBar : public QGroupBox {
     // while the charts cast after it agree on Fortune's sign; a chart with another Fortune's
     // sign (another birth) takes over again.
     void TakeChartFortuneSign(int signIndex);
+    // Another birth is put in the window: Fortune's sign follows the starting sign again until
+    // a chart is cast or the user chooses one.
+    void FollowStartingSign();
 
     QLineEdit* EditMoment = nullptr;
     QPushButton* btnMomentToday = nullptr;

@@ -55,6 +55,20 @@ QString BirthPlaceText(const BirthPlaceGroup& group) {
     return name.isEmpty() ? details : QStringLiteral("%1 (%2)").arg(name, details);
 }
 
+// The starting sign and how it was chosen: "Aquarius, the Lot of Fortune's sign in the birth
+// chart" while the "Start from" choice is a lot and the dial still shows the listing's sign,
+// else "Aries, chosen on the dial".
+QString StartingSignText(const TFormTavrel& form, int startSign) {
+    const QString sign = SignName(startSign);
+    const StartFrom choice = form.StartFromGroup->Choice();
+    if (choice != StartFrom::ByHand && form.lblSign->text() == sign) {
+        return QStringLiteral("%1, the Lot of %2's sign in the birth chart")
+            .arg(sign, choice == StartFrom::Fortune ? QStringLiteral("Fortune")
+                                                    : QStringLiteral("Spirit"));
+    }
+    return QStringLiteral("%1, chosen on the dial").arg(sign);
+}
+
 }  // namespace
 
 PeriodsInTime::PeriodsInTime(TFormTavrel& form, const rtl::Clock& clock)
@@ -257,9 +271,8 @@ PeriodsReport PeriodsInTime::Report() const {
         if (const QString place = BirthPlaceText(*form_.BirthPlace); !place.isEmpty()) {
             report.facts.emplace_back(QStringLiteral("Birth place"), place);
         }
-        report.facts.emplace_back(
-            QStringLiteral("Starting sign"),
-            QStringLiteral("%1, chosen on the dial").arg(SignName(listing.frame.startSign)));
+        report.facts.emplace_back(QStringLiteral("Starting sign"),
+                                  StartingSignText(form_, listing.frame.startSign));
         report.facts.emplace_back(QStringLiteral("Fortune's sign"),
                                   QStringLiteral("%1, %2").arg(SignName(FortuneSignIndex()),
                                                                momentBar_->FortuneSignOrigin()));

@@ -16,6 +16,8 @@
 #include "app/birth_session.h"
 #include "app/births_dialog.h"
 #include "app/chart_box.h"
+#include "app/moment_bar.h"
+#include "app/periods_in_time.h"
 #include "app/start_from_choice.h"
 #include "app/toggle_switch.h"
 #include "store/birth_store.h"
@@ -115,6 +117,7 @@ class BirthsWindowTest : public QObject {
     void editingThePlaceOrStartFromMarksTheTitle_data();
     void editingThePlaceOrStartFromMarksTheTitle();
     void anUnreadableLatitudeSavesNothing();
+    void fortunesSignFollowsTheOpenedBirth();
 
   private:
     QString File(const QString& name) const { return folder_.filePath(name); }
@@ -471,6 +474,34 @@ void BirthsWindowTest::anUnreadableLatitudeSavesNothing() {
     QVERIFY(birth.session->Save());
     QCOMPARE(birth.session->Store()->Get(birth.session->OpenedId()).latitude,
              std::optional<double>());
+}
+
+void BirthsWindowTest::fortunesSignFollowsTheOpenedBirth() {
+    BirthsWindow birth(path_);
+    TFormTavrel& form = birth.window.form();
+    EnterQueens(form);
+    Click(form.StartFromGroup->rbStartFortune);
+    QVERIFY(birth.session->SaveAs());
+    const std::int64_t queens = birth.session->OpenedId();
+    EnterAda(form);  // turned by hand: Start from "By hand"
+    form.BirthPlace->SetPlaceName(QString());
+    form.BirthPlace->SetCoordinates(std::nullopt, std::nullopt);
+    form.BirthPlace->SetZoneText(QString());
+    QVERIFY(birth.session->SaveAs());
+    const std::int64_t ada = birth.session->OpenedId();
+
+    QComboBox* fortune = form.periodsInTime().momentBar()->cbFortuneSign;
+    birth.session->OpenBirth(queens);
+    QCOMPARE(fortune->currentText(), QStringLiteral("Aquarius"));  // Fortune at 328.2 degrees
+    const PeriodsReport report = form.periodsInTime().Report();
+    QCOMPARE(report.facts[3], std::make_pair(QStringLiteral("Starting sign"),
+                                             QStringLiteral("Aquarius, the Lot of Fortune's sign "
+                                                            "in the birth chart")));
+    birth.session->OpenBirth(ada);
+    QCOMPARE(form.StartFromGroup->Choice(), StartFrom::ByHand);
+    QCOMPARE(fortune->currentText(), QStringLiteral("The starting sign"));
+    QCOMPARE(form.BirthPlace->LatitudeText(), QString());
+    QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
 }
 
 }  // namespace kalvero::app::testing
