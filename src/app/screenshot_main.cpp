@@ -1,25 +1,33 @@
-// Draws the main window after a listing and a drill-down into a PNG file, for the user's
-// guide. Run on the offscreen platform: kalvero_screenshot OUTPUT.png
+// Draws the main window after a birth in New York, its chart, a listing from the Lot of
+// Fortune and a drill-down into a PNG file, for the user's guide.
+// Run on the offscreen platform: kalvero_screenshot OUTPUT.png
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <cstdio>
 
+#include "app/birth_place_group.h"
 #include "app/form_tavrel.h"
+#include "app/start_from_choice.h"
+#include "chart/place_search.h"
 #include "rtl/clock.h"
 #include "rtl/date_time_format.h"
 
 namespace {
 
 constexpr int kOpenedRow = 4;
+const QSize kShownSize(1480, 1420);
 
 void ShowListingAndDrillDown(kalvero::app::TFormTavrel& form) {
     form.EditName->setText(QStringLiteral("Ada Example"));
     form.EditDate->setText(QStringLiteral("2/24/2016"));
     form.EditTime->setText(QStringLiteral("7:33:46 AM"));
+    form.BirthPlace->ChoosePlace(kalvero::chart::FindPlace("New York"));
+    form.StartFromGroup->rbStartFortune->click();
     form.btnCalculateTavrel->click();
     form.ListBoxTavrel->setCurrentRow(kOpenedRow);
     form.ListBoxTavrelDblClick(form.ListBoxTavrel);
@@ -39,6 +47,9 @@ int main(int argc, char* argv[]) {
                                          kalvero::rtl::EncodeTime(7, 33, 46, 0));
     kalvero::app::TFormTavrel form(clock);
     form.show();
+    // Tall and wide enough for the whole left column, with its birth place, chart and "Start
+    // from" groups, beside the lists.
+    form.resize(kShownSize.expandedTo(form.minimumSizeHint()));
     ShowListingAndDrillDown(form);
     QApplication::processEvents();
     if (!form.grab().save(QString::fromLocal8Bit(argv[1]))) {
