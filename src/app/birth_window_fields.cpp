@@ -9,6 +9,7 @@
 
 #include "app/arc_dial.h"
 #include "app/birth_place_group.h"
+#include "app/chart_box.h"
 #include "app/dial_sectors.h"
 #include "app/form_tavrel.h"
 #include "app/moment_bar.h"
@@ -158,6 +159,7 @@ void WriteBirthToWindow(TFormTavrel& form, const store::BirthRecord& birth) {
     form.SwitchSignLength->setChecked(birth.longSignNames);
     form.SwitchLooseBondMajor->setChecked(birth.looseBondMajor);
     WritePlace(*form.BirthPlace, birth);
+    form.ChartPanel->Clear();
     form.periodsInTime().momentBar()->FollowStartingSign();
     form.PutStartFrom(WindowStartFrom(birth.startFrom));
     form.TurnDialToSign(periods::TChronocrator().GetStartSign(birth.sign));

@@ -84,4 +84,12 @@ void ChartBox::ShowChart(const chart::Chart& c) {
     hasChart_ = true;
 }
 
+void ChartBox::Clear() {
+    for (QLabel* value : {lblUniversalTime, lblZone, lblSun, lblMoon, lblAscendant, lblMidheaven,
+                          lblSect, lblFortune, lblSpirit}) {
+        value->setText(QStringLiteral("\u2014"));
+    }
+    hasChart_ = false;
+}
+
 }  // namespace kalvero::app

@@ -19,6 +19,8 @@ class ChartBox : public QGroupBox {
     explicit ChartBox(QWidget* parent = nullptr);
 
     void ShowChart(const chart::Chart& chart);
+    // Shows no chart (another birth was put in the window).
+    void Clear();
     bool HasChart() const { return hasChart_; }
 
     QPushButton* btnCastChart = nullptr;

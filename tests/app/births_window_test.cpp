@@ -493,6 +493,7 @@ void BirthsWindowTest::fortunesSignFollowsTheOpenedBirth() {
     QComboBox* fortune = form.periodsInTime().momentBar()->cbFortuneSign;
     birth.session->OpenBirth(queens);
     QCOMPARE(fortune->currentText(), QStringLiteral("Aquarius"));  // Fortune at 328.2 degrees
+    QVERIFY(form.ChartPanel->HasChart());
     const PeriodsReport report = form.periodsInTime().Report();
     QCOMPARE(report.facts[3], std::make_pair(QStringLiteral("Starting sign"),
                                              QStringLiteral("Aquarius, the Lot of Fortune's sign "
@@ -500,6 +501,8 @@ void BirthsWindowTest::fortunesSignFollowsTheOpenedBirth() {
     birth.session->OpenBirth(ada);
     QCOMPARE(form.StartFromGroup->Choice(), StartFrom::ByHand);
     QCOMPARE(fortune->currentText(), QStringLiteral("The starting sign"));
+    QVERIFY(!form.ChartPanel->HasChart());  // the chart of Queens is not shown for Ada
+    QCOMPARE(form.ChartPanel->lblFortune->text(), QStringLiteral("\u2014"));
     QCOMPARE(form.BirthPlace->LatitudeText(), QString());
     QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
 }
