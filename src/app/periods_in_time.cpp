@@ -142,6 +142,7 @@ void PeriodsInTime::ListingShown() {
         return;
     }
     const periods::GeneralList& listing = form_.LastListing();
+    listingStyle_ = form_.SelectedRowStyle();
     info_->SetRules(QString::fromStdString(periods::RulesInForce(listing.frame.looseBondMajor)));
     try {
         moment_ = momentBar_->Moment();

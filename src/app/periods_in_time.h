@@ -106,6 +106,7 @@ class PeriodsInTime : public QObject {
     std::array<QAction*, 3> exportFormats_{};
     QAction* allLevels_ = nullptr;
     std::function<std::chrono::sys_seconds()> stampClock_;
+    periods::RowStyle listingStyle_;  // the rows' style when the listing was made
     std::unique_ptr<TReportChoices> choices_;
 
     std::optional<periods::ActivePeriods> active_;

@@ -79,7 +79,7 @@ void PeriodsInTime::ExportListing(ListingFormat format) {
     request.stamp = stampClock_();
     const std::string name = listing.rows.size() > 1 ? listing.rows[1] : std::string();
     // Made before the question, so that a listing a file cannot hold is refused first.
-    const std::string text = ListingExportText(listing, name, form_.SelectedRowStyle(), request);
+    const std::string text = ListingExportText(listing, name, listingStyle_, request);
     const QString suffix = ListingFileSuffix(format);
     const QString path =
         choices_->SavePath(QStringLiteral("Export Listing"), ListingFileFilter(format),

@@ -15,6 +15,7 @@
 
 #include "app/periods_in_time.h"
 #include "app/report_choices.h"
+#include "app/toggle_switch.h"
 #include "window_fixture.h"
 
 using kalvero::app::ListingFormat;
@@ -88,6 +89,7 @@ class ListingExportTest : public QObject {
     void eachFormatIsWrittenAndReadBack();
     void anEmptyListingIsRefused();
     void aFileThatCannotBeWrittenLeavesNothing();
+    void theRowsKeepTheStyleTheyWereListedIn();
 };
 
 void ListingExportTest::theExportEntriesAreInTheFileMenu() {
@@ -230,6 +232,22 @@ void ListingExportTest::aFileThatCannotBeWrittenLeavesNothing() {
              qPrintable(window.errors().front()));
     QVERIFY(!QFileInfo::exists(missing));
     QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+void ListingExportTest::theRowsKeepTheStyleTheyWereListedIn() {
+    QTemporaryDir folder;
+    OpenWindow window;
+    ListWorkedExample(window);
+    // Switched after the listing: the list still shows short names, and so does the export.
+    window->SwitchSignLength->setChecked(true);
+    window->rbEuropean->setChecked(true);
+    const QString path = folder.filePath(QStringLiteral("periods.csv"));
+    Periods(window).SetReportChoices(std::make_unique<FixedChoices>(path));
+    Periods(window).exportListingAction(ListingFormat::Csv)->trigger();
+    QCOMPARE(window.errors(), QStringList());
+    QCOMPARE(window->ListBoxTavrel->item(3)->text(),
+             QStringLiteral("Ar major and sub begin 2/24/2016"));
+    QVERIFY(ReadText(path).split('\n').at(1).startsWith(QStringLiteral("1,Ar,2/24/2016,")));
 }
 
 QTEST_MAIN(ListingExportTest)
