@@ -7,10 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/arc_dial.h"
 #include "app/birth_place_group.h"
 #include "app/chart_box.h"
-#include "app/dial_sectors.h"
 #include "app/form_tavrel.h"
 #include "app/moment_bar.h"
 #include "app/periods_in_time.h"

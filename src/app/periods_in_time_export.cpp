@@ -1,6 +1,5 @@
 // The whole listing exported as CSV, JSON or iCalendar through the report library.
 #include <QAction>
-#include <QLineEdit>
 #include <QMenu>
 #include <filesystem>
 
