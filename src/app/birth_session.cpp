@@ -216,7 +216,7 @@ void TBirthSession::OpenBirth(std::int64_t id) {
     }
     // A chart that cannot be cast now (a zone that changed its meaning ...) is reported, and
     // the periods are listed from the sign saved with the birth.
-    form_.RunHandler([&] { TurnDialToSavedLot(form_); });
+    form_.RunHandler([&] { CastOpenedBirthChart(form_); });
     form_.RunHandler([&] { ListPeriodsInWindow(form_); });
 }
 

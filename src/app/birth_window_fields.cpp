@@ -164,8 +164,11 @@ void WriteBirthToWindow(TFormTavrel& form, const store::BirthRecord& birth) {
     form.btnShowJulianClick(form.btnShowJulian);
 }
 
-void TurnDialToSavedLot(TFormTavrel& form) {
-    if (form.StartFromGroup->Choice() != StartFrom::ByHand) {
+void CastOpenedBirthChart(TFormTavrel& form) {
+    const BirthPlaceGroup& place = *form.BirthPlace;
+    const bool placeKnown = !place.LatitudeText().isEmpty() && !place.LongitudeText().isEmpty() &&
+                            !place.ZoneText().isEmpty();
+    if (placeKnown || form.StartFromGroup->Choice() != StartFrom::ByHand) {
         form.btnCastChartClick(form.StartFromGroup);
     }
 }

@@ -20,9 +20,11 @@ store::BirthRecord ReadBirthFromWindow(TFormTavrel& form, store::BirthRecord bas
 // date and time to the component. Casts no chart.
 void WriteBirthToWindow(TFormTavrel& form, const store::BirthRecord& birth);
 
-// When the "Start from" choice is a lot: casts the chart from the window's fields, shows it and
-// turns the dial to the lot's sign. Throws the chart's errors (the dial then stays where it is).
-void TurnDialToSavedLot(TFormTavrel& form);
+// When the "Start from" choice is a lot, or the birth place (latitude, longitude and zone) is
+// known: casts the chart from the window's fields and shows it, so Fortune's sign for the peaks
+// is the chart's; with a lot, the dial turns to the lot's sign. Throws the chart's errors (the
+// dial then stays where it is).
+void CastOpenedBirthChart(TFormTavrel& form);
 
 // Clears the lists when needed and lists the periods, as "List Periods" does.
 void ListPeriodsInWindow(TFormTavrel& form);

@@ -415,7 +415,11 @@ void BirthsWindowTest::thePlaceAndStartFromComeBack() {
     QCOMPARE(form.StartFromGroup->Choice(), choice);
     QCOMPARE(form.lblSign->text(), sign);
     QCOMPARE(form.lblChosenSign->text(), sign);
-    QCOMPARE(form.ChartPanel->HasChart(), choice != StartFrom::ByHand);
+    // The place is known, so the chart is cast on opening even when the sign was chosen by
+    // hand, and the peaks count from its Fortune (Aquarius), not from the starting sign.
+    QVERIFY(form.ChartPanel->HasChart());
+    QCOMPARE(form.periodsInTime().momentBar()->cbFortuneSign->currentText(),
+             QStringLiteral("Aquarius"));
     QCOMPARE(form.ListBoxTavrel->item(3)->text(),
              sign.left(2) + QStringLiteral(" major and sub begin 6/14/1946"));
     QVERIFY(!second.session->IsModified());
