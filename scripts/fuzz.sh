@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses of fuzz/ with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-fuzz/, then runs each for SECONDS seconds (default 15),
+# Builds the libFuzzer harnesses of fuzz/ (and only what they link) with clang, AddressSanitizer
+# and UndefinedBehaviorSanitizer into build-fuzz/, then runs each for SECONDS seconds (default 5),
 # two at a time, from the seed corpus in fuzz/corpus/ (new inputs go to build-fuzz/corpus/, the
 # repository's seeds are only read). A failing input is kept in build-fuzz/artifacts/.
 #   scripts/fuzz.sh            the short run of scripts/test.sh
@@ -8,20 +8,24 @@
 #   scripts/fuzz.sh 600 fuzz_date_text    one harness
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-15}
+seconds=${1:-5}
 shift || true
-
-CC=clang CXX=clang++ scripts/build.sh build-fuzz -DKALVERO_FUZZ=ON -DKALVERO_BUILD_GUI=OFF \
-    -DKALVERO_BUILD_BENCH=OFF -DBUILD_TESTING=OFF
 
 if (($# > 0)); then
     names=("$@")
+    targets=("$@")
 else
     names=()
     for seeds in fuzz/corpus/*/; do
         names+=("$(basename "$seeds")")
     done
+    targets=(kalvero_fuzzers)
 fi
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKALVERO_FUZZ=ON -DKALVERO_BUILD_GUI=OFF -DKALVERO_BUILD_BENCH=OFF -DBUILD_TESTING=OFF \
+    >/dev/null
+cmake --build build-fuzz --target "${targets[@]}"
 
 mkdir -p build-fuzz/artifacts
 run_one() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs every test: the full suite (core, command
 # line, window on the offscreen platform, benchmark smoke runs), then the core tests once more
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and every fuzzing harness for a few
+# seconds. It stays under 20 minutes on a 2-core machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -20,4 +21,4 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 echo "== Every fuzzing harness for a short run (clang, AddressSanitizer, UndefinedBehaviorSanitizer)"
-scripts/fuzz.sh 15
+scripts/fuzz.sh 5
