@@ -1,10 +1,10 @@
 #include "chart/place.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "chart/chart_errors.h"
+#include "rtl/shortest_number_text.h"
 
 namespace kalvero::chart {
 
@@ -14,9 +14,7 @@ std::string DegreesText(double degrees) {
     if (!std::isfinite(degrees)) {
         return "not a number";
     }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, degrees);
-    return std::string(buffer, result.ptr);
+    return rtl::ShortestNumberText(degrees);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // kalvero-cli chart: the birth chart of a local date and time at a place, and the lots that
 // may start a listing.
-#include <charconv>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -18,6 +17,7 @@
 #include "cli/key_value_output.h"
 #include "cli/options.h"
 #include "cli/subcommand.h"
+#include "rtl/shortest_number_text.h"
 
 namespace kalvero::cli {
 
@@ -49,12 +49,6 @@ OptionTable ChartOptions() {
     return table;
 }
 
-std::string Shortest(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 std::string Fixed(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.6f", value);
@@ -64,8 +58,8 @@ std::string Fixed(double value) {
 std::vector<KeyValue> Results(const chart::Chart& c) {
     return {
         {"place", c.place, KeyValue::Kind::TextOrNull},
-        {"latitude", Shortest(c.latitude), KeyValue::Kind::Number},
-        {"longitude", Shortest(c.longitude), KeyValue::Kind::Number},
+        {"latitude", rtl::ShortestNumberText(c.latitude), KeyValue::Kind::Number},
+        {"longitude", rtl::ShortestNumberText(c.longitude), KeyValue::Kind::Number},
         {"zone", c.zone, KeyValue::Kind::TextOrNull},
         {"zone_abbreviation", c.time.zoneAbbreviation, KeyValue::Kind::TextOrNull},
         {"zone_offset", chart::OffsetText(c.time.zoneOffsetSeconds), KeyValue::Kind::TextOrNull},

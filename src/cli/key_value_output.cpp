@@ -1,6 +1,6 @@
 #include "cli/key_value_output.h"
 
-#include "cli/subcommand.h"
+#include "rtl/json_text.h"
 
 namespace kalvero::cli {
 
@@ -11,11 +11,11 @@ std::string JsonValue(const KeyValue& result) {
         case KeyValue::Kind::Number:
             return result.value;
         case KeyValue::Kind::TextOrNull:
-            return result.value.empty() ? "null" : JsonString(result.value);
+            return result.value.empty() ? "null" : rtl::JsonString(result.value);
         case KeyValue::Kind::Text:
             break;
     }
-    return JsonString(result.value);
+    return rtl::JsonString(result.value);
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void PrintKeyValueLines(const std::vector<KeyValue>& results, std::ostream& out)
 void PrintKeyValueObject(const std::vector<KeyValue>& results, std::ostream& out) {
     out << "{\n";
     for (std::size_t i = 0; i < results.size(); ++i) {
-        out << "  " << JsonString(results[i].key) << ": " << JsonValue(results[i])
+        out << "  " << rtl::JsonString(results[i].key) << ": " << JsonValue(results[i])
             << (i + 1 < results.size() ? ",\n" : "\n");
     }
     out << "}\n";

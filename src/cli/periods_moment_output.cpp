@@ -4,7 +4,7 @@
 #include "periods/active_periods.h"
 #include "periods/moment_text.h"
 #include "periods/row_format.h"
-#include "reports/json_text.h"
+#include "rtl/json_text.h"
 
 namespace kalvero::cli {
 
@@ -21,18 +21,19 @@ double ReadMoment(const std::string& text) {
 std::string Json(const periods::ActivePeriods& active, double moment, bool longSignNames) {
     const periods::TChronocrator engine;
     std::string json =
-        "{\n  \"at\": " + reports::JsonString(periods::MomentText(moment)) + ",\n  \"active\": [";
+        "{\n  \"at\": " + rtl::JsonString(periods::MomentText(moment)) + ",\n  \"active\": [";
     for (std::size_t i = 0; i < active.levels.size(); ++i) {
         const periods::ActivePeriod& period = active.levels[i];
         json += (i == 0 ? "\n" : ",\n");
         json += "    {\"level\": " + std::to_string(static_cast<int>(period.level)) +
                 ", \"sign\": " +
-                reports::JsonString(periods::FormatSignNames(engine, period.sign, longSignNames)) +
-                ", \"begins\": " + reports::JsonString(periods::MomentText(period.begins)) +
-                ", \"ends\": " + reports::JsonString(periods::MomentText(period.ends)) + "}";
+                rtl::JsonString(periods::FormatSignNames(engine, period.sign, longSignNames)) +
+                ", \"begins\": " + rtl::JsonString(periods::MomentText(period.begins)) +
+                ", \"ends\": " + rtl::JsonString(periods::MomentText(period.ends)) + "}";
     }
-    return json + "\n  ],\n  \"next_change\": " +
-           reports::JsonString(periods::MomentText(active.nextChange)) + "\n}\n";
+    return json +
+           "\n  ],\n  \"next_change\": " + rtl::JsonString(periods::MomentText(active.nextChange)) +
+           "\n}\n";
 }
 
 std::string Text(const periods::ActivePeriods& active, bool longSignNames) {

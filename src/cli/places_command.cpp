@@ -1,5 +1,4 @@
 // kalvero-cli places: the places of the place list that match a query, most populous first.
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -10,6 +9,8 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/subcommand.h"
+#include "rtl/json_text.h"
+#include "rtl/shortest_number_text.h"
 #include "rtl/text_conversion.h"
 
 namespace kalvero::cli {
@@ -64,17 +65,11 @@ std::size_t ReadLimit(const ParsedOptions& options) {
     return static_cast<std::size_t>(*limit);
 }
 
-std::string Shortest(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 void PrintText(const std::vector<chart::Place>& places, std::ostream& out) {
     for (const chart::Place& place : places) {
         out << place.name << '\t' << place.region << '\t' << place.country << '\t'
-            << Shortest(place.latitude) << '\t' << Shortest(place.longitude) << '\t' << place.zone
-            << '\n';
+            << rtl::ShortestNumberText(place.latitude) << '\t'
+            << rtl::ShortestNumberText(place.longitude) << '\t' << place.zone << '\n';
     }
 }
 
@@ -82,13 +77,13 @@ void PrintJson(const std::vector<chart::Place>& places, std::ostream& out) {
     out << '[';
     for (std::size_t i = 0; i < places.size(); ++i) {
         const chart::Place& place = places[i];
-        out << (i == 0 ? "\n" : ",\n") << "  {\"name\": " << JsonString(place.name)
-            << ", \"region\": " << JsonString(place.region)
-            << ", \"country\": " << JsonString(place.country)
-            << ", \"latitude\": " << Shortest(place.latitude)
-            << ", \"longitude\": " << Shortest(place.longitude)
-            << ", \"zone\": " << JsonString(place.zone) << ", \"population\": " << place.population
-            << '}';
+        out << (i == 0 ? "\n" : ",\n") << "  {\"name\": " << rtl::JsonString(place.name)
+            << ", \"region\": " << rtl::JsonString(place.region)
+            << ", \"country\": " << rtl::JsonString(place.country)
+            << ", \"latitude\": " << rtl::ShortestNumberText(place.latitude)
+            << ", \"longitude\": " << rtl::ShortestNumberText(place.longitude)
+            << ", \"zone\": " << rtl::JsonString(place.zone)
+            << ", \"population\": " << place.population << '}';
     }
     out << "\n]\n";
 }

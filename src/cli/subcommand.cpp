@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "astro/module_settings.h"
-#include "reports/json_text.h"
 #include "rtl/format_settings.h"
 
 namespace kalvero::cli {
@@ -33,10 +32,6 @@ std::string RequiredValue(const ParsedOptions& options, const std::string& name)
         throw UsageError("option " + name + " is required");
     }
     return options.Value(name);
-}
-
-std::string JsonString(std::string_view text) {
-    return reports::JsonString(text);
 }
 
 calendar::DateStyle ParseStyleOption(const std::string& text) {

@@ -22,9 +22,6 @@ int RunSubcommand(const char* name, const std::vector<std::string>& args, const 
 // The value of an option that must be given.
 std::string RequiredValue(const ParsedOptions& options, const std::string& name);
 
-// Text as a JSON string: quoted, with quotes, backslashes and control characters escaped.
-std::string JsonString(std::string_view text);
-
 // The date style of the --style option: "american", "european" or "scientific"; anything else
 // is a wrong call.
 calendar::DateStyle ParseStyleOption(const std::string& text);

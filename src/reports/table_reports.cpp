@@ -1,8 +1,12 @@
 #include "reports/table_reports.h"
 
-#include "reports/json_text.h"
+#include "rtl/json_text.h"
+#include "rtl/shortest_number_text.h"
 
 namespace kalvero::reports {
+
+using rtl::JsonString;
+using rtl::ShortestNumberText;
 
 namespace {
 

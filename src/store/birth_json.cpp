@@ -3,31 +3,12 @@
 #include <string_view>
 #include <utility>
 
+#include "rtl/json_text.h"
 #include "store/number_text.h"
 
 namespace kalvero::store {
 
 namespace {
-
-// RFC 8259 string: quotes, backslashes and control characters escaped, UTF-8 kept.
-std::string Quoted(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (byte < 0x20) {
-            quoted += "\\u00";
-            quoted += kHex[byte >> 4];
-            quoted += kHex[byte & 0x0f];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
-}
 
 std::string Number(const std::optional<double>& value) {
     return value ? OptionalDecimalText(value) : "null";
@@ -42,28 +23,28 @@ std::string Flag(bool value) {
 std::string BirthToJson(const BirthRecord& birth, int indent) {
     const std::pair<const char*, std::string> fields[] = {
         {"id", std::to_string(birth.id)},
-        {"name", Quoted(birth.name)},
-        {"date", Quoted(DateText(birth))},
-        {"time", Quoted(birth.time)},
-        {"place", Quoted(birth.place)},
+        {"name", rtl::JsonString(birth.name)},
+        {"date", rtl::JsonString(DateText(birth))},
+        {"time", rtl::JsonString(birth.time)},
+        {"place", rtl::JsonString(birth.place)},
         {"latitude", Number(birth.latitude)},
         {"longitude", Number(birth.longitude)},
-        {"zone", Quoted(birth.zone)},
-        {"fold", Quoted(FoldText(birth.fold))},
-        {"start_from", Quoted(StartFromText(birth.startFrom))},
-        {"sign", Quoted(birth.sign)},
+        {"zone", rtl::JsonString(birth.zone)},
+        {"fold", rtl::JsonString(FoldText(birth.fold))},
+        {"start_from", rtl::JsonString(StartFromText(birth.startFrom))},
+        {"sign", rtl::JsonString(birth.sign)},
         {"general_periods", std::to_string(birth.generalPeriods)},
         {"long_sign_names", Flag(birth.longSignNames)},
         {"loose_bond_major", Flag(birth.looseBondMajor)},
-        {"date_order", Quoted(DateOrderText(birth.dateOrder))},
-        {"notes", Quoted(birth.notes)},
-        {"created", Quoted(birth.created)},
-        {"changed", Quoted(birth.changed)},
+        {"date_order", rtl::JsonString(DateOrderText(birth.dateOrder))},
+        {"notes", rtl::JsonString(birth.notes)},
+        {"created", rtl::JsonString(birth.created)},
+        {"changed", rtl::JsonString(birth.changed)},
     };
     const std::string pad(static_cast<std::size_t>(indent), ' ');
     std::string json = "{";
     for (std::size_t i = 0; i < std::size(fields); ++i) {
-        json += (i == 0 ? "\n" : ",\n") + pad + "  " + Quoted(fields[i].first) + ": " +
+        json += (i == 0 ? "\n" : ",\n") + pad + "  " + rtl::JsonString(fields[i].first) + ": " +
                 fields[i].second;
     }
     return json + "\n" + pad + "}";

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "rtl/shortest_number_text.h"
+
 namespace kalvero::store {
 
 namespace {
@@ -37,12 +39,7 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
 }
 
 std::string OptionalDecimalText(const std::optional<double>& value) {
-    if (!value) {
-        return {};
-    }
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, *value);
-    return std::string(buffer, result.ptr);
+    return value ? rtl::ShortestNumberText(*value) : std::string();
 }
 
 }  // namespace kalvero::store

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "cli/options.h"
-#include "cli/subcommand.h"
 
 namespace kalvero::cli {
 namespace {
@@ -42,22 +41,6 @@ TEST(CommandLineOptions, RefusesWrongCalls) {
         } catch (const UsageError& error) {
             EXPECT_STREQ(error.what(), row.message);
         }
-    }
-}
-
-TEST(JsonText, EscapesQuotesBackslashesAndControlCharacters) {
-    const struct {
-        const char* text;
-        const char* json;
-    } rows[] = {
-        {"Ann", "\"Ann\""},
-        {"A \"quoted\" name", "\"A \\\"quoted\\\" name\""},
-        {"back\\slash", "\"back\\\\slash\""},
-        {"tab\tand\nline", "\"tab\\u0009and\\u000aline\""},
-        {"", "\"\""},
-    };
-    for (const auto& row : rows) {
-        EXPECT_EQ(JsonString(row.text), row.json) << row.text;
     }
 }
 

@@ -1,8 +1,6 @@
-#include "reports/json_text.h"
+#include "rtl/json_text.h"
 
-#include <charconv>
-
-namespace kalvero::reports {
+namespace kalvero::rtl {
 
 std::string JsonString(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -20,13 +18,7 @@ std::string JsonString(std::string_view text) {
             quoted += c;
         }
     }
-    return quoted + "\"";
+    return quoted + '"';
 }
 
-std::string ShortestNumberText(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-}  // namespace kalvero::reports
+}  // namespace kalvero::rtl
