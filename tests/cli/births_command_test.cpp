@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,15 +9,12 @@
 #include "cli/commands.h"
 #include "rtl/format_settings.h"
 #include "store/utc_clock.h"
+#include "support/command_run.h"
 
 namespace kalvero::cli {
 namespace {
 
-struct CommandRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using kalvero::testing::CommandRun;
 
 class BirthsCommandTest : public ::testing::Test {
   protected:
@@ -31,18 +27,14 @@ class BirthsCommandTest : public ::testing::Test {
         if (withDb) {
             args.insert(args.end(), {"--db", db_});
         }
-        std::ostringstream out;
-        std::ostringstream err;
-        const int code = RunBirthsCommand(args, {out, err}, {clock_, environment});
-        return {code, out.str(), err.str()};
+        return kalvero::testing::CaptureCommand([&](CommandStreams streams) {
+            return RunBirthsCommand(args, streams, {clock_, environment});
+        });
     }
 
     CommandRun Periods(const std::vector<std::string>& args) {
         rtl::resetFormatSettings();
-        std::ostringstream out;
-        std::ostringstream err;
-        const int code = RunPeriodsCommand(args, {out, err});
-        return {code, out.str(), err.str()};
+        return kalvero::testing::RunCommand(RunPeriodsCommand, args);
     }
 
     std::string AddAda() {

@@ -1,55 +1,35 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
 #include "rtl/format_settings.h"
+#include "support/command_run.h"
 
 namespace kalvero::cli {
 namespace {
 
-struct CommandRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using kalvero::testing::CommandRun;
+using kalvero::testing::RunCommand;
+using kalvero::testing::TextLines;
 
 CommandRun RunChart(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = RunChartCommand(args, {out, err});
-    return {exitCode, out.str(), err.str()};
+    return RunCommand(RunChartCommand, args);
 }
 
 CommandRun RunPlaces(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = RunPlacesCommand(args, {out, err});
-    return {exitCode, out.str(), err.str()};
+    return RunCommand(RunPlacesCommand, args);
 }
 
 CommandRun RunPeriods(const std::vector<std::string>& args) {
     rtl::resetFormatSettings();
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = RunPeriodsCommand(args, {out, err});
-    return {exitCode, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
+    return RunCommand(RunPeriodsCommand, args);
 }
 
 // The value of "key: value" in text output.
 std::string Value(const std::string& text, const std::string& key) {
-    for (const std::string& line : Lines(text)) {
+    for (const std::string& line : TextLines(text)) {
         if (line.rfind(key + ": ", 0) == 0) {
             return line.substr(key.size() + 2);
         }
@@ -82,7 +62,7 @@ bool SixDecimals(const std::string& line, const std::string& key, const std::str
 TEST(ChartCommand, JsonKeysInOrderWithTheirFormats) {
     const CommandRun run = RunChart(With(kQueens, {"--format", "json"}));
     ASSERT_EQ(run.exitCode, kExitOk) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = TextLines(run.out);
     ASSERT_EQ(lines.size(), 20u) << run.out;
     EXPECT_EQ(lines[0], "{");
     EXPECT_EQ(lines[1], "  \"place\": null,");
@@ -110,7 +90,7 @@ TEST(ChartCommand, TextHasTheSameKeysInOrder) {
     const CommandRun run = RunChart(kQueens);
     ASSERT_EQ(run.exitCode, kExitOk) << run.err;
     std::vector<std::string> keys;
-    for (const std::string& line : Lines(run.out)) {
+    for (const std::string& line : TextLines(run.out)) {
         keys.push_back(line.substr(0, line.find(':')));
     }
     const std::vector<std::string> expected = {
@@ -246,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlacesCommand, TextAndJsonMostPopulousFirst) {
     const CommandRun text = RunPlaces({"London", "--limit", "3"});
     ASSERT_EQ(text.exitCode, kExitOk) << text.err;
-    const std::vector<std::string> lines = Lines(text.out);
+    const std::vector<std::string> lines = TextLines(text.out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "London\tEngland\tUnited Kingdom\t51.50853\t-0.12574\tEurope/London");
     const CommandRun json = RunPlaces({"--format", "json", "Zürich"});
@@ -275,10 +255,10 @@ TEST(PeriodsCommandLot, TheLotsSignStartsTheListing) {
         "--longitude", "-73.83",    "--zone", "America/New_York", "--long-names"};
     const CommandRun fortune = RunPeriods(With(birth, {"--lot", "fortune"}));
     ASSERT_EQ(fortune.exitCode, kExitOk) << fortune.err;
-    EXPECT_EQ(Lines(fortune.out)[3], "Aquarius major and sub begin 6/14/1946");
+    EXPECT_EQ(TextLines(fortune.out)[3], "Aquarius major and sub begin 6/14/1946");
     const CommandRun spirit = RunPeriods(With(birth, {"--lot", "spirit"}));
     ASSERT_EQ(spirit.exitCode, kExitOk) << spirit.err;
-    EXPECT_EQ(Lines(spirit.out)[3], "Pisces major and sub begin 6/14/1946");
+    EXPECT_EQ(TextLines(spirit.out)[3], "Pisces major and sub begin 6/14/1946");
 }
 
 TEST(PeriodsCommandLot, WrongCombinations) {

@@ -1,7 +1,6 @@
 // "julian" and "date" run in-process on a fixed clock.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,27 +9,20 @@
 #include "rtl/clock.h"
 #include "rtl/date_time_format.h"
 #include "rtl/format_settings.h"
+#include "support/command_run.h"
 #include "support/shared_settings_guard.h"
 
 namespace kalvero::cli {
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
+using kalvero::testing::CommandRun;
 
 class JulianCommandTest : public ::testing::Test {
   protected:
     kalvero::testing::SharedSettingsGuard settings_;
 
-    template <typename Command>
-    Outcome Run(Command command, const std::vector<std::string>& args) {
-        std::ostringstream out;
-        std::ostringstream err;
-        const int code = command(args, CommandStreams{out, err}, clock_);
-        return {code, out.str(), err.str()};
+    CommandRun Run(kalvero::testing::ClockCommand command, const std::vector<std::string>& args) {
+        return kalvero::testing::RunCommand(command, args, clock_);
     }
 
     // 2026-12-14 09:15:00: a clock far from every date the tests enter.
@@ -56,8 +48,8 @@ TEST_F(JulianCommandTest, JulianDayOfADateAndTimeInEachStyle) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.args[1]);
-        const Outcome outcome = Run(RunJulianCommand, row.args);
-        EXPECT_EQ(outcome.code, kExitOk);
+        const CommandRun outcome = Run(RunJulianCommand, row.args);
+        EXPECT_EQ(outcome.exitCode, kExitOk);
         EXPECT_EQ(outcome.out, row.printed);
         EXPECT_EQ(outcome.err, "");
     }
@@ -81,8 +73,8 @@ TEST_F(JulianCommandTest, DateAndTimeOfAJulianDayInEachStyle) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.args[1]);
-        const Outcome outcome = Run(RunDateCommand, row.args);
-        EXPECT_EQ(outcome.code, kExitOk);
+        const CommandRun outcome = Run(RunDateCommand, row.args);
+        EXPECT_EQ(outcome.exitCode, kExitOk);
         EXPECT_EQ(outcome.out, row.printed);
         EXPECT_EQ(outcome.err, "");
     }
@@ -108,8 +100,8 @@ TEST_F(JulianCommandTest, UnreadableTextIsReportedWithItsMessage) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.message);
-        const Outcome outcome = Run(row.julian ? RunJulianCommand : RunDateCommand, row.args);
-        EXPECT_EQ(outcome.code, kExitFailure);
+        const CommandRun outcome = Run(row.julian ? RunJulianCommand : RunDateCommand, row.args);
+        EXPECT_EQ(outcome.exitCode, kExitFailure);
         EXPECT_EQ(outcome.out, "");
         EXPECT_EQ(outcome.err, row.message);
     }
@@ -131,8 +123,8 @@ TEST_F(JulianCommandTest, WrongCallsShowTheUsage) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.firstLine);
-        const Outcome outcome = Run(row.julian ? RunJulianCommand : RunDateCommand, row.args);
-        EXPECT_EQ(outcome.code, kExitUsage);
+        const CommandRun outcome = Run(row.julian ? RunJulianCommand : RunDateCommand, row.args);
+        EXPECT_EQ(outcome.exitCode, kExitUsage);
         EXPECT_EQ(outcome.out, "");
         EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n')), row.firstLine);
         EXPECT_NE(outcome.err.find("usage: kalvero-cli"), std::string::npos);
@@ -140,11 +132,11 @@ TEST_F(JulianCommandTest, WrongCallsShowTheUsage) {
 }
 
 TEST_F(JulianCommandTest, HelpGoesToTheOutput) {
-    const Outcome julian = Run(RunJulianCommand, {"--help"});
-    EXPECT_EQ(julian.code, kExitOk);
+    const CommandRun julian = Run(RunJulianCommand, {"--help"});
+    EXPECT_EQ(julian.exitCode, kExitOk);
     EXPECT_EQ(julian.out.rfind("usage: kalvero-cli julian", 0), 0u);
-    const Outcome date = Run(RunDateCommand, {"--help"});
-    EXPECT_EQ(date.code, kExitOk);
+    const CommandRun date = Run(RunDateCommand, {"--help"});
+    EXPECT_EQ(date.exitCode, kExitOk);
     EXPECT_EQ(date.out.rfind("usage: kalvero-cli date", 0), 0u);
 }
 
@@ -157,7 +149,7 @@ TEST_F(JulianCommandTest, StyleOrdersTheDateAndLeavesTheSharedSettingsAsTheyWere
         {"european", "24/2/2016\n"}, {"scientific", "2016/2/24\n"}, {"american", "2/24/2016\n"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.style);
-        const Outcome outcome = Run(RunDateCommand, {"--jd", "2457442.5", "--style", row.style});
+        const CommandRun outcome = Run(RunDateCommand, {"--jd", "2457442.5", "--style", row.style});
         EXPECT_EQ(outcome.out.substr(0, outcome.out.find('\n') + 1), row.date);
         EXPECT_EQ(astro::GetDateStyle(), 0);
         EXPECT_EQ(rtl::formatSettings().shortDateFormat, "m/d/yyyy");

@@ -1,36 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
 #include "rtl/format_settings.h"
+#include "support/command_run.h"
 
 namespace kalvero::cli {
 namespace {
 
-struct CommandRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using kalvero::testing::CommandRun;
+using kalvero::testing::RunCommand;
+using kalvero::testing::TextLines;
 
 CommandRun RunPeriods(const std::vector<std::string>& args) {
     rtl::resetFormatSettings();
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = RunPeriodsCommand(args, {out, err});
-    return {exitCode, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
+    return RunCommand(RunPeriodsCommand, args);
 }
 
 const std::vector<std::string> kWorkedExample = {"--date", "2016-2-24", "--time", "7:33:46 AM"};
@@ -44,7 +30,7 @@ TEST(PeriodsCommand, WorkedExampleWritesTheGeneralListRowByRow) {
     const CommandRun run = RunPeriods(kWorkedExample);
     ASSERT_EQ(run.exitCode, kExitOk) << run.err;
     EXPECT_EQ(run.err, "");
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = TextLines(run.out);
     ASSERT_EQ(lines.size(), 153u);
     EXPECT_EQ(lines[0], "General and Sub Period Releasings For:");
     EXPECT_EQ(lines[1], "Your Name Here");
@@ -60,7 +46,7 @@ TEST(PeriodsCommand, OptionsReachTheListing) {
         RunPeriods({"--date", "2016-2-24", "--time", "7:33:46 AM", "--sign", "Leo", "--count", "13",
                     "--long-names", "--loose-bond-major", "--style", "european", "--name", "Ann"});
     ASSERT_EQ(run.exitCode, kExitOk) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = TextLines(run.out);
     EXPECT_EQ(lines[1], "Ann");
     EXPECT_EQ(lines[3], "Leo major and sub begin 24/2/2016");
     std::vector<std::string> general;
@@ -77,7 +63,7 @@ TEST(PeriodsCommand, OptionsReachTheListing) {
 TEST(PeriodsCommand, OpenWritesTheLevel34ListOfThatPosition) {
     const CommandRun run = RunPeriods(WorkedExampleWith({"--open", "3"}));
     ASSERT_EQ(run.exitCode, kExitOk) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = TextLines(run.out);
     ASSERT_EQ(lines.size(), 3u + 11 + 140);
     EXPECT_EQ(lines[0], "Level 3 - 4 Releasings For:");
     EXPECT_EQ(lines[3], "Ar L3 begins 2/24/2016, 07:33 am");
@@ -89,13 +75,13 @@ TEST(PeriodsCommand, OpenWritesTheLevel34ListOfThatPosition) {
 TEST(PeriodsCommand, CsvGivesOneLinePerPeriod) {
     const CommandRun run = RunPeriods(WorkedExampleWith({"--format", "csv"}));
     ASSERT_EQ(run.exitCode, kExitOk) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = TextLines(run.out);
     ASSERT_EQ(lines.size(), 151u);
     EXPECT_EQ(lines[0], "level,sign,date,time,julian_day,angle,peak,loosing");
     EXPECT_EQ(lines[1], "1,Ar,2/24/2016,,2457442.8151157405,1,moderate,false");
     EXPECT_EQ(lines[2], "2,Ta,5/19/2017,,2457892.8151157405,2,,false");
     const CommandRun opened = RunPeriods(WorkedExampleWith({"--format", "csv", "--open", "3"}));
-    EXPECT_EQ(Lines(opened.out).at(2),
+    EXPECT_EQ(TextLines(opened.out).at(2),
               "4,Ar,2/24/2016,07:33 am,2457442.8151157405,1,moderate,false");
 }
 
@@ -103,7 +89,7 @@ TEST(PeriodsCommand, JsonGivesThePeriodsAndTheName) {
     const CommandRun run = RunPeriods({"--date", "2016-2-24", "--time", "7:33:46 AM", "--count",
                                        "1", "--name", "A \"quoted\" name", "--format", "json"});
     ASSERT_EQ(run.exitCode, kExitOk) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = TextLines(run.out);
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[1], "  \"name\": \"A \\\"quoted\\\" name\",");
     EXPECT_EQ(lines[3],
@@ -118,7 +104,7 @@ TEST(PeriodsCommand, NegativeYearsAreAstronomical) {
     const CommandRun run = RunPeriods(
         {"--date", "-99-2-24", "--time", "7:33", "--count", "1", "--style", "scientific"});
     ASSERT_EQ(run.exitCode, kExitOk) << run.err;
-    EXPECT_EQ(Lines(run.out).at(3), "Ar major and sub begin -99/2/24");
+    EXPECT_EQ(TextLines(run.out).at(3), "Ar major and sub begin -99/2/24");
 }
 
 struct FailureCase {

@@ -14,26 +14,22 @@
 
 #include "cli/commands.h"
 #include "rtl/format_settings.h"
+#include "support/command_run.h"
 
 namespace kalvero::cli {
 namespace {
 
 using namespace std::chrono;
 
-struct CommandRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using kalvero::testing::CommandRun;
 
 CommandRun RunPeriods(std::vector<std::string> more) {
     rtl::resetFormatSettings();
     std::vector<std::string> args = {"--date", "2016-2-24", "--time", "7:33:46 AM"};
     args.insert(args.end(), more.begin(), more.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = RunPeriodsCommand(args, {out, err}, sys_days{2026y / 12 / 14} + 16h);
-    return {exitCode, out.str(), err.str()};
+    return kalvero::testing::CaptureCommand([&](CommandStreams streams) {
+        return RunPeriodsCommand(args, streams, sys_days{2026y / 12 / 14} + 16h);
+    });
 }
 
 TEST(PeriodsAtCommand, TextGivesTheFourPeriodsInForce) {
@@ -185,7 +181,7 @@ TEST(PeriodsReportCommand, AllLevelsOpenEveryRow) {
     EXPECT_GT(all.out.size(), 10 * upToSub.out.size());
 }
 
-class PeriodsOutputFile : public testing::Test {
+class PeriodsOutputFile : public ::testing::Test {
   protected:
     void SetUp() override {
         char pattern[] = "/tmp/kalvero-cli-XXXXXX";

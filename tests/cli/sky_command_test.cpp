@@ -12,6 +12,7 @@
 #include "rtl/clock.h"
 #include "rtl/date_time_format.h"
 #include "rtl/format_settings.h"
+#include "support/command_run.h"
 #include "support/shared_settings_guard.h"
 
 namespace kalvero::cli {
@@ -25,11 +26,7 @@ const std::vector<std::string> kKeys = {
     "weekday",        "planetary_hour",     "hour_ruler",         "day_ruler",
     "hour_begins",    "hour_ends",          "minutes_elapsed",    "minutes_remaining"};
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
+using kalvero::testing::CommandRun;
 
 // The "key: value" lines of the text output, in order.
 std::vector<std::pair<std::string, std::string>> Lines(const std::string& out) {
@@ -72,11 +69,8 @@ class SkyCommandTest : public ::testing::Test {
   protected:
     kalvero::testing::SharedSettingsGuard settings_;
 
-    Outcome Run(const std::vector<std::string>& args) {
-        std::ostringstream out;
-        std::ostringstream err;
-        const int code = RunSkyCommand(args, CommandStreams{out, err}, clock_);
-        return {code, out.str(), err.str()};
+    CommandRun Run(const std::vector<std::string>& args) {
+        return kalvero::testing::RunCommand(RunSkyCommand, args, clock_);
     }
 
     // 2026-12-14 09:15:00: a clock far from every date the tests enter.
@@ -86,8 +80,8 @@ class SkyCommandTest : public ::testing::Test {
 const std::vector<std::string> kStoredMoment = {"--date", "2/24/2016", "--time", "7:33:46 AM"};
 
 TEST_F(SkyCommandTest, PrintsEveryKeyInOrder) {
-    const Outcome outcome = Run(kStoredMoment);
-    ASSERT_EQ(outcome.code, kExitOk) << outcome.err;
+    const CommandRun outcome = Run(kStoredMoment);
+    ASSERT_EQ(outcome.exitCode, kExitOk) << outcome.err;
     EXPECT_EQ(outcome.err, "");
     std::vector<std::string> keys;
     for (const auto& [key, value] : Lines(outcome.out)) {
@@ -118,8 +112,8 @@ TEST_F(SkyCommandTest, ComputesTheMomentAtTheStartingPlace) {
         {"ascendant", 258.013279607},
         {"vertex", 120.878034206},
     };
-    const Outcome outcome = Run(kStoredMoment);
-    ASSERT_EQ(outcome.code, kExitOk) << outcome.err;
+    const CommandRun outcome = Run(kStoredMoment);
+    ASSERT_EQ(outcome.exitCode, kExitOk) << outcome.err;
     const auto values = Values(outcome.out);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.key);
@@ -136,8 +130,8 @@ TEST_F(SkyCommandTest, ComputesTheMomentAtTheStartingPlace) {
 TEST_F(SkyCommandTest, PlanetaryHourFromTheHandedOverSunTimes) {
     std::vector<std::string> args = kStoredMoment;
     args.insert(args.end(), {"--sun-times", "6:30 AM", "5:45 PM", "6:29 AM", "5:44 PM"});
-    const Outcome outcome = Run(args);
-    ASSERT_EQ(outcome.code, kExitOk) << outcome.err;
+    const CommandRun outcome = Run(args);
+    ASSERT_EQ(outcome.exitCode, kExitOk) << outcome.err;
     const auto values = Values(outcome.out);
     // Day hours of 56 min 15 s from 6:30; 7:33:46 lies in the second, Wednesday's day ruler
     // Mercury rules the first, the Moon the second.
@@ -165,9 +159,9 @@ TEST_F(SkyCommandTest, ReadsTheDateInEachStyleAndRestoresTheOrder) {
     } rows[] = {{"american", "2/24/2016"}, {"european", "24/2/2016"}, {"scientific", "2016/2/24"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.style);
-        const Outcome outcome =
+        const CommandRun outcome =
             Run({"--date", row.date, "--time", "7:33:46 AM", "--style", row.style});
-        ASSERT_EQ(outcome.code, kExitOk) << outcome.err;
+        ASSERT_EQ(outcome.exitCode, kExitOk) << outcome.err;
         EXPECT_EQ(Values(outcome.out).at("julian_day"), "2457442.81511574");
         EXPECT_EQ(astro::GetDateStyle(), 0);
     }
@@ -175,8 +169,8 @@ TEST_F(SkyCommandTest, ReadsTheDateInEachStyleAndRestoresTheOrder) {
 
 TEST_F(SkyCommandTest, TheZoneIsAppliedBeforeTheLocalTime) {
     const auto atGreenwich = Values(Run(kStoredMoment).out);
-    const Outcome outcome = Run({"--date", "2/24/2016", "--time", "2:33:46 AM", "--zone", "5"});
-    ASSERT_EQ(outcome.code, kExitOk) << outcome.err;
+    const CommandRun outcome = Run({"--date", "2/24/2016", "--time", "2:33:46 AM", "--zone", "5"});
+    ASSERT_EQ(outcome.exitCode, kExitOk) << outcome.err;
     const auto west = Values(outcome.out);
     EXPECT_EQ(west.at("local_time"), "2:33:46 AM");
     EXPECT_EQ(west.at("universal_time"), "7:33:46 AM");
@@ -203,9 +197,9 @@ TEST_F(SkyCommandTest, AZoneCarryingTheUniversalDateAcrossTheReform) {
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string("zone ") + row.zone);
         const char* date = row.weekday == std::string("Thursday") ? "1582/10/4" : "1582/10/15";
-        const Outcome outcome =
+        const CommandRun outcome =
             Run({"--date", date, "--style", "scientific", "--time", row.time, "--zone", row.zone});
-        ASSERT_EQ(outcome.code, kExitOk) << outcome.err;
+        ASSERT_EQ(outcome.exitCode, kExitOk) << outcome.err;
         const auto values = Values(outcome.out);
         EXPECT_EQ(values.at("julian_day"), row.julianDay);
         EXPECT_EQ(values.at("universal_time"), row.universalTime);
@@ -214,9 +208,9 @@ TEST_F(SkyCommandTest, AZoneCarryingTheUniversalDateAcrossTheReform) {
 }
 
 TEST_F(SkyCommandTest, ThePlaceMovesTheLocalSiderealTime) {
-    const Outcome outcome = Run({"--date", "2/24/2016", "--time", "7:33:46 AM", "--latitude",
-                                 "51N30 0", "--longitude", "0E0 0"});
-    ASSERT_EQ(outcome.code, kExitOk) << outcome.err;
+    const CommandRun outcome = Run({"--date", "2/24/2016", "--time", "7:33:46 AM", "--latitude",
+                                    "51N30 0", "--longitude", "0E0 0"});
+    ASSERT_EQ(outcome.exitCode, kExitOk) << outcome.err;
     const auto values = Values(outcome.out);
     EXPECT_EQ(values.at("lst_hours"), values.at("gst_hours"));
     EXPECT_NE(values.at("ascendant"), Values(Run(kStoredMoment).out).at("ascendant"));
@@ -225,8 +219,8 @@ TEST_F(SkyCommandTest, ThePlaceMovesTheLocalSiderealTime) {
 TEST_F(SkyCommandTest, JsonHoldsTheSameKeysAsOneObject) {
     std::vector<std::string> args = kStoredMoment;
     args.insert(args.end(), {"--format", "json"});
-    const Outcome outcome = Run(args);
-    ASSERT_EQ(outcome.code, kExitOk) << outcome.err;
+    const CommandRun outcome = Run(args);
+    ASSERT_EQ(outcome.exitCode, kExitOk) << outcome.err;
     const std::string& json = outcome.out;
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.substr(json.size() - 2), "}\n");
@@ -293,8 +287,8 @@ TEST_F(SkyCommandTest, EveryUnreadableTextIsReportedAndNothingPrinted) {
         SCOPED_TRACE(row.message);
         std::vector<std::string> args = {"--date", row.date, "--time", row.time};
         args.insert(args.end(), row.extra.begin(), row.extra.end());
-        const Outcome outcome = Run(args);
-        EXPECT_EQ(outcome.code, kExitFailure);
+        const CommandRun outcome = Run(args);
+        EXPECT_EQ(outcome.exitCode, kExitFailure);
         EXPECT_EQ(outcome.err, row.message);
         EXPECT_EQ(outcome.out, "");
     }
@@ -311,13 +305,13 @@ TEST_F(SkyCommandTest, WrongCallsPrintTheUsage) {
     };
     for (const auto& args : rows) {
         SCOPED_TRACE(args.back());
-        const Outcome outcome = Run(args);
-        EXPECT_EQ(outcome.code, kExitUsage);
+        const CommandRun outcome = Run(args);
+        EXPECT_EQ(outcome.exitCode, kExitUsage);
         EXPECT_NE(outcome.err.find("usage: kalvero-cli sky"), std::string::npos);
         EXPECT_EQ(outcome.out, "");
     }
-    const Outcome help = Run({"--help"});
-    EXPECT_EQ(help.code, kExitOk);
+    const CommandRun help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, kExitOk);
     EXPECT_NE(help.out.find("--sun-times RISE SET NEXT_RISE PREV_SET"), std::string::npos);
 }
 
