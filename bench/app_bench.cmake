@@ -1,18 +1,23 @@
-# Start-up of the main window to the window shown, beside an empty Qt window's.
+# The window benchmarks: each runs in a Qt application on the offscreen platform, with the main of
+# window_bench_main.cpp.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
-kalvero_benchmark(app_startup_bench app_startup_bench.cpp)
-target_link_libraries(app_startup_bench PRIVATE kalvero_app)
-set_tests_properties(app_startup_bench_smoke PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+function(kalvero_window_benchmark name)
+    kalvero_benchmark(${name} ${name}.cpp window_bench_main.cpp)
+    target_link_libraries(${name} PRIVATE kalvero_app Qt6::Widgets)
+    if(BUILD_TESTING)
+        set_tests_properties(${name}_smoke PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    endif()
+endfunction()
+
+# Start-up of the main window to the window shown, beside an empty Qt window's.
+kalvero_window_benchmark(app_startup_bench)
 
 # The timeline's paint of 500 general periods (under one frame, 16 ms).
-kalvero_benchmark(timeline_bench timeline_bench.cpp)
-target_link_libraries(timeline_bench PRIVATE kalvero_app)
-set_tests_properties(timeline_bench_smoke PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+kalvero_window_benchmark(timeline_bench)
 
 # A listing of 500 general periods shown with its markings (under 50 ms).
-kalvero_benchmark(listing_shown_bench listing_shown_bench.cpp)
-target_link_libraries(listing_shown_bench PRIVATE kalvero_app)
-set_tests_properties(listing_shown_bench_smoke PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+kalvero_window_benchmark(listing_shown_bench)
 
 # Whole-process start-up: the kalvero program against an empty Qt window program, in wall time
 # and peak resident memory (within 1.3x).
