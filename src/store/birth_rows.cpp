@@ -1,6 +1,10 @@
 #include "store/birth_rows.h"
 
+#include <QStringList>
 #include <QVariant>
+
+#include <utility>
+#include <vector>
 
 namespace kalvero::store {
 
@@ -30,43 +34,73 @@ std::int32_t ReadInt(const QVariant& value) {
     return static_cast<std::int32_t>(value.toInt());
 }
 
+// A record's stored columns and their values, in one list: the INSERT and UPDATE statements
+// are written from it, so the two bind the same fields in the same order.
+std::vector<std::pair<QString, QVariant>> StoredFields(const BirthRecord& birth) {
+    return {{QStringLiteral("name"), Text(birth.name)},
+            {QStringLiteral("year"), birth.year},
+            {QStringLiteral("month"), birth.month},
+            {QStringLiteral("day"), birth.day},
+            {QStringLiteral("time"), Text(birth.time)},
+            {QStringLiteral("place"), Text(birth.place)},
+            {QStringLiteral("latitude"), OptionalReal(birth.latitude)},
+            {QStringLiteral("longitude"), OptionalReal(birth.longitude)},
+            {QStringLiteral("zone"), Text(birth.zone)},
+            {QStringLiteral("fold"), Text(FoldText(birth.fold))},
+            {QStringLiteral("start_from"), Text(StartFromText(birth.startFrom))},
+            {QStringLiteral("sign"), Text(birth.sign)},
+            {QStringLiteral("general_periods"), birth.generalPeriods},
+            {QStringLiteral("long_sign_names"), birth.longSignNames ? 1 : 0},
+            {QStringLiteral("loose_bond_major"), birth.looseBondMajor ? 1 : 0},
+            {QStringLiteral("date_order"), Text(DateOrderText(birth.dateOrder))},
+            {QStringLiteral("notes"), Text(birth.notes)}};
+}
+
+QStringList StoredColumns() {
+    QStringList columns;
+    for (const auto& field : StoredFields(BirthRecord{})) {
+        columns << field.first;
+    }
+    return columns;
+}
+
 }  // namespace
 
-const QString kBirthColumns = QStringLiteral(
-    "id, name, year, month, day, time, place, latitude, longitude, zone, fold, start_from, sign, "
-    "general_periods, long_sign_names, loose_bond_major, date_order, notes, created, changed");
+const QString kBirthColumns = QStringLiteral("id, ") + StoredColumns().join(QStringLiteral(", ")) +
+                              QStringLiteral(", created, changed");
 
 const QString kSummaryColumns = QStringLiteral("id, name, year, month, day, time, place, changed");
 
-const QString kInsertBirth = QStringLiteral(
-    "INSERT INTO births (name, year, month, day, time, place, latitude, longitude, zone, fold, "
-    "start_from, sign, general_periods, long_sign_names, loose_bond_major, date_order, notes, "
-    "created, changed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+QueryText InsertBirthQuery(const BirthRecord& birth, const QString& created,
+                           const QString& changed) {
+    QStringList columns;
+    QStringList marks;
+    QueryText query;
+    for (auto& [column, value] : StoredFields(birth)) {
+        columns << column;
+        marks << QStringLiteral("?");
+        query.values << std::move(value);
+    }
+    columns << QStringLiteral("created") << QStringLiteral("changed");
+    marks << QStringLiteral("?") << QStringLiteral("?");
+    query.values << created << changed;
+    query.sql = QStringLiteral("INSERT INTO births (%1) VALUES (%2)")
+                    .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    return query;
+}
 
-const QString kUpdateBirth = QStringLiteral(
-    "UPDATE births SET name = ?, year = ?, month = ?, day = ?, time = ?, place = ?, "
-    "latitude = ?, longitude = ?, zone = ?, fold = ?, start_from = ?, sign = ?, "
-    "general_periods = ?, long_sign_names = ?, loose_bond_major = ?, date_order = ?, notes = ?, "
-    "changed = ? WHERE id = ?");
-
-QVariantList BirthValues(const BirthRecord& birth) {
-    return {Text(birth.name),
-            birth.year,
-            birth.month,
-            birth.day,
-            Text(birth.time),
-            Text(birth.place),
-            OptionalReal(birth.latitude),
-            OptionalReal(birth.longitude),
-            Text(birth.zone),
-            Text(FoldText(birth.fold)),
-            Text(StartFromText(birth.startFrom)),
-            Text(birth.sign),
-            birth.generalPeriods,
-            birth.longSignNames ? 1 : 0,
-            birth.looseBondMajor ? 1 : 0,
-            Text(DateOrderText(birth.dateOrder)),
-            Text(birth.notes)};
+QueryText UpdateBirthQuery(const BirthRecord& birth, const QString& changed) {
+    QStringList settings;
+    QueryText query;
+    for (auto& [column, value] : StoredFields(birth)) {
+        settings << column + QStringLiteral(" = ?");
+        query.values << std::move(value);
+    }
+    settings << QStringLiteral("changed = ?");
+    query.values << changed << QVariant::fromValue<qlonglong>(birth.id);
+    query.sql = QStringLiteral("UPDATE births SET %1 WHERE id = ?")
+                    .arg(settings.join(QStringLiteral(", ")));
+    return query;
 }
 
 BirthRecord ReadBirth(const QSqlQuery& query) {

@@ -13,23 +13,22 @@ namespace kalvero::store {
 extern const QString kBirthColumns;
 // The columns ReadSummary reads.
 extern const QString kSummaryColumns;
-// INSERT of a new row from BirthValues plus created and changed.
-extern const QString kInsertBirth;
-// UPDATE of a row from BirthValues plus changed and the id.
-extern const QString kUpdateBirth;
-
-// The record's values in the column order of kInsertBirth and kUpdateBirth (without id and
-// times).
-QVariantList BirthValues(const BirthRecord& birth);
-
-// The record at the query's current row (selected with kBirthColumns).
-BirthRecord ReadBirth(const QSqlQuery& query);
-BirthSummary ReadSummary(const QSqlQuery& query);
 
 // A statement and the values bound to it.
 struct QueryText {
     QString sql;
     QVariantList values;
 };
+
+// The statement that saves the record as a new row with the given times (UTC ISO text).
+QueryText InsertBirthQuery(const BirthRecord& birth, const QString& created,
+                           const QString& changed);
+
+// The statement that writes the record over the row of its id, with the time of the change.
+QueryText UpdateBirthQuery(const BirthRecord& birth, const QString& changed);
+
+// The record at the query's current row (selected with kBirthColumns).
+BirthRecord ReadBirth(const QSqlQuery& query);
+BirthSummary ReadSummary(const QSqlQuery& query);
 
 }  // namespace kalvero::store

@@ -197,9 +197,9 @@ BirthRecord BirthStore::Add(const BirthRecord& birth) {
     BirthRecord saved = birth;
     saved.created = saved.changed = Now();
     WriteTransaction transaction(*connection_);
-    QVariantList values = BirthValues(saved);
-    values << QString::fromStdString(saved.created) << QString::fromStdString(saved.changed);
-    const QSqlQuery query = connection_->Run(kInsertBirth, values);
+    const QueryText insert = InsertBirthQuery(saved, QString::fromStdString(saved.created),
+                                              QString::fromStdString(saved.changed));
+    const QSqlQuery query = connection_->Run(insert.sql, insert.values);
     saved.id = query.lastInsertId().toLongLong();
     transaction.Commit();
     return saved;
@@ -212,9 +212,8 @@ std::size_t BirthStore::AddAll(const std::vector<BirthRecord>& births) {
     const QString now = QString::fromStdString(Now());
     WriteTransaction transaction(*connection_);
     for (const BirthRecord& birth : births) {
-        QVariantList values = BirthValues(birth);
-        values << now << now;
-        connection_->Run(kInsertBirth, values);
+        const QueryText insert = InsertBirthQuery(birth, now, now);
+        connection_->Run(insert.sql, insert.values);
     }
     transaction.Commit();
     return births.size();
@@ -223,10 +222,8 @@ std::size_t BirthStore::AddAll(const std::vector<BirthRecord>& births) {
 BirthRecord BirthStore::Update(const BirthRecord& birth) {
     CheckBirth(birth);
     WriteTransaction transaction(*connection_);
-    QVariantList values = BirthValues(birth);
-    const std::string now = Now();
-    values << QString::fromStdString(now) << QVariant::fromValue<qlonglong>(birth.id);
-    const QSqlQuery query = connection_->Run(kUpdateBirth, values);
+    const QueryText update = UpdateBirthQuery(birth, QString::fromStdString(Now()));
+    const QSqlQuery query = connection_->Run(update.sql, update.values);
     if (query.numRowsAffected() != 1) {
         ThrowUnknownBirth(birth.id);
     }
