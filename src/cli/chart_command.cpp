@@ -88,11 +88,7 @@ int Chart(const ParsedOptions& options, CommandStreams streams) {
     const chart::ChartInput input = ReadChartInput(options, local, streams.err);
     const chart::Ephemeris ephemeris;
     const std::vector<KeyValue> results = Results(chart::CastChart(input, ephemeris));
-    if (format == "json") {
-        PrintKeyValueObject(results, streams.out);
-    } else {
-        PrintKeyValueLines(results, streams.out);
-    }
+    PrintKeyValues(results, format == "json", streams.out);
     return kExitOk;
 }
 

@@ -35,4 +35,12 @@ void PrintKeyValueObject(const std::vector<KeyValue>& results, std::ostream& out
     out << "}\n";
 }
 
+void PrintKeyValues(const std::vector<KeyValue>& results, bool json, std::ostream& out) {
+    if (json) {
+        PrintKeyValueObject(results, out);
+    } else {
+        PrintKeyValueLines(results, out);
+    }
+}
+
 }  // namespace kalvero::cli

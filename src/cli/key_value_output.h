@@ -20,5 +20,7 @@ struct KeyValue {
 
 void PrintKeyValueLines(const std::vector<KeyValue>& results, std::ostream& out);
 void PrintKeyValueObject(const std::vector<KeyValue>& results, std::ostream& out);
+// The object when `json` is true, the lines otherwise.
+void PrintKeyValues(const std::vector<KeyValue>& results, bool json, std::ostream& out);
 
 }  // namespace kalvero::cli

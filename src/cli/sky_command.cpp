@@ -127,11 +127,7 @@ int Sky(const ParsedOptions& options, CommandStreams streams, const rtl::Clock& 
     }
     component.SetAllEntered(true);
     const std::vector<KeyValue> results = CollectResults(component);
-    if (format == "json") {
-        PrintKeyValueObject(results, streams.out);
-    } else {
-        PrintKeyValueLines(results, streams.out);
-    }
+    PrintKeyValues(results, format == "json", streams.out);
     return kExitOk;
 }
 
