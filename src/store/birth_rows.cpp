@@ -103,15 +103,25 @@ QueryText UpdateBirthQuery(const BirthRecord& birth, const QString& changed) {
     return query;
 }
 
+namespace {
+
+// The columns a birth and its summary both begin with: id, name, year, month, day, time, place.
+template <typename Row>
+void ReadHead(const QSqlQuery& query, Row& row) {
+    row.id = query.value(0).toLongLong();
+    row.name = StdText(query.value(1));
+    row.year = ReadInt(query.value(2));
+    row.month = ReadInt(query.value(3));
+    row.day = ReadInt(query.value(4));
+    row.time = StdText(query.value(5));
+    row.place = StdText(query.value(6));
+}
+
+}  // namespace
+
 BirthRecord ReadBirth(const QSqlQuery& query) {
     BirthRecord birth;
-    birth.id = query.value(0).toLongLong();
-    birth.name = StdText(query.value(1));
-    birth.year = ReadInt(query.value(2));
-    birth.month = ReadInt(query.value(3));
-    birth.day = ReadInt(query.value(4));
-    birth.time = StdText(query.value(5));
-    birth.place = StdText(query.value(6));
+    ReadHead(query, birth);
     birth.latitude = ReadOptionalReal(query.value(7));
     birth.longitude = ReadOptionalReal(query.value(8));
     birth.zone = StdText(query.value(9));
@@ -130,13 +140,7 @@ BirthRecord ReadBirth(const QSqlQuery& query) {
 
 BirthSummary ReadSummary(const QSqlQuery& query) {
     BirthSummary birth;
-    birth.id = query.value(0).toLongLong();
-    birth.name = StdText(query.value(1));
-    birth.year = ReadInt(query.value(2));
-    birth.month = ReadInt(query.value(3));
-    birth.day = ReadInt(query.value(4));
-    birth.time = StdText(query.value(5));
-    birth.place = StdText(query.value(6));
+    ReadHead(query, birth);
     birth.changed = StdText(query.value(7));
     return birth;
 }

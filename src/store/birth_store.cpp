@@ -1,5 +1,7 @@
 #include "store/birth_store.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 
 #include "store/birth_rows.h"
@@ -36,6 +38,17 @@ QString LikePattern(const std::string& search) {
     pattern.replace(QLatin1Char('%'), QStringLiteral("\\%"));
     pattern.replace(QLatin1Char('_'), QStringLiteral("\\_"));
     return QLatin1Char('%') + pattern + QLatin1Char('%');
+}
+
+// Every row the query selects, each read by `read`, with room made for `expected` rows.
+template <typename Row>
+std::vector<Row> ReadRows(QSqlQuery query, Row (*read)(const QSqlQuery&), std::int64_t expected) {
+    std::vector<Row> rows;
+    rows.reserve(static_cast<std::size_t>(std::max<std::int64_t>(expected, 0)));
+    while (query.next()) {
+        rows.push_back(read(query));
+    }
+    return rows;
 }
 
 QueryText ListQuery(const QString& columns, const BirthQuery& request) {
@@ -260,29 +273,17 @@ BirthRecord BirthStore::Get(std::int64_t id) const {
 }
 
 std::vector<BirthRecord> BirthStore::List(const BirthQuery& request) const {
-    std::vector<BirthRecord> births;
-    if (request.search.empty()) {
-        births.reserve(static_cast<std::size_t>(Count()));
-    }
+    const std::int64_t expected = request.search.empty() ? Count() : 0;
     const QueryText text = ListQuery(kBirthColumns, request);
-    QSqlQuery query = connection_->Run(text.sql, text.values, StoreProblem::CannotOpen);
-    while (query.next()) {
-        births.push_back(ReadBirth(query));
-    }
-    return births;
+    return ReadRows(connection_->Run(text.sql, text.values, StoreProblem::CannotOpen), ReadBirth,
+                    expected);
 }
 
 std::vector<BirthSummary> BirthStore::ListSummaries(const BirthQuery& request) const {
-    std::vector<BirthSummary> births;
-    if (request.search.empty()) {
-        births.reserve(static_cast<std::size_t>(Count()));
-    }
+    const std::int64_t expected = request.search.empty() ? Count() : 0;
     const QueryText text = ListQuery(kSummaryColumns, request);
-    QSqlQuery query = connection_->Run(text.sql, text.values, StoreProblem::CannotOpen);
-    while (query.next()) {
-        births.push_back(ReadSummary(query));
-    }
-    return births;
+    return ReadRows(connection_->Run(text.sql, text.values, StoreProblem::CannotOpen), ReadSummary,
+                    expected);
 }
 
 std::int64_t BirthStore::Count() const {
