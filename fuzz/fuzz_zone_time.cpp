@@ -1,6 +1,7 @@
 // Zone texts and local clock times: any zone, date, time, longitude and choice of reading gives
-// a finite universal time within a day of the local time, or one of the documented errors. A
-// fixed offset that is read lies within 15 hours and its text form reads as the same offset.
+// a finite universal time within a day of the local time, or one of the documented errors (a
+// longitude off the globe only where local mean time needs it). A fixed offset that is read
+// lies within 15 hours and its text form reads as the same offset.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -72,6 +73,9 @@ void CheckUniversalTime(const chart::CivilDateTime& local, const std::string& zo
     } catch (const chart::EAmbiguousLocalTime&) {
         FUZZ_CHECK(fold == chart::Fold::Refuse);
         return;
+    } catch (const chart::ECoordinateOutOfRange&) {
+        FUZZ_CHECK(!(std::fabs(longitude) <= 180.0));
+        return;
     }
     FUZZ_CHECK(std::isfinite(universal.julianDay));
     FUZZ_CHECK(std::isfinite(universal.zoneOffsetSeconds));
@@ -99,7 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider provider(data, size);
     const chart::Fold fold =
         provider.PickValueInArray({chart::Fold::Refuse, chart::Fold::Earlier, chart::Fold::Later});
-    const double longitude = provider.ConsumeFloatingPointInRange<double>(-180.0, 180.0);
+    // Mostly a longitude on the globe, sometimes any double at all.
+    const double longitude = provider.ConsumeBool()
+                                 ? provider.ConsumeFloatingPointInRange<double>(-180.0, 180.0)
+                                 : provider.ConsumeFloatingPoint<double>();
     const chart::CivilDateTime local = LocalTime(provider);
     const std::string zone = provider.ConsumeRemainingBytesAsString();
     CheckFixedOffset(zone);

@@ -14,6 +14,7 @@
 
 #include "calendar/date.h"
 #include "chart/chart_errors.h"
+#include "chart/place.h"
 #include "chart/zone_offset_text.h"
 #include "periods/birth_moment.h"
 #include "periods/listing_error.h"
@@ -165,6 +166,7 @@ UniversalTime ZoneUniversalTime(const CivilDateTime& local, const std::string& z
         chosen = fold == Fold::Earlier ? info.first : info.second;
     }
     if (chosen.abbrev == "LMT") {
+        CheckCoordinates(0.0, longitude);
         return Universal(localSeconds, MeanTimeOffsetSeconds(longitude), "LMT");
     }
     return Universal(localSeconds, static_cast<double>(chosen.offset.count()), chosen.abbrev);

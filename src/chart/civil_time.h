@@ -38,7 +38,8 @@ void CheckCivilDateTime(const CivilDateTime& local);
 // east positive: longitude / 15 hours) is used and the abbreviation is "LMT".
 // Throws EInvalidLocalTime (see CheckCivilDateTime), EUnknownZone, ESkippedLocalTime for a
 // time the clocks skipped, EAmbiguousLocalTime for one they showed twice unless `fold` says
-// which reading to take.
+// which reading to take, ECoordinateOutOfRange where local mean time applies and the longitude
+// is not a number from -180 to 180.
 UniversalTime ToUniversalTime(const CivilDateTime& local, const std::string& zone, double longitude,
                               Fold fold);
 

@@ -1,6 +1,7 @@
 // Local clock times to universal time over the system's tzdata: the zone table.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -215,6 +216,38 @@ TEST(ZoneConversion, DoubledTimeWithoutAChoiceIsRefused) {
                      "clocks went back from 03:00 to 02:00 (CEST to CET). The earlier reading "
                      "(CEST) is 00:30 UT, the later (CET) 01:30 UT; choose earlier or later.");
     }
+}
+
+// Local mean time is read from the birth place's longitude, so a longitude off the globe or no
+// number at all is refused where mean time applies; elsewhere the longitude is not used.
+TEST(ZoneConversion, MeanTimeNeedsALongitudeOnTheGlobe) {
+    const CivilDateTime meanTimeEra{1850, 1, 1, 12, 0, 0};
+    const struct {
+        double longitude;
+        const char* message;
+    } rows[] = {
+        {std::numeric_limits<double>::quiet_NaN(),
+         "The longitude must lie between -180 and 180 degrees, not not a number"},
+        {std::numeric_limits<double>::infinity(),
+         "The longitude must lie between -180 and 180 degrees, not not a number"},
+        {181.0, "The longitude must lie between -180 and 180 degrees, not 181"},
+        {-180.5, "The longitude must lie between -180 and 180 degrees, not -180.5"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        try {
+            ToUniversalTime(meanTimeEra, "Europe/Berlin", row.longitude, Fold::Refuse);
+            ADD_FAILURE() << "accepted";
+        } catch (const ECoordinateOutOfRange& error) {
+            EXPECT_STREQ(error.what(), row.message);
+        }
+        const UniversalTime standard =
+            ToUniversalTime({2021, 1, 15, 12, 0, 0}, "Europe/Berlin", row.longitude, Fold::Refuse);
+        EXPECT_EQ(standard.zoneAbbreviation, "CET");
+        EXPECT_EQ(standard.universal.hour, 11);
+    }
+    EXPECT_EQ(ToUniversalTime(meanTimeEra, "Europe/Berlin", 180.0, Fold::Refuse).zoneOffsetSeconds,
+              43200.0);
 }
 
 struct BadInput {
