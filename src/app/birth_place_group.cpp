@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
-#include <charconv>
 #include <string>
 
 #include "app/place_search_runner.h"
 #include "chart/chart_errors.h"
 #include "chart/decimal_degrees_text.h"
+#include "rtl/shortest_number_text.h"
 
 namespace kalvero::app {
 
@@ -24,9 +24,7 @@ QString MatchText(const chart::Place& place) {
 }
 
 QString DegreesText(double degrees) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, degrees);
-    return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
+    return QString::fromStdString(rtl::ShortestNumberText(degrees));
 }
 
 double ReadDegrees(const QLineEdit& field, const char* what) {
