@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(code == cli::kExitOk || code == cli::kExitFailure || code == cli::kExitUsage);
     FUZZ_CHECK(code == cli::kExitOk || !err.str().empty());
-    FUZZ_CHECK(astro::GetDateStyle() == 0);
+    FUZZ_CHECK(astro::GetDateStyle() == calendar::DateStyle::American);
     rtl::resetFormatSettings();
     return 0;
 }

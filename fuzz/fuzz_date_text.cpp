@@ -16,7 +16,7 @@ using namespace kalvero;
 namespace {
 
 void CheckReader(const std::string& text, calendar::DateStyle style) {
-    const auto fields = astro::date_text::ReadDateText(text, static_cast<std::uint8_t>(style));
+    const auto fields = astro::date_text::ReadDateText(text, style);
     if (!fields || fields->month < 0 || fields->day < 0) {
         return;
     }
@@ -25,14 +25,14 @@ void CheckReader(const std::string& text, calendar::DateStyle style) {
     if (written.size() > 12) {
         return;
     }
-    const auto again = astro::date_text::ReadDateText(written, static_cast<std::uint8_t>(style));
+    const auto again = astro::date_text::ReadDateText(written, style);
     FUZZ_CHECK(again.has_value());
     FUZZ_CHECK(again->year == fields->year && again->month == fields->month &&
                again->day == fields->day);
 }
 
 void CheckComponent(const std::string& text, calendar::DateStyle style) {
-    astro::SetDateStyle(static_cast<std::uint8_t>(style));
+    astro::SetDateStyle(style);
     const rtl::FixedClock clock(42424.25);
     astro::TKestDateTime component(clock);
     const double before = component.GetJulianDate();
@@ -45,7 +45,7 @@ void CheckComponent(const std::string& text, calendar::DateStyle style) {
         FUZZ_CHECK(!component.GetLocalDate().empty());
         FUZZ_CHECK(component.GetTimeLMT() == "6:00:00 AM");
     }
-    astro::SetDateStyle(0);
+    astro::SetDateStyle(calendar::DateStyle::American);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TFormTavrel::TFormTavrel(const rtl::Clock& clock, QWidget* parent)
       errorDisplay_(std::make_unique<MessageBoxErrorDisplay>(this)) {
     BuildLayout();
     BuildChartGroups();
-    astro::SetDateStyle(static_cast<std::uint8_t>(SelectedDateStyle()));
+    astro::SetDateStyle(SelectedDateStyle());
     DateTime = std::make_unique<astro::TKestDateTime>(clock_);
     ApplyStoredComponentValues(*DateTime);
     ConnectHandlers();
@@ -128,14 +128,14 @@ void TFormTavrel::DisableClearListButtons() {
     btnClearList->setEnabled(false);
 }
 
-int TFormTavrel::SelectedDateStyle() const {
+calendar::DateStyle TFormTavrel::SelectedDateStyle() const {
     if (rbEuropean->isChecked()) {
-        return 1;
+        return calendar::DateStyle::European;
     }
     if (rbAmerican->isChecked()) {
-        return 0;
+        return calendar::DateStyle::American;
     }
-    return 2;
+    return calendar::DateStyle::Scientific;
 }
 
 }  // namespace kalvero::app

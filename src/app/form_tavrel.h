@@ -9,6 +9,7 @@
 #include "app/error_display.h"
 #include "app/print_dialog.h"
 #include "app/start_from_choice.h"
+#include "calendar/date_style.h"
 #include "periods/period_listing.h"
 
 class QFrame;
@@ -244,7 +245,7 @@ class TFormTavrel : public QWidget {
 
     // The date style as the component's date order (0 month/day/year, 1 day/month/year,
     // 2 year/month/day).
-    int SelectedDateStyle() const;
+    calendar::DateStyle SelectedDateStyle() const;
     // Hands the date and time fields to the component, refusing unreadable text.
     void EnterDateAndTime();
     // What the listing reads from the controls.
@@ -259,7 +260,8 @@ class TFormTavrel : public QWidget {
     QMenu* viewMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QVBoxLayout* leftColumn_ = nullptr;
-    int shownDateStyle_ = 0;  // the date style the date field's text is written in
+    calendar::DateStyle shownDateStyle_ =
+        calendar::DateStyle::American;  // the date style the date field's text is written in
     QSplitter* rightArea_ = nullptr;
 
     std::unique_ptr<QSettings> settings_;

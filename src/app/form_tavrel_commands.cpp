@@ -5,10 +5,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
+#include <vector>
 
 #include "app/form_tavrel.h"
-#include "astro/date_text.h"
 #include "app/periods_in_time.h"
+#include "astro/date_text.h"
+#include "astro/date_time_entry.h"
 #include "astro/exceptions.h"
 #include "astro/kest_date_time.h"
 #include "astro/module_settings.h"
@@ -52,8 +54,8 @@ void CheckSupportedJulianDay(double julianDay, const std::string& text) {
 // A date text the component can read but whose numbers name no date of the calendar in force
 // (a thirteenth month, a 31 February, a year after 9999) is refused with the system's message;
 // the component would carry it over into a neighbouring day.
-void CheckReadableDate(const std::string& text, int dateStyle) {
-    const auto fields = astro::date_text::ReadDateText(text, static_cast<std::uint8_t>(dateStyle));
+void CheckReadableDate(const std::string& text, calendar::DateStyle dateStyle) {
+    const auto fields = astro::date_text::ReadDateText(text, dateStyle);
     if (fields) {
         periods::CheckBirthDate({fields->year, fields->month, fields->day});
     }
@@ -68,7 +70,7 @@ void TFormTavrel::FormCreate(QObject* /*Sender*/) {
     DisableClearListButtons();
     GetCurrentDateTime();
 
-    astro::SetDateStyle(static_cast<std::uint8_t>(SelectedDateStyle()));
+    astro::SetDateStyle(SelectedDateStyle());
     DateTime->SetLocalDate(EditDate->text().toStdString());
     DateTime->SetTimeLMT(EditTime->text().toStdString());
     DateTime->SetAllEntered(true);
@@ -85,30 +87,21 @@ void TFormTavrel::FormCreate(QObject* /*Sender*/) {
 void TFormTavrel::GetCurrentDateTime() {
     rtl::FormatSettings& settings = rtl::formatSettings();
     settings.dateSeparator = '/';
-    settings.shortDateFormat =
-        calendar::ShortDateFormat(static_cast<calendar::DateStyle>(SelectedDateStyle()));
+    settings.shortDateFormat = calendar::ShortDateFormat(SelectedDateStyle());
     const double now = clock_.Now();
     EditDate->setText(ToQString(rtl::DateToStr(now)));
     EditTime->setText(ToQString(rtl::TimeToStr(now)));
 }
 
 void TFormTavrel::EnterDateAndTime() {
-    astro::SetDateStyle(static_cast<std::uint8_t>(SelectedDateStyle()));
+    astro::SetDateStyle(SelectedDateStyle());
     const std::string dateText = EditDate->text().toStdString();
-    const std::string timeText = EditTime->text().toStdString();
-    const double heldMoment = DateTime->GetJulianDate();
-
     CheckReadableDate(dateText, SelectedDateStyle());
-    DateTime->SetDateException(false);
-    DateTime->SetTimeException(false);
-    DateTime->SetLocalDate(dateText);
-    if (DateTime->GetDateException()) {
-        throw rtl::EConvertError("'" + dateText + "' is not a valid date");
-    }
-    DateTime->SetTimeLMT(timeText);
-    if (DateTime->GetTimeException()) {
-        DateTime->SetJulianDate(heldMoment);
-        throw rtl::EConvertError("'" + timeText + "' is not a valid time");
+    // One message box: the date's message when both texts are unreadable.
+    const std::vector<std::string> messages =
+        astro::EnterLocalDateAndTime(*DateTime, dateText, EditTime->text().toStdString());
+    if (!messages.empty()) {
+        throw rtl::EConvertError(messages.front());
     }
     DateTime->SetAllEntered(true);
     EditJD->setText(ToQString(rtl::FloatToStr(DateTime->GetJulianDate())));
@@ -126,7 +119,7 @@ void TFormTavrel::btnShowDateClick(QObject* /*Sender*/) {
     const std::string julianText = EditJD->text().toStdString();
     const double julianDay = rtl::StrToFloat(julianText);
     CheckSupportedJulianDay(julianDay, julianText);
-    astro::SetDateStyle(static_cast<std::uint8_t>(SelectedDateStyle()));
+    astro::SetDateStyle(SelectedDateStyle());
     DateTime->SetJulianDate(julianDay);
     DateTime->SetAllEntered(true);
     EditDate->setText(ToQString(DateTime->GetLocalDate()));

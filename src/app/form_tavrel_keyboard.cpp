@@ -120,28 +120,25 @@ void TFormTavrel::DescribeControls() {
 }
 
 void TFormTavrel::ShowDatePlaceholder() {
-    EditDate->setPlaceholderText(
-        DatePlaceholder(static_cast<calendar::DateStyle>(SelectedDateStyle())));
+    EditDate->setPlaceholderText(DatePlaceholder(SelectedDateStyle()));
 }
 
 void TFormTavrel::DateStyleChosen() {
-    const int chosen = SelectedDateStyle();
-    const int before = std::exchange(shownDateStyle_, chosen);
+    const calendar::DateStyle chosen = SelectedDateStyle();
+    const calendar::DateStyle before = std::exchange(shownDateStyle_, chosen);
     ShowDatePlaceholder();
     if (before == chosen) {
         return;
     }
     // A readable date is written again in the new order, so the date itself stays the same.
-    const auto fields = astro::date_text::ReadDateText(EditDate->text().toStdString(),
-                                                       static_cast<std::uint8_t>(before));
+    const auto fields = astro::date_text::ReadDateText(EditDate->text().toStdString(), before);
     if (!fields || !calendar::IsSupportedYear(fields->year) ||
         !calendar::DateExists(fields->year, fields->month, fields->day)) {
         return;
     }
-    const std::string rewritten = calendar::FormatDate(fields->year, fields->month, fields->day,
-                                                       static_cast<calendar::DateStyle>(chosen));
-    const auto readBack =
-        astro::date_text::ReadDateText(rewritten, static_cast<std::uint8_t>(chosen));
+    const std::string rewritten =
+        calendar::FormatDate(fields->year, fields->month, fields->day, chosen);
+    const auto readBack = astro::date_text::ReadDateText(rewritten, chosen);
     if (readBack && readBack->year == fields->year && readBack->month == fields->month &&
         readBack->day == fields->day) {
         EditDate->setText(QString::fromStdString(rewritten));

@@ -31,10 +31,7 @@ void ShowRows(QListWidget& list, const std::vector<std::string>& rows) {
 }  // namespace
 
 periods::RowStyle TFormTavrel::SelectedRowStyle() const {
-    // The rows' date style for each date order of the component (see SelectedDateStyle).
-    constexpr periods::DateStyle kRowDateStyles[] = {
-        periods::DateStyle::American, periods::DateStyle::European, periods::DateStyle::Scientific};
-    return {SwitchSignLength->isChecked(), kRowDateStyles[SelectedDateStyle()]};
+    return {SwitchSignLength->isChecked(), SelectedDateStyle()};
 }
 
 periods::GeneralListingInput TFormTavrel::GeneralListingInputFromControls() const {

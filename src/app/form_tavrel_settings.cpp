@@ -30,7 +30,7 @@ void TFormTavrel::SaveChoices() {
     if (!settings_) {
         return;
     }
-    settings_->setValue(QStringLiteral("dateStyle"), SelectedDateStyle());
+    settings_->setValue(QStringLiteral("dateStyle"), static_cast<int>(SelectedDateStyle()));
     settings_->setValue(QStringLiteral("longSignNames"), SwitchSignLength->isChecked());
     settings_->setValue(QStringLiteral("looseBondInMajor"), SwitchLooseBondMajor->isChecked());
     settings_->setValue(QStringLiteral("numberOfPeriods"), EditNumMajPeriods->text());

@@ -25,7 +25,7 @@ std::string Cut(const std::array<char, kFieldSize>& field, std::size_t first, st
 
 }  // namespace
 
-std::optional<DateFields> ReadDateText(std::string_view text, std::uint8_t dateStyle) {
+std::optional<DateFields> ReadDateText(std::string_view text, calendar::DateStyle dateStyle) {
     const std::string prepared = rtl::Trim(rtl::UpperCase(text));
     if (prepared.size() > kLongestText) {
         return std::nullopt;
@@ -33,7 +33,8 @@ std::optional<DateFields> ReadDateText(std::string_view text, std::uint8_t dateS
     std::array<char, kFieldSize> field{};
     prepared.copy(field.data(), kLongestText);
 
-    const std::size_t start = (dateStyle == 2 && field[0] == '-') ? 1 : 0;
+    const bool yearFirst = dateStyle == calendar::DateStyle::Scientific;
+    const std::size_t start = (yearFirst && field[0] == '-') ? 1 : 0;
     std::size_t first = 0;
     std::size_t second = 0;
     int separatorsFound = 0;
@@ -62,10 +63,10 @@ std::optional<DateFields> ReadDateText(std::string_view text, std::uint8_t dateS
         Cut(field, second + 1, end)};
     // Which part holds the day, the month and the year.
     std::size_t dayPart = 1, monthPart = 0, yearPart = 2;
-    if (dateStyle == 1) {
+    if (dateStyle == calendar::DateStyle::European) {
         dayPart = 0;
         monthPart = 1;
-    } else if (dateStyle == 2) {
+    } else if (yearFirst) {
         yearPart = 0;
         monthPart = 1;
         dayPart = 2;

@@ -49,8 +49,7 @@ void TKestDateTime::JulianToLDate() {
     fMonth = local->month;
     fDay = local->day;
     fLMT = static_cast<double>(local->timeOfDay);
-    FLocalDate =
-        calendar::FormatDate(fYear, fMonth, fDay, static_cast<calendar::DateStyle>(GetDateStyle()));
+    FLocalDate = calendar::FormatDate(fYear, fMonth, fDay, GetDateStyle());
 }
 
 void TKestDateTime::JulianToGDate() {

@@ -4,7 +4,7 @@ namespace kalvero::astro {
 namespace {
 
 struct ModuleSettings {
-    std::uint8_t dateStyle = 0;
+    calendar::DateStyle dateStyle = calendar::DateStyle::American;
     bool hourSect = false;
 };
 
@@ -15,10 +15,10 @@ ModuleSettings& settings() {
 
 }  // namespace
 
-std::uint8_t GetDateStyle() {
+calendar::DateStyle GetDateStyle() {
     return settings().dateStyle;
 }
-void SetDateStyle(std::uint8_t style) {
+void SetDateStyle(calendar::DateStyle style) {
     settings().dateStyle = style;
 }
 bool GetHourSect() {

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <cstdint>
+#include "calendar/date_style.h"
 
 namespace kalvero::astro {
 
 // Process-wide settings shared by every component instance.
-// The component date order: 0 month/day/year, 1 day/month/year, 2 year/month/day; any other
-// value reads and writes dates like 0. A host keeps it in step with its own date style.
-std::uint8_t GetDateStyle();
-void SetDateStyle(std::uint8_t style);
+// The component date order, a byte (the style's number): American month/day/year (0),
+// European day/month/year (1), Scientific year/month/day (2); any other value reads and writes
+// dates like American. A host keeps it in step with its own date style.
+calendar::DateStyle GetDateStyle();
+void SetDateStyle(calendar::DateStyle style);
 
 // The planetary-hour sect switch; false unless a host changes it.
 bool GetHourSect();

@@ -44,7 +44,7 @@ calendar::DateStyle ParseStyleOption(const std::string& text) {
 ComponentDateStyle::ComponentDateStyle(calendar::DateStyle style)
     : savedOrder_(astro::GetDateStyle()),
       savedShortDateFormat_(rtl::formatSettings().shortDateFormat) {
-    astro::SetDateStyle(static_cast<std::uint8_t>(style));
+    astro::SetDateStyle(style);
     rtl::formatSettings().shortDateFormat = calendar::ShortDateFormat(style);
 }
 

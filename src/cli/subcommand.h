@@ -36,7 +36,7 @@ class ComponentDateStyle {
     ComponentDateStyle& operator=(const ComponentDateStyle&) = delete;
 
   private:
-    std::uint8_t savedOrder_;
+    calendar::DateStyle savedOrder_;
     std::string savedShortDateFormat_;
 };
 

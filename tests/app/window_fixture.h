@@ -60,7 +60,7 @@ class OpenWindow {
   private:
     static rtl::FixedClock ResetSettingsThenClock(double serial) {
         rtl::resetFormatSettings();
-        astro::SetDateStyle(0);
+        astro::SetDateStyle(calendar::DateStyle::American);
         return rtl::FixedClock(serial);
     }
 

@@ -190,7 +190,7 @@ TEST_F(JulianToDateTest, LocalDateTextFollowsTheDateOrder) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
-        SetDateStyle(row.style);
+        SetDateStyle(calendar::DateStyle{row.style});
         component_.SetJulianDate(row.julianDay);
         EXPECT_EQ(component_.GetLocalDate(), row.text);
     }

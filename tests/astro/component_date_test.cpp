@@ -85,7 +85,7 @@ TEST_F(LocalDateTest, TextFormsInTheOtherOrders) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
-        SetDateStyle(row.style);
+        SetDateStyle(calendar::DateStyle{row.style});
         component_.SetLocalDate(row.text);
         EXPECT_FALSE(component_.GetDateException());
         EXPECT_EQ(component_.GetLocalYear(), row.year);
@@ -107,7 +107,7 @@ TEST_F(LocalDateTest, UnreadableTextSetsTheFlagAndChangesNothing) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
-        SetDateStyle(row.style);
+        SetDateStyle(calendar::DateStyle{row.style});
         const Snapshot before = Snapshot::Of(component_);
         component_.SetDateException(false);
         component_.SetLocalDate(row.text);

@@ -151,7 +151,7 @@ TEST_F(JulianCommandTest, StyleOrdersTheDateAndLeavesTheSharedSettingsAsTheyWere
         SCOPED_TRACE(row.style);
         const CommandRun outcome = Run(RunDateCommand, {"--jd", "2457442.5", "--style", row.style});
         EXPECT_EQ(outcome.out.substr(0, outcome.out.find('\n') + 1), row.date);
-        EXPECT_EQ(astro::GetDateStyle(), 0);
+        EXPECT_EQ(astro::GetDateStyle(), calendar::DateStyle::American);
         EXPECT_EQ(rtl::formatSettings().shortDateFormat, "m/d/yyyy");
     }
 }

@@ -163,7 +163,7 @@ TEST_F(SkyCommandTest, ReadsTheDateInEachStyleAndRestoresTheOrder) {
             Run({"--date", row.date, "--time", "7:33:46 AM", "--style", row.style});
         ASSERT_EQ(outcome.exitCode, kExitOk) << outcome.err;
         EXPECT_EQ(Values(outcome.out).at("julian_day"), "2457442.81511574");
-        EXPECT_EQ(astro::GetDateStyle(), 0);
+        EXPECT_EQ(astro::GetDateStyle(), calendar::DateStyle::American);
     }
 }
 

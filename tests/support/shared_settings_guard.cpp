@@ -8,7 +8,7 @@ namespace {
 
 void ResetSharedSettings() {
     rtl::resetFormatSettings();
-    astro::SetDateStyle(0);
+    astro::SetDateStyle(calendar::DateStyle::American);
     astro::SetHourSect(false);
 }
 
