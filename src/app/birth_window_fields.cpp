@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <cmath>
 #include <cstdio>
 
@@ -15,6 +14,7 @@
 #include "app/start_from_choice.h"
 #include "app/toggle_switch.h"
 #include "astro/kest_date_time.h"
+#include "calendar/date_style.h"
 #include "periods/chronocrator.h"
 #include "rtl/time_text.h"
 
@@ -31,34 +31,6 @@ std::string TimeOfDayText(double fraction) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", whole / 3600, whole / 60 % 60, whole % 60);
     return text;
-}
-
-store::DateOrder SelectedOrder(const TFormTavrel& form) {
-    if (form.rbEuropean->isChecked()) {
-        return store::DateOrder::European;
-    }
-    return form.rbScientific->isChecked() ? store::DateOrder::Scientific
-                                          : store::DateOrder::American;
-}
-
-QString DateInOrder(const store::BirthRecord& birth) {
-    const QString y = QString::number(birth.year);
-    const QString m = QString::number(birth.month);
-    const QString d = QString::number(birth.day);
-    switch (birth.dateOrder) {
-        case store::DateOrder::European:
-            return d + '/' + m + '/' + y;
-        case store::DateOrder::Scientific:
-            return y + '/' + m + '/' + d;
-        case store::DateOrder::American:
-            break;
-    }
-    return m + '/' + d + '/' + y;
-}
-
-void SelectOrder(TFormTavrel& form, store::DateOrder order) {
-    QRadioButton* const buttons[] = {form.rbAmerican, form.rbEuropean, form.rbScientific};
-    buttons[static_cast<int>(order)]->setChecked(true);
 }
 
 store::Fold StoredFold(chart::Fold fold) {
@@ -133,7 +105,7 @@ store::BirthRecord ReadBirthFromWindow(TFormTavrel& form, store::BirthRecord bas
     base.month = form.DateTime->GetLocalMonth();
     base.day = form.DateTime->GetLocalDay();
     base.time = TimeOfDayText(rtl::StrToTime(form.EditTime->text().toStdString()));
-    base.dateOrder = SelectedOrder(form);
+    base.dateOrder = form.SelectedDateStyle();
     base.longSignNames = form.SwitchSignLength->isChecked();
     base.looseBondMajor = form.SwitchLooseBondMajor->isChecked();
     base.sign = form.lblSign->text().toStdString();
@@ -148,9 +120,10 @@ store::BirthRecord ReadBirthFromWindow(TFormTavrel& form, store::BirthRecord bas
 }
 
 void WriteBirthToWindow(TFormTavrel& form, const store::BirthRecord& birth) {
-    SelectOrder(form, birth.dateOrder);
+    form.SelectDateStyle(birth.dateOrder);
     form.EditName->setText(QString::fromStdString(birth.name));
-    form.EditDate->setText(DateInOrder(birth));
+    form.EditDate->setText(QString::fromStdString(
+        calendar::FormatDate(birth.year, birth.month, birth.day, birth.dateOrder)));
     const double fraction = rtl::StrToTime(birth.time);
     form.EditTime->setText(QString::fromStdString(rtl::TimeToStr(fraction)));
     form.EditNumMajPeriods->setText(QString::number(birth.generalPeriods));

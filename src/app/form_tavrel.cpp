@@ -138,4 +138,18 @@ calendar::DateStyle TFormTavrel::SelectedDateStyle() const {
     return calendar::DateStyle::Scientific;
 }
 
+void TFormTavrel::SelectDateStyle(calendar::DateStyle style) {
+    switch (style) {
+        case calendar::DateStyle::European:
+            rbEuropean->setChecked(true);
+            return;
+        case calendar::DateStyle::Scientific:
+            rbScientific->setChecked(true);
+            return;
+        case calendar::DateStyle::American:
+            break;
+    }
+    rbAmerican->setChecked(true);
+}
+
 }  // namespace kalvero::app

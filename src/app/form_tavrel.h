@@ -95,6 +95,10 @@ class TFormTavrel : public QWidget {
     const periods::GeneralList& LastListing() const { return generalList_; }
     PeriodsInTime& periodsInTime() const { return *periodsInTime_; }
 
+    // The date style of the Date Style buttons, which is also the component's date order.
+    calendar::DateStyle SelectedDateStyle() const;
+    void SelectDateStyle(calendar::DateStyle style);
+
     // Window steps.
     void FormCreate(QObject* Sender);
     void FormShow(QObject* Sender);
@@ -243,9 +247,6 @@ class TFormTavrel : public QWidget {
     void StartFromChanged(StartFrom choice);
     void PlacePeriodsInTime();
 
-    // The date style as the component's date order (0 month/day/year, 1 day/month/year,
-    // 2 year/month/day).
-    calendar::DateStyle SelectedDateStyle() const;
     // Hands the date and time fields to the component, refusing unreadable text.
     void EnterDateAndTime();
     // What the listing reads from the controls.
@@ -260,8 +261,8 @@ class TFormTavrel : public QWidget {
     QMenu* viewMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QVBoxLayout* leftColumn_ = nullptr;
-    calendar::DateStyle shownDateStyle_ =
-        calendar::DateStyle::American;  // the date style the date field's text is written in
+    // The date style the date field's text is written in.
+    calendar::DateStyle shownDateStyle_ = calendar::DateStyle::American;
     QSplitter* rightArea_ = nullptr;
 
     std::unique_ptr<QSettings> settings_;

@@ -1,7 +1,6 @@
 // The user's choices remembered between runs: date style, sign name length, the switches, the
 // number of periods, the window's size and the boundary between the lists.
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QSettings>
 #include <QSplitter>
 
@@ -12,10 +11,9 @@ namespace kalvero::app {
 
 void TFormTavrel::RememberChoicesIn(std::unique_ptr<QSettings> settings) {
     settings_ = std::move(settings);
-    QRadioButton* const styles[] = {rbAmerican, rbEuropean, rbScientific};
     const int style = settings_->value(QStringLiteral("dateStyle"), 0).toInt();
-    if (style >= 0 && style < 3) {
-        styles[style]->setChecked(true);
+    if (style >= 0 && style <= static_cast<int>(calendar::DateStyle::Scientific)) {
+        SelectDateStyle(static_cast<calendar::DateStyle>(style));
     }
     SwitchSignLength->setChecked(settings_->value(QStringLiteral("longSignNames"), false).toBool());
     SwitchLooseBondMajor->setChecked(

@@ -6,6 +6,7 @@
 #include "app/arc_dial.h"
 #include "app/toggle_switch.h"
 #include "astro/kest_date_time.h"
+#include "periods/period_listing.h"
 #include "window_fixture.h"
 
 using kalvero::app::testing::Click;
@@ -28,6 +29,38 @@ void EnterWorkedExample(OpenWindow& window) {
     TypeInto(window->EditTime, QStringLiteral("7:33:46 AM"));
 }
 
+QStringList ToQStringList(const std::vector<std::string>& rows) {
+    QStringList texts;
+    for (const std::string& row : rows) {
+        texts.append(QString::fromStdString(row));
+    }
+    return texts;
+}
+
+// What the listing core is given for the worked example with the window's default controls.
+kalvero::periods::GeneralListingInput WorkedExampleInput() {
+    kalvero::periods::GeneralListingInput input;
+    input.birth = {2016, 2, 24};
+    input.timeText = "7:33:46 AM";
+    return input;
+}
+
+// The general list the listing core writes for an input, asked directly: the window must show
+// these rows as they are (the core's own tests prove the rows).
+QStringList CoreGeneralRows(const kalvero::periods::GeneralListingInput& input) {
+    kalvero::periods::GeneralList list;
+    kalvero::periods::ListGeneralPeriods(input, list);
+    return ToQStringList(list.rows);
+}
+
+// The level 3-4 list the listing core opens for a position of that general list.
+QStringList CoreLevel34Rows(const kalvero::periods::GeneralListingInput& input, int position) {
+    kalvero::periods::GeneralList list;
+    kalvero::periods::ListGeneralPeriods(input, list);
+    return ToQStringList(
+        kalvero::periods::OpenPeriodRow(position, list.rowTable, input.name, input.style).rows);
+}
+
 // Drags the dial's pointer to the direction of a value and lets go: 0 points left, 90 down.
 void TurnDialTo(kalvero::app::TArcDial* dial, double degrees) {
     const QPoint target = kalvero::app::testing::PointAtDialValue(degrees);
@@ -42,8 +75,7 @@ class FormListingTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void workedExampleListsItsRows_data();
-    void workedExampleListsItsRows();
+    void workedExampleListsTheCoreRows();
     void typedBirthDateIsListedStraightAway();
     void namesAndDateStylesFollowTheControls_data();
     void namesAndDateStylesFollowTheControls();
@@ -63,43 +95,14 @@ class FormListingTest : public QObject {
     void dialSnapsOnRightButtonRelease();
 };
 
-void FormListingTest::workedExampleListsItsRows_data() {
-    QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("row");
-
-    QTest::newRow("title") << 0 << "General and Sub Period Releasings For:";
-    QTest::newRow("name") << 1 << "Your Name Here";
-    QTest::newRow("blank") << 2 << " ";
-    QTest::newRow("Aries general period") << 3 << "Ar major and sub begin 2/24/2016";
-    QTest::newRow("first sub-period row") << 4 << k8 + "Ta sub begins 5/19/2017";
-    QTest::newRow("Gemini sub") << 5 << k8 + "Ge sub begins 1/14/2018";
-    QTest::newRow("Cancer sub") << 6 << k8 + "Cn sub begins 9/6/2019";
-    QTest::newRow("Leo sub") << 7 << k8 + "Le sub begins 9/25/2021";
-    QTest::newRow("Virgo sub") << 8 << k8 + "Vi sub begins 4/18/2023";
-    QTest::newRow("Libra sub") << 9 << k8 + "Li sub begins 12/8/2024";
-    QTest::newRow("Scorpio sub") << 10 << k8 + "Sc sub begins 8/5/2025";
-    QTest::newRow("Sagittarius sub") << 11 << k8 + "Sa sub begins 10/29/2026";
-    QTest::newRow("Capricorn sub") << 12 << k8 + "Cp sub begins 10/24/2027";
-    QTest::newRow("Aquarius sub") << 13 << k8 + "Aq sub begins 1/11/2030";
-    QTest::newRow("Taurus general period") << 14 << "Ta major and sub begin 12/7/2030";
-    QTest::newRow("Gemini general period") << 20 << "Ge major and sub begin 10/26/2038";
-    QTest::newRow("twelfth Gemini sub") << 31 << k8 + "Ta sub begins 6/29/2055";
-    QTest::newRow("bond loosed to Sagittarius") << 32 << k8 + "Sa sub begins 2/24/2056";
-    QTest::newRow("then Capricorn") << 33 << k8 + "Cp sub begins 2/18/2057";
-    QTest::newRow("Cancer general period") << 34 << "Cn major and sub begin 7/13/2058";
-}
-
-void FormListingTest::workedExampleListsItsRows() {
-    QFETCH(int, position);
-    QFETCH(QString, row);
+void FormListingTest::workedExampleListsTheCoreRows() {
     OpenWindow window(Serial(2020, 7, 1, 9, 0, 0));
     EnterWorkedExample(window);
 
     Click(window->btnCalculateTavrel);
 
     QCOMPARE(window.errors(), QStringList());
-    QCOMPARE(window->ListBoxTavrel->count(), 153);
-    QCOMPARE(window->ListBoxTavrel->item(position)->text(), row);
+    QCOMPARE(Rows(window->ListBoxTavrel), CoreGeneralRows(WorkedExampleInput()));
 }
 
 void FormListingTest::typedBirthDateIsListedStraightAway() {
@@ -119,25 +122,21 @@ void FormListingTest::namesAndDateStylesFollowTheControls_data() {
     QTest::addColumn<bool>("longNames");
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("date");
-    QTest::addColumn<QString>("general");
-    QTest::addColumn<QString>("sub");
+    QTest::addColumn<int>("dateStyle");
 
     QTest::newRow("long names, European")
         << true << "rbEuropean"
-        << "24/2/2016"
-        << "Aries major and sub begin 24/2/2016" << k8 + "Taurus sub begins 19/5/2017";
+        << "24/2/2016" << static_cast<int>(kalvero::calendar::DateStyle::European);
     QTest::newRow("short names, Scientific")
         << false << "rbScientific"
-        << "2016/2/24"
-        << "Ar major and sub begin 2016/2/24" << k8 + "Ta sub begins 2017/5/19";
+        << "2016/2/24" << static_cast<int>(kalvero::calendar::DateStyle::Scientific);
 }
 
 void FormListingTest::namesAndDateStylesFollowTheControls() {
     QFETCH(bool, longNames);
     QFETCH(QString, style);
     QFETCH(QString, date);
-    QFETCH(QString, general);
-    QFETCH(QString, sub);
+    QFETCH(int, dateStyle);
     OpenWindow window(Serial(2020, 7, 1, 9, 0, 0));
 
     Click(window->findChild<QRadioButton*>(style));
@@ -149,21 +148,20 @@ void FormListingTest::namesAndDateStylesFollowTheControls() {
     Click(window->btnCalculateTavrel);
 
     QCOMPARE(window.errors(), QStringList());
-    QCOMPARE(window->ListBoxTavrel->item(3)->text(), general);
-    QCOMPARE(window->ListBoxTavrel->item(4)->text(), sub);
+    kalvero::periods::GeneralListingInput input = WorkedExampleInput();
+    input.style = {longNames, static_cast<kalvero::calendar::DateStyle>(dateStyle)};
+    QCOMPARE(Rows(window->ListBoxTavrel), CoreGeneralRows(input));
 }
 
 void FormListingTest::looseBondInMajorJumpsAfterTwelveGeneralPeriods_data() {
     QTest::addColumn<bool>("looseBond");
-    QTest::addColumn<QString>("thirteenth");
 
-    QTest::newRow("always: Libra follows Pisces") << true << "Li major and sub begin 2/14/2224";
-    QTest::newRow("never: Aries follows Pisces") << false << "Ar major and sub begin 2/14/2224";
+    QTest::newRow("always: Libra follows Pisces") << true;
+    QTest::newRow("never: Aries follows Pisces") << false;
 }
 
 void FormListingTest::looseBondInMajorJumpsAfterTwelveGeneralPeriods() {
     QFETCH(bool, looseBond);
-    QFETCH(QString, thirteenth);
     OpenWindow window;
     EnterWorkedExample(window);
     if (looseBond) {
@@ -173,15 +171,10 @@ void FormListingTest::looseBondInMajorJumpsAfterTwelveGeneralPeriods() {
 
     Click(window->btnCalculateTavrel);
 
-    QStringList generalRows;
-    for (const QString& row : Rows(window->ListBoxTavrel)) {
-        if (row.contains(QStringLiteral(" major and sub begin "))) {
-            generalRows.append(row);
-        }
-    }
-    QCOMPARE(generalRows.size(), 13);
-    QCOMPARE(generalRows.at(11), QStringLiteral("Pi major and sub begin 4/17/2212"));
-    QCOMPARE(generalRows.at(12), thirteenth);
+    kalvero::periods::GeneralListingInput input = WorkedExampleInput();
+    input.numberText = "13";
+    input.looseBondMajor = looseBond;
+    QCOMPARE(Rows(window->ListBoxTavrel), CoreGeneralRows(input));
 }
 
 void FormListingTest::listAndClearAlternate() {
@@ -279,28 +272,15 @@ void FormListingTest::unreadableInputStopsTheListing() {
 
 void FormListingTest::doubleClickOpensTheSubPeriod_data() {
     QTest::addColumn<int>("position");
-    QTest::addColumn<int>("rowsBelowHeaders");
-    QTest::addColumn<int>("at");
-    QTest::addColumn<QString>("row");
 
-    QTest::newRow("Aries: first level-3 row")
-        << 3 << 151 << 3 << "Ar L3 begins 2/24/2016, 07:33 am";
-    QTest::newRow("Aries: first level-4 row")
-        << 3 << 151 << 4 << k5 + "Ar L4 begins 2/24/2016, 07:33 am";
-    QTest::newRow("Aries: second level-4 row")
-        << 3 << 151 << 5 << k5 + "Ta L4 begins 2/27/2016, 10:33 am";
-    QTest::newRow("Aries: third level-4 row")
-        << 3 << 151 << 6 << k5 + "Ge L4 begins 2/29/2016, 02:33 am";
-    QTest::newRow("Aquarius sub runs past its general period")
-        << 13 << 21 + 263 << 3 + 21 + 263 - 1 << k5 + "Aq L4 begins 7/19/2032, 12:33 pm";
-    QTest::newRow("Taurus sub") << 4 << 6 + 71 << 3 << "Ta L3 begins 5/19/2017, 07:33 am";
+    QTest::newRow("Aries general period") << 3;
+    QTest::newRow("Taurus sub") << 4;
+    QTest::newRow("Aquarius sub runs past its general period") << 13;
+    QTest::newRow("Taurus general period") << 14;
 }
 
 void FormListingTest::doubleClickOpensTheSubPeriod() {
     QFETCH(int, position);
-    QFETCH(int, rowsBelowHeaders);
-    QFETCH(int, at);
-    QFETCH(QString, row);
     OpenWindow window;
     EnterWorkedExample(window);
     Click(window->btnCalculateTavrel);
@@ -308,11 +288,7 @@ void FormListingTest::doubleClickOpensTheSubPeriod() {
     DoubleClickRow(window->ListBoxTavrel, position);
 
     QCOMPARE(window.errors(), QStringList());
-    const QStringList level34 = Rows(window->ListBoxLevel3);
-    QCOMPARE(level34.mid(0, 3),
-             (QStringList{"Level 3 - 4 Releasings For:", "Your Name Here", " "}));
-    QCOMPARE(level34.size(), 3 + rowsBelowHeaders);
-    QCOMPARE(level34.at(at), row);
+    QCOMPARE(Rows(window->ListBoxLevel3), CoreLevel34Rows(WorkedExampleInput(), position));
 }
 
 void FormListingTest::doubleClickOnAHeaderKeepsTheLevelList() {

@@ -16,10 +16,10 @@
 
 #include "app/error_display.h"
 #include "app/form_tavrel.h"
-#include "astro/module_settings.h"
 #include "rtl/clock.h"
 #include "rtl/date_time_format.h"
 #include "rtl/format_settings.h"
+#include "support/shared_settings_guard.h"
 
 namespace kalvero::app::testing {
 
@@ -40,8 +40,7 @@ inline double Serial(int year, int month, int day, int hour, int minute, int sec
 class OpenWindow {
   public:
     explicit OpenWindow(double clockSerial = Serial(2016, 2, 24, 7, 33, 46), bool show = true)
-        : clock_(ResetSettingsThenClock(clockSerial)),
-          form_(std::make_unique<TFormTavrel>(clock_)) {
+        : clock_(clockSerial), form_(std::make_unique<TFormTavrel>(clock_)) {
         auto recorder = std::make_unique<RecordingErrorDisplay>();
         errors_ = recorder.get();
         form_->SetErrorDisplay(std::move(recorder));
@@ -58,12 +57,7 @@ class OpenWindow {
     const QStringList& errors() const { return errors_->messages; }
 
   private:
-    static rtl::FixedClock ResetSettingsThenClock(double serial) {
-        rtl::resetFormatSettings();
-        astro::SetDateStyle(calendar::DateStyle::American);
-        return rtl::FixedClock(serial);
-    }
-
+    ::kalvero::testing::SharedSettingsGuard settings_;
     rtl::FixedClock clock_;
     std::unique_ptr<TFormTavrel> form_;
     RecordingErrorDisplay* errors_ = nullptr;
