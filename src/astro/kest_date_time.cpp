@@ -8,6 +8,7 @@
 #include "astro/require_finite.h"
 #include "calendar/calendar_names.h"
 #include "calendar/julian_day.h"
+#include "calendar/supported_range.h"
 #include "rtl/clock.h"
 #include "rtl/convert_error.h"
 #include "rtl/format_settings.h"
@@ -194,7 +195,7 @@ void CheckMonth(std::int32_t value) {
 }
 
 void CheckYear(std::int32_t value) {
-    if (value < -4712) {
+    if (value < calendar::kFirstSupportedYear) {
         throw EDateOutOfRange("This year does not exist in any calendar");
     }
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "calendar/whole_number.h"
+
 // Numeric helpers shared by the sky computations: degree-based trigonometry with the
 // component's conversion factors, clamped inverse functions, reductions and safe truncation.
 namespace kalvero::astro {
@@ -29,8 +31,8 @@ long double ReduceBelowModulus(long double x, long double modulus);
 // "while x < 0 add m", again without the loop.
 long double ReduceUpToModulus(long double x, long double modulus);
 
-// Integer part by truncation toward zero, saturated at the 32-bit limits.
-std::int32_t TruncateToInt32(long double x);
+// Integer part by truncation toward zero, saturated at the 32-bit limits (the calendar core's).
+using calendar::TruncateToInt32;
 
 // A cosine this small counts as zero: the angle lies within 0.02" of +-90 degrees.
 inline constexpr long double kCosineOfRightAngle = 1e-7L;

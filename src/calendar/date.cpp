@@ -1,9 +1,7 @@
 #include "calendar/date.h"
 
-#include <cmath>
-#include <limits>
-
 #include "calendar/julian_day.h"
+#include "calendar/whole_number.h"
 
 namespace kalvero::calendar {
 
@@ -18,7 +16,7 @@ void TDate::FindTimePoint(std::int32_t Y, std::int32_t M, double D) {
 }
 
 void TDate::DateToJulian(std::int32_t Y, std::int32_t M, double D) {
-    FindTimePoint(1582, 10, 5.0);
+    FindTimePoint(kReformYear, kReformMonth, kFirstMissingReformDay);
     GregorianReformDate = PointInTime;
     FindTimePoint(Y, M, D);
     InputDate = PointInTime;
@@ -44,22 +42,11 @@ void TDate::JulianToDate(double JD) {
     }
     Year = date->year;
     Month = date->month;
-    Day = static_cast<double>(static_cast<long double>(date->day) + date->timeOfDay);
+    Day = DayWithTimeOfDay(*date);
 }
 
 std::int32_t TDate::ReturnIntDay() const {
-    if (std::isnan(Day)) {
-        return 0;
-    }
-    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
-    if (Day <= kLowest) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    if (Day >= kHighest) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    return static_cast<std::int32_t>(Day);
+    return TruncateToInt32(Day);
 }
 
 bool TDate::LeapYear(std::int32_t Y) {

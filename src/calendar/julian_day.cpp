@@ -7,11 +7,6 @@
 namespace kalvero::calendar {
 namespace {
 
-constexpr std::int32_t kReformYear = 1582;
-constexpr std::int32_t kReformMonth = 10;
-constexpr std::int32_t kFirstMissingDay = 5;
-constexpr std::int32_t kLastMissingDay = 14;
-
 // Beyond this a shifted Julian day is not converted: every whole number formed on the way
 // stays far inside 64 bits, and no year that fits 32 bits lies this far.
 constexpr long double kShiftedJulianDayLimit = 1.0e15L;
@@ -94,7 +89,7 @@ constexpr double TimePointOf(std::int32_t year, std::int32_t month, long double 
     return static_cast<double>(static_cast<long double>(year) + elapsed / yearLength);
 }
 
-constexpr double kReformTimePoint = TimePointOf(kReformYear, kReformMonth, kFirstMissingDay);
+constexpr double kReformTimePoint = TimePointOf(kReformYear, kReformMonth, kFirstMissingReformDay);
 
 }  // namespace
 
@@ -116,7 +111,7 @@ std::int32_t DaysInMonthInForce(std::int32_t year, std::int32_t month) {
 
 bool DateExists(std::int32_t year, std::int32_t month, std::int32_t day) {
     const bool missingAtReform = year == kReformYear && month == kReformMonth &&
-                                 day >= kFirstMissingDay && day <= kLastMissingDay;
+                                 day >= kFirstMissingReformDay && day <= kLastMissingReformDay;
     return day >= 1 && day <= DaysInMonthInForce(year, month) && !missingAtReform;
 }
 
@@ -186,6 +181,12 @@ std::optional<DateAndTime> DateOfShiftedJulianDay(double shifted) {
 
 std::optional<DateAndTime> GregorianDateOfShiftedJulianDay(double shifted) {
     return DateOfShifted(shifted, true);
+}
+
+double DayWithTimeOfDay(const DateAndTime& date) {
+    const double day = static_cast<double>(static_cast<long double>(date.day) + date.timeOfDay);
+    const double nextDay = static_cast<double>(date.day) + 1.0;
+    return day < nextDay ? day : std::nextafter(nextDay, static_cast<double>(date.day));
 }
 
 std::optional<DateAndTime> DateOfJulianDay(double julianDay, double zoneDays) {

@@ -12,6 +12,13 @@
 // Formulas: Meeus, Astronomical Algorithms, 2nd ed., ch. 7.
 namespace kalvero::calendar {
 
+// The reform: the days 5 to 14 October 1582 were left out, 4 October (Julian calendar) being
+// followed by 15 October (Gregorian calendar).
+inline constexpr std::int32_t kReformYear = 1582;
+inline constexpr std::int32_t kReformMonth = 10;
+inline constexpr std::int32_t kFirstMissingReformDay = 5;
+inline constexpr std::int32_t kLastMissingReformDay = 14;
+
 // ---- Leap years and month lengths -----------------------------------------------------------
 
 // Divisible by 4, and not by 100 unless by 400; applied to every year, negative ones included
@@ -74,6 +81,11 @@ std::optional<DateAndTime> DateOfShiftedJulianDay(double shifted);
 // The same in the proleptic Gregorian calendar (the Gregorian calendar carried back before the
 // reform), as the platform's date-time serials count.
 std::optional<DateAndTime> GregorianDateOfShiftedJulianDay(double shifted);
+
+// The day of the month with its time of day as one double (24.75 is the 24th at 18:00), kept
+// below the next day: a time a few units in the last place before midnight would otherwise round
+// up to the next day's number.
+double DayWithTimeOfDay(const DateAndTime& date);
 
 // The date and time of day of a Julian day in a zone given in days, positive west (local time =
 // universal time - zone); zone 0 gives the universal date. Empty as above.

@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         JulianToDateRow{"noon before the epoch", -1.0, -4713, 12, 31, 0.5},
         JulianToDateRow{"evening before the epoch", -0.75, -4713, 12, 31, 0.75},
         JulianToDateRow{"far before the epoch", -206264.07373, -5277, 4, 13, 0.42627},
+        // Four units in the last place before midnight: still the day before.
+        JulianToDateRow{"just before midnight", -1.5000000000000009, -4713, 12, 30, 1.0},
         JulianToDateRow{"year -9999", -1931076.5, -9999, 1, 1, 0.0},
         JulianToDateRow{"largest year", 784354017363.5, kMaxYear, 12, 31, 0.0},
         JulianToDateRow{"smallest year", -784366681374.5, kMinYear, 1, 1, 0.0}));
