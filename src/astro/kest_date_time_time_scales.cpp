@@ -11,19 +11,19 @@ constexpr long double kHoursPerDay = 24.0L;
 }  // namespace
 
 void TKestDateTime::LMTtoGMT() {
-    fGMT = LocalToUniversalTime(fLMT, fTimeZone);
+    fGMT = static_cast<double>(LocalToUniversalTime(fLMT, fTimeZone));
 }
 
 double TKestDateTime::LMTtoGMT(double LMT) {
-    return LocalToUniversalTime(LMT, fTimeZone);
+    return static_cast<double>(LocalToUniversalTime(LMT, fTimeZone));
 }
 
 void TKestDateTime::GMTtoLMT() {
-    fLMT = UniversalToLocalTime(fGMT, fTimeZone);
+    fLMT = static_cast<double>(UniversalToLocalTime(fGMT, fTimeZone));
 }
 
 double TKestDateTime::GMTtoLMT(double GMT) {
-    return UniversalToLocalTime(GMT, fTimeZone);
+    return static_cast<double>(UniversalToLocalTime(GMT, fTimeZone));
 }
 
 long double TKestDateTime::SiderealTimeAtZeroHoursOfDate() {
@@ -35,39 +35,39 @@ long double TKestDateTime::SiderealTimeAtZeroHoursOfDate() {
 
 void TKestDateTime::GMTtoGST() {
     const long double t0 = SiderealTimeAtZeroHoursOfDate();
-    fGST = UniversalHoursToGst(t0, fGMT * kHoursPerDay);
+    fGST = static_cast<double>(UniversalHoursToGst(t0, fGMT * kHoursPerDay));
 }
 
 double TKestDateTime::GMTtoGST(double GMT) {
-    return UniversalHoursToGst(SiderealTimeAtZeroHoursOfDate(), GMT);
+    return static_cast<double>(UniversalHoursToGst(SiderealTimeAtZeroHoursOfDate(), GMT));
 }
 
 void TKestDateTime::GSTtoGMT() {
-    fGMT = GstToUniversalTime(SiderealTimeAtZeroHoursOfDate(), fGST);
+    fGMT = static_cast<double>(GstToUniversalTime(SiderealTimeAtZeroHoursOfDate(), fGST));
 }
 
 double TKestDateTime::GSTtoGMT(double GST) {
-    return GstToUniversalTime(SiderealTimeAtZeroHoursOfDate(), GST);
+    return static_cast<double>(GstToUniversalTime(SiderealTimeAtZeroHoursOfDate(), GST));
 }
 
 void TKestDateTime::GSTtoLST() {
     GeoLongToDecDeg();
-    fLST = GstToLst(fGST, fDecLong, fLongDir == "W");
+    fLST = static_cast<double>(GstToLst(fGST, fDecLong, fLongDir == "W"));
 }
 
 double TKestDateTime::GSTtoLST(double GST) {
     GeoLongToDecDeg();
-    return GstToLst(GST, fDecLong, fLongDir == "W");
+    return static_cast<double>(GstToLst(GST, fDecLong, fLongDir == "W"));
 }
 
 void TKestDateTime::LSTtoGST() {
     GeoLongToDecDeg();
-    fGST = LstToGst(fLST, fDecLong, fLongDir == "W");
+    fGST = static_cast<double>(LstToGst(fLST, fDecLong, fLongDir == "W"));
 }
 
 double TKestDateTime::LSTtoGST(double LST) {
     GeoLongToDecDeg();
-    return LstToGst(LST, fDecLong, fLongDir == "W");
+    return static_cast<double>(LstToGst(LST, fDecLong, fLongDir == "W"));
 }
 
 void TKestDateTime::LMTtoLST() {
@@ -77,7 +77,7 @@ void TKestDateTime::LMTtoLST() {
 }
 
 void TKestDateTime::FindGSTMeeus() {
-    fGSTMeeus = MeanSiderealTimeMeeus(fJDTime);
+    fGSTMeeus = static_cast<double>(MeanSiderealTimeMeeus(fJDTime));
 }
 
 }  // namespace kalvero::astro

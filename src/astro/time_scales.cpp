@@ -47,58 +47,52 @@ long double ReduceHoursAboveFirst(long double h) {
 
 }  // namespace
 
-double LocalToUniversalTime(double localTime, double zoneDays) {
-    return static_cast<double>(
-        ReduceDayFractionOnce(static_cast<long double>(localTime) + zoneDays));
+long double LocalToUniversalTime(long double localTime, long double zoneDays) {
+    return ReduceDayFractionOnce(localTime + zoneDays);
 }
 
-double UniversalToLocalTime(double universalTime, double zoneDays) {
-    return static_cast<double>(
-        ReduceDayFractionOnce(static_cast<long double>(universalTime) - zoneDays));
+long double UniversalToLocalTime(long double universalTime, long double zoneDays) {
+    return ReduceDayFractionOnce(universalTime - zoneDays);
 }
 
 // Duffett-Smith, Practical Astronomy with your Calculator, 3rd ed., section 12.
-long double SiderealTimeAtZeroHours(double dateJulianDay, double januaryFirstJulianDay,
+long double SiderealTimeAtZeroHours(long double dateJulianDay, long double januaryFirstJulianDay,
                                     std::int32_t year) {
-    const long double wholeDay = std::trunc(static_cast<long double>(dateJulianDay));
-    const long double days = wholeDay + 0.5L - januaryFirstJulianDay;
-    const long double t = (static_cast<long double>(januaryFirstJulianDay) - 2415020.0L) / 36525.0L;
+    const long double days = std::trunc(dateJulianDay) + 0.5L - januaryFirstJulianDay;
+    const long double t = (januaryFirstJulianDay - 2415020.0L) / 36525.0L;
     const long double r = 6.6460656L + 2400.051262L * t + 0.00002581L * t * t;
-    const long double b = 24.0L - r + 24.0L * (static_cast<long double>(year) - 1900.0L);
+    const long double b = 24.0L - r + 24.0L * (year - 1900.0L);
     return kSiderealPerDay * days - b;
 }
 
-double UniversalHoursToGst(long double t0, long double universalHours) {
-    return static_cast<double>(ReduceHoursNegativeFirst(t0 + kSiderealPerSolar * universalHours));
+long double UniversalHoursToGst(long double t0, long double universalHours) {
+    return ReduceHoursNegativeFirst(t0 + kSiderealPerSolar * universalHours);
 }
 
-double GstToUniversalTime(long double t0, long double gst) {
+long double GstToUniversalTime(long double t0, long double gst) {
     long double difference = gst - ReduceHoursNegativeFirst(t0);
     if (difference < 0.0L) {
         difference += 24.0L;
     }
-    return static_cast<double>(difference * kSolarPerSidereal / 24.0L);
+    return difference * kSolarPerSidereal / 24.0L;
 }
 
-double GstToLst(double gst, double longitudeDegrees, bool west) {
+long double GstToLst(long double gst, long double longitudeDegrees, bool west) {
     const long double offset = longitudeDegrees / kDegreesPerHour;
-    const long double lst = west ? gst - offset : gst + offset;
-    return static_cast<double>(ReduceHoursAboveFirst(lst));
+    return ReduceHoursAboveFirst(west ? gst - offset : gst + offset);
 }
 
-double LstToGst(double lst, double longitudeDegrees, bool west) {
+long double LstToGst(long double lst, long double longitudeDegrees, bool west) {
     const long double offset = longitudeDegrees / kDegreesPerHour;
-    const long double gst = west ? lst + offset : lst - offset;
-    return static_cast<double>(ReduceHoursAboveFirst(gst));
+    return ReduceHoursAboveFirst(west ? lst + offset : lst - offset);
 }
 
 // Meeus, Astronomical Algorithms, 2nd ed., ch. 12, eq. 12.4.
-double MeanSiderealTimeMeeus(double julianDay) {
-    const long double t = (std::trunc(static_cast<long double>(julianDay)) - 2451545.0L) / 36525.0L;
-    const long double theta =
-        280.46061837L + 360.98564736629L * (static_cast<long double>(julianDay) - 2451545.0L) +
-        0.000387933L * t * t - t * t * t / 38710000.0L;
-    return static_cast<double>(ReduceBelowModulus(theta, 360.0L) / kDegreesPerHour);
+long double MeanSiderealTimeMeeus(long double julianDay) {
+    const long double t = (std::trunc(julianDay) - 2451545.0L) / 36525.0L;
+    const long double theta = 280.46061837L + 360.98564736629L * (julianDay - 2451545.0L) +
+                              0.000387933L * t * t - t * t * t / 38710000.0L;
+    return ReduceBelowModulus(theta, 360.0L) / kDegreesPerHour;
 }
 
 }  // namespace kalvero::astro
