@@ -31,12 +31,8 @@ void CheckCore(double julianDay) {
     const auto dayBefore = calendar::WeekdayNumber(static_cast<long double>(shifted));
     FUZZ_CHECK(weekday && dayBefore && *weekday == (*dayBefore + 1) % 7);
 
-    // Within a few units in the last place of midnight the listing's date object may name either
-    // side of midnight: it adds the half day at another precision.
-    const long double fraction = static_cast<long double>(shifted) - std::floor(shifted);
-    if (fraction < 1e-9L || fraction > 1.0L - 1e-9L) {
-        return;
-    }
+    // The listing's date object names the same day, also a few units in the last place before
+    // midnight.
     calendar::TDate held;
     held.JulianToDate(julianDay);
     FUZZ_CHECK(held.ReturnYear() == date->year && held.ReturnMonth() == date->month &&
