@@ -10,6 +10,7 @@
 #include "rtl/format_settings.h"
 #include "store/utc_clock.h"
 #include "support/command_run.h"
+#include "support/shared_settings_guard.h"
 
 namespace kalvero::cli {
 namespace {
@@ -33,7 +34,7 @@ class BirthsCommandTest : public ::testing::Test {
     }
 
     CommandRun Periods(const std::vector<std::string>& args) {
-        rtl::resetFormatSettings();
+        const kalvero::testing::SharedSettingsGuard settings;
         return kalvero::testing::RunCommand(RunPeriodsCommand, args);
     }
 

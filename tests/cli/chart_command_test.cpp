@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "rtl/format_settings.h"
 #include "support/command_run.h"
+#include "support/shared_settings_guard.h"
 
 namespace kalvero::cli {
 namespace {
@@ -23,7 +24,7 @@ CommandRun RunPlaces(const std::vector<std::string>& args) {
 }
 
 CommandRun RunPeriods(const std::vector<std::string>& args) {
-    rtl::resetFormatSettings();
+    const kalvero::testing::SharedSettingsGuard settings;
     return RunCommand(RunPeriodsCommand, args);
 }
 

@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "rtl/format_settings.h"
 #include "support/command_run.h"
+#include "support/shared_settings_guard.h"
 
 namespace kalvero::cli {
 namespace {
@@ -15,7 +16,7 @@ using kalvero::testing::RunCommand;
 using kalvero::testing::TextLines;
 
 CommandRun RunPeriods(const std::vector<std::string>& args) {
-    rtl::resetFormatSettings();
+    const kalvero::testing::SharedSettingsGuard settings;
     return RunCommand(RunPeriodsCommand, args);
 }
 

@@ -15,6 +15,7 @@
 #include "cli/commands.h"
 #include "rtl/format_settings.h"
 #include "support/command_run.h"
+#include "support/shared_settings_guard.h"
 
 namespace kalvero::cli {
 namespace {
@@ -24,7 +25,7 @@ using namespace std::chrono;
 using kalvero::testing::CommandRun;
 
 CommandRun RunPeriods(std::vector<std::string> more) {
-    rtl::resetFormatSettings();
+    const kalvero::testing::SharedSettingsGuard settings;
     std::vector<std::string> args = {"--date", "2016-2-24", "--time", "7:33:46 AM"};
     args.insert(args.end(), more.begin(), more.end());
     return kalvero::testing::CaptureCommand([&](CommandStreams streams) {
@@ -139,7 +140,7 @@ std::vector<std::string> FirstChartPeriod(std::vector<std::string> more) {
         "40.7",    "--longitude", "-73.83",   "--zone",      "America/New_York",
         "--count", "1",           "--format", "csv"};
     args.insert(args.end(), more.begin(), more.end());
-    rtl::resetFormatSettings();
+    const kalvero::testing::SharedSettingsGuard settings;
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(RunPeriodsCommand(args, {out, err}, sys_days{2026y / 12 / 14}), kExitOk) << err.str();
@@ -221,7 +222,7 @@ TEST_F(PeriodsOutputFile, WritesTheOutputToTheFileOrSaysWhyNot) {
 }
 
 TEST(PeriodsReportCommand, HelpGivesTheRulesAndTheNewOptions) {
-    rtl::resetFormatSettings();
+    const kalvero::testing::SharedSettingsGuard settings;
     std::ostringstream out;
     std::ostringstream err;
     ASSERT_EQ(RunPeriodsCommand({"--help"}, {out, err}), kExitOk);

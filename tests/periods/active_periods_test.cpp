@@ -1,4 +1,5 @@
 #include "periods/active_periods.h"
+#include "support/shared_settings_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ GeneralListingInput WorkedExample(const std::string& count = "12", bool looseBon
 }
 
 GeneralList ListOf(const GeneralListingInput& input) {
-    rtl::resetFormatSettings();
+    const kalvero::testing::SharedSettingsGuard settings;
     GeneralList list;
     ListGeneralPeriods(input, list);
     return list;

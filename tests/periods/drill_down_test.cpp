@@ -11,6 +11,7 @@
 #include "period_oracle.h"
 #include "periods/period_listing.h"
 #include "rtl/format_settings.h"
+#include "support/shared_settings_guard.h"
 
 namespace kalvero::periods {
 namespace {
@@ -19,9 +20,9 @@ using namespace std::chrono;
 
 const std::string k5 = "     ";
 
-class DrillDownTest : public testing::Test {
+class DrillDownTest : public ::testing::Test {
   protected:
-    void SetUp() override { rtl::resetFormatSettings(); }
+    kalvero::testing::SharedSettingsGuard settings_;
 
     // A listing from 24 February 2016 at the given time, Aries, short names, American dates.
     static GeneralList ListFrom(const std::string& timeText, const std::string& number = "12") {

@@ -1,4 +1,5 @@
 #include "periods/period_listing.h"
+#include "support/shared_settings_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,9 @@ using namespace std::chrono;
 
 const std::string k8 = "        ";
 
-class GeneralListingTest : public testing::Test {
+class GeneralListingTest : public ::testing::Test {
   protected:
-    void SetUp() override { rtl::resetFormatSettings(); }
+    kalvero::testing::SharedSettingsGuard settings_;
 
     // The worked example: 24 February 2016, 7:33:46 AM, Aries, 12 general periods.
     static GeneralListingInput WorkedExample() {
@@ -106,7 +107,7 @@ void PrintTo(const StyleCase& c, std::ostream* os) {
     *os << c.source;
 }
 
-class RowStyleTest : public GeneralListingTest, public testing::WithParamInterface<StyleCase> {};
+class RowStyleTest : public GeneralListingTest, public ::testing::WithParamInterface<StyleCase> {};
 
 TEST_P(RowStyleTest, NamesAndDatesFollowTheSwitches) {
     GeneralListingInput input = WorkedExample();
@@ -118,13 +119,14 @@ TEST_P(RowStyleTest, NamesAndDatesFollowTheSwitches) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExample, RowStyleTest,
-    testing::Values(StyleCase{"long names, European", true, DateStyle::European,
-                              "Aries major and sub begin 24/2/2016",
-                              k8 + "Taurus sub begins 19/5/2017"},
-                    StyleCase{"short names, Scientific", false, DateStyle::Scientific,
-                              "Ar major and sub begin 2016/2/24", k8 + "Ta sub begins 2017/5/19"},
-                    StyleCase{"short names, American", false, DateStyle::American,
-                              "Ar major and sub begin 2/24/2016", k8 + "Ta sub begins 5/19/2017"}));
+    ::testing::Values(StyleCase{"long names, European", true, DateStyle::European,
+                                "Aries major and sub begin 24/2/2016",
+                                k8 + "Taurus sub begins 19/5/2017"},
+                      StyleCase{"short names, Scientific", false, DateStyle::Scientific,
+                                "Ar major and sub begin 2016/2/24", k8 + "Ta sub begins 2017/5/19"},
+                      StyleCase{"short names, American", false, DateStyle::American,
+                                "Ar major and sub begin 2/24/2016",
+                                k8 + "Ta sub begins 5/19/2017"}));
 
 TEST_F(GeneralListingTest, LoosingAmongGeneralPeriodsJumpsAfterTheTwelfth) {
     GeneralListingInput input = WorkedExample();
@@ -230,7 +232,7 @@ void PrintTo(const ErrorCase& c, std::ostream* os) {
 }
 
 class ListingErrorTest : public GeneralListingTest,
-                         public testing::WithParamInterface<ErrorCase> {};
+                         public ::testing::WithParamInterface<ErrorCase> {};
 
 // A failed listing leaves the headers in the list and the row table and buttons as they were.
 TEST_P(ListingErrorTest, ShowsTheHeadersAndKeepsTableAndButtons) {
@@ -260,7 +262,7 @@ TEST_P(ListingErrorTest, ShowsTheHeadersAndKeepsTableAndButtons) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ListingErrorTest,
-    testing::Values(
+    ::testing::Values(
         ErrorCase{
             "time that is no time", {2016, 2, 24}, "7:75", "12", "'7:75' is not a valid time"},
         ErrorCase{"time text with format directives",

@@ -14,6 +14,7 @@
 #include "periods/period_listing.h"
 #include "periods/rules_in_force.h"
 #include "rtl/format_settings.h"
+#include "support/shared_settings_guard.h"
 
 namespace kalvero::periods {
 namespace {
@@ -66,7 +67,7 @@ TEST(FortuneAngleTest, PeakNamesAndSignNames) {
 }
 
 GeneralList WorkedExample(const std::string& count, bool looseBondMajor) {
-    rtl::resetFormatSettings();
+    const kalvero::testing::SharedSettingsGuard settings;
     GeneralListingInput input;
     input.birth = {2016, 2, 24};
     input.timeText = "7:33:46 AM";

@@ -1,4 +1,5 @@
 #include "reports/ical_report.h"
+#include "support/shared_settings_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ using namespace std::chrono;
 
 PeriodReport Report(const std::string& count, periods::BirthDate birth = {2016, 2, 24},
                     const std::string& name = "Your Name Here") {
-    rtl::resetFormatSettings();
+    const kalvero::testing::SharedSettingsGuard settings;
     periods::GeneralListingInput input;
     input.birth = birth;
     input.timeText = "7:33:46 AM";

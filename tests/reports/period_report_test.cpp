@@ -1,4 +1,5 @@
 #include "reports/period_report.h"
+#include "support/shared_settings_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 using periods::PeriodLevel;
 
 periods::GeneralList WorkedExample(const std::string& count = "12") {
-    rtl::resetFormatSettings();
+    const kalvero::testing::SharedSettingsGuard settings;
     periods::GeneralListingInput input;
     input.birth = {2016, 2, 24};
     input.timeText = "7:33:46 AM";
