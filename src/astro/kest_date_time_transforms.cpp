@@ -115,25 +115,25 @@ void TKestDateTime::SetConvertHorizon(bool value) {
 }
 
 void TKestDateTime::FindMeanRascMeridian() {
-    fMeanRasc = MeanRascOfMeridian(fLST);
+    fMeanRasc = static_cast<double>(MeanRascOfMeridian(fLST));
 }
 
 void TKestDateTime::FindMeanOblEcliptic() {
-    fMeanObl = MeanObliquityOfMoment(fJDTime);
+    fMeanObl = static_cast<double>(MeanObliquityOfMoment(fJDTime));
 }
 
 void TKestDateTime::Nutation() {
     const NutationAngles nutation = NutationOfMoment(fJDTime);
-    fNutLong = nutation.longitude;
-    fNutObl = nutation.obliquity;
+    fNutLong = static_cast<double>(nutation.longitude);
+    fNutObl = static_cast<double>(nutation.obliquity);
 }
 
 void TKestDateTime::FindTrueRascMeridian() {
-    fTrueRasc = TrueRascOfMeridian(fMeanRasc, fMeanObl, fNutLong);
+    fTrueRasc = static_cast<double>(TrueRascOfMeridian(fMeanRasc, fMeanObl, fNutLong));
 }
 
 void TKestDateTime::FindTrueOblEcliptic() {
-    fTrueObl = TrueObliquity(fMeanObl, fNutObl);
+    fTrueObl = static_cast<double>(TrueObliquity(fMeanObl, fNutObl));
 }
 
 }  // namespace kalvero::astro

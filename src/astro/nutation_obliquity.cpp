@@ -37,20 +37,20 @@ struct NutationTerm {
 
 }  // namespace
 
-double MeanRascOfMeridian(double localSiderealTime) {
-    return static_cast<double>(localSiderealTime * kDegreesPerHour);
+long double MeanRascOfMeridian(long double localSiderealTime) {
+    return localSiderealTime * kDegreesPerHour;
 }
 
 // The mean obliquity as a sine fit about J2000 with fixed terms of the system's own (within
 // 0.0001 degrees of Meeus, Astronomical Algorithms, 2nd ed., ch. 22, eq. 22.2, for 0 to 4000).
-double MeanObliquityOfMoment(double julianDay) {
-    const long double t = (static_cast<long double>(julianDay) - kJ2000) / kDaysPerCentury;
-    return static_cast<double>(23.4378694L + 0.85142L * SinDeg(0.095L - 0.8751L * t));
+long double MeanObliquityOfMoment(long double julianDay) {
+    const long double t = (julianDay - kJ2000) / kDaysPerCentury;
+    return 23.4378694L + 0.85142L * SinDeg(0.095L - 0.8751L * t);
 }
 
 // Meeus, Astronomical Algorithms, 2nd ed., ch. 22 (the nine largest terms of table 22.A).
-NutationAngles NutationOfMoment(double julianDay) {
-    const long double d = static_cast<long double>(julianDay) - kJ2000;
+NutationAngles NutationOfMoment(long double julianDay) {
+    const long double d = julianDay - kJ2000;
     const long double t = d / kDaysPerCentury;
     const FundamentalArguments a = ArgumentsAt(d, t);
     const std::array<NutationTerm, 9> terms{{
@@ -70,16 +70,16 @@ NutationAngles NutationOfMoment(double julianDay) {
         inLongitude += term.longitude * SinDeg(term.argument);
         inObliquity += term.obliquity * CosDeg(term.argument);
     }
-    return {static_cast<double>(inLongitude / 3600.0L), static_cast<double>(inObliquity / 3600.0L)};
+    return {inLongitude / 3600.0L, inObliquity / 3600.0L};
 }
 
-double TrueRascOfMeridian(double meanRasc, double meanObliquity, double nutationInLongitude) {
-    return static_cast<double>(meanRasc + static_cast<long double>(nutationInLongitude) *
-                                              CosDeg(meanObliquity));
+long double TrueRascOfMeridian(long double meanRasc, long double meanObliquity,
+                               long double nutationInLongitude) {
+    return meanRasc + nutationInLongitude * CosDeg(meanObliquity);
 }
 
-double TrueObliquity(double meanObliquity, double nutationInObliquity) {
-    return static_cast<double>(static_cast<long double>(meanObliquity) + nutationInObliquity);
+long double TrueObliquity(long double meanObliquity, long double nutationInObliquity) {
+    return meanObliquity + nutationInObliquity;
 }
 
 }  // namespace kalvero::astro

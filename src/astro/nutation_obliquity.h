@@ -1,27 +1,28 @@
 #pragma once
 
 // Obliquity of the ecliptic, nutation and the right ascension of the meridian of a moment.
-// Angles in degrees.
+// Angles in degrees, long double in and out; the component rounds to double where it stores.
 namespace kalvero::astro {
 
 struct NutationAngles {
-    double longitude = 0.0;  // nutation in longitude
-    double obliquity = 0.0;  // nutation in obliquity
+    long double longitude = 0.0L;  // nutation in longitude
+    long double obliquity = 0.0L;  // nutation in obliquity
 };
 
 // Mean right ascension of the meridian from local sidereal time in hours.
-double MeanRascOfMeridian(double localSiderealTime);
+long double MeanRascOfMeridian(long double localSiderealTime);
 
 // Mean obliquity of the ecliptic at a Julian day.
-double MeanObliquityOfMoment(double julianDay);
+long double MeanObliquityOfMoment(long double julianDay);
 
 // Nutation at a Julian day by the nine largest terms of the IAU 1980 series.
-NutationAngles NutationOfMoment(double julianDay);
+NutationAngles NutationOfMoment(long double julianDay);
 
 // Mean right ascension of the meridian plus the equation of the equinoxes. Not reduced.
-double TrueRascOfMeridian(double meanRasc, double meanObliquity, double nutationInLongitude);
+long double TrueRascOfMeridian(long double meanRasc, long double meanObliquity,
+                               long double nutationInLongitude);
 
 // Mean obliquity plus nutation in obliquity.
-double TrueObliquity(double meanObliquity, double nutationInObliquity);
+long double TrueObliquity(long double meanObliquity, long double nutationInObliquity);
 
 }  // namespace kalvero::astro
