@@ -14,7 +14,7 @@ constexpr std::int32_t kSolarEpochYear = 1980;
 
 void TKestDateTime::FindSunPositionLow() {
     EpochToJulian(kSolarEpochYear, 1, 0.0);
-    fSunPos = SunLongitudeLow(fJDTime, fJDEpoch);
+    fSunPos = static_cast<double>(SunLongitudeLow(fJDTime, fJDEpoch));
 }
 
 double TKestDateTime::FindSunPositionLow(std::int32_t Yr, std::int32_t Mth, double Dy) {
@@ -44,8 +44,8 @@ void TKestDateTime::RiseAndSet() {
         case RiseSetOutcome::kRisesAndSets:
             break;
     }
-    fLSTr = sidereal.rising;
-    fLSTs = sidereal.setting;
+    fLSTr = static_cast<double>(sidereal.rising);
+    fLSTs = static_cast<double>(sidereal.setting);
     fStarRise = GMTtoLMT(GSTtoGMT(LSTtoGST(fLSTr)));
     fStarSet = GMTtoLMT(GSTtoGMT(LSTtoGST(fLSTs)));
 }

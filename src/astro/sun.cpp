@@ -16,8 +16,8 @@ constexpr long double kCentreAmplitude = 1.9157416837994206L;
 }  // namespace
 
 // Duffett-Smith, Practical Astronomy with your Calculator: the position of the Sun (epoch 1980).
-long double SunLongitudeLow(double julianDay, double epoch1980JulianDay) {
-    const long double d = static_cast<long double>(julianDay) - epoch1980JulianDay;
+long double SunLongitudeLow(long double julianDay, long double epoch1980JulianDay) {
+    const long double d = julianDay - epoch1980JulianDay;
     const long double n = ReduceUpToModulus(360.0L * d / kTropicalYear, 360.0L);
     long double meanAnomaly = n + kLongitudeAtEpoch - kLongitudeOfPerigee;
     if (meanAnomaly < 0.0L) {
@@ -32,15 +32,16 @@ long double SunLongitudeLow(double julianDay, double epoch1980JulianDay) {
 }
 
 // Duffett-Smith, Practical Astronomy with your Calculator: rising and setting.
-SiderealRiseSet RiseAndSetSidereal(double rightAscension, double declination, double latitude) {
+SiderealRiseSet RiseAndSetSidereal(long double rightAscension, long double declination,
+                                   long double latitude) {
     const long double cosPhi = CosDeg(latitude);
     if (std::fabs(cosPhi) < kCosineOfRightAngle) {
-        return {RiseSetOutcome::kGeographicPole, 0.0, 0.0};
+        return {RiseSetOutcome::kGeographicPole, 0.0L, 0.0L};
     }
     const long double a = SinDeg(declination) / cosPhi;
     const long double b = TanDeg(latitude) * TanDeg(declination);
     if (a > 1.0L || a < -1.0L || b > 1.0L || b < -1.0L) {
-        return {RiseSetOutcome::kNeverRisesOrSets, 0.0, 0.0};
+        return {RiseSetOutcome::kNeverRisesOrSets, 0.0L, 0.0L};
     }
     const long double semiArc = AcosDeg(-b) / kDegreesPerHour;
     long double rising = 24.0L + rightAscension - semiArc;
@@ -51,8 +52,7 @@ SiderealRiseSet RiseAndSetSidereal(double rightAscension, double declination, do
     if (setting > 24.0L) {
         setting -= 24.0L;
     }
-    return {RiseSetOutcome::kRisesAndSets, static_cast<double>(rising),
-            static_cast<double>(setting)};
+    return {RiseSetOutcome::kRisesAndSets, rising, setting};
 }
 
 }  // namespace kalvero::astro

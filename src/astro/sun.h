@@ -6,7 +6,7 @@ namespace kalvero::astro {
 
 // The Sun's ecliptic longitude, degrees, 0 <= value < 360, for a Julian day, given the Julian
 // day of 1980 January 0.0 (2444238.5). No aberration, nutation or light-time correction.
-long double SunLongitudeLow(double julianDay, double epoch1980JulianDay);
+long double SunLongitudeLow(long double julianDay, long double epoch1980JulianDay);
 
 enum class RiseSetOutcome {
     kRisesAndSets,
@@ -16,12 +16,13 @@ enum class RiseSetOutcome {
 
 struct SiderealRiseSet {
     RiseSetOutcome outcome = RiseSetOutcome::kRisesAndSets;
-    double rising = 0.0;   // local sidereal time, hours (only when it rises and sets)
-    double setting = 0.0;  // local sidereal time, hours
+    long double rising = 0.0L;   // local sidereal time, hours (only when it rises and sets)
+    long double setting = 0.0L;  // local sidereal time, hours
 };
 
 // Rising and setting on the geometric horizon of a right ascension (hours) and declination at a
 // latitude (degrees).
-SiderealRiseSet RiseAndSetSidereal(double rightAscension, double declination, double latitude);
+SiderealRiseSet RiseAndSetSidereal(long double rightAscension, long double declination,
+                                   long double latitude);
 
 }  // namespace kalvero::astro
