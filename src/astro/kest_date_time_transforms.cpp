@@ -23,7 +23,7 @@ double TKestDateTime::CurrentLatitude() {
 
 double TKestDateTime::ObliquityOfEcliptic(std::int32_t Epoch) {
     EpochToJulian(Epoch, 1, 0.0);
-    return ObliquityAtEpoch(fJDEpoch);
+    return static_cast<double>(ObliquityAtEpoch(fJDEpoch));
 }
 
 double TKestDateTime::GetObliquityEcliptic() {
@@ -33,15 +33,15 @@ double TKestDateTime::GetObliquityEcliptic() {
 void TKestDateTime::EquToEcl() {
     const double obliquity = ObliquityOfEcliptic(fEpoch);
     const EclipticPosition ecliptic = EquatorialToEcliptic({fRA, fDecl}, obliquity);
-    fEclLat = ecliptic.latitude;
-    fEclLong = ecliptic.longitude;
+    fEclLat = static_cast<double>(ecliptic.latitude);
+    fEclLong = static_cast<double>(ecliptic.longitude);
 }
 
 void TKestDateTime::EclToEqu() {
     const double obliquity = ObliquityOfEcliptic(fEpoch);
     const EquatorialPosition equatorial = EclipticToEquatorial({fEclLong, fEclLat}, obliquity);
-    fDecl = equatorial.declination;
-    fRA = equatorial.rightAscension;
+    fDecl = static_cast<double>(equatorial.declination);
+    fRA = static_cast<double>(equatorial.rightAscension);
 }
 
 void TKestDateTime::EquToHor(bool HrAngleFromRA) {
@@ -56,8 +56,8 @@ void TKestDateTime::EquToHor(bool HrAngleFromRA) {
                                       ? "Altitude and azimuth have no value at a geographic pole"
                                       : "The azimuth has no value at the zenith or the nadir");
     }
-    fAlt = horizontal->altitude;
-    fAzi = horizontal->azimuth;
+    fAlt = static_cast<double>(horizontal->altitude);
+    fAzi = static_cast<double>(horizontal->azimuth);
 }
 
 void TKestDateTime::EquToHor() {
@@ -83,23 +83,23 @@ void TKestDateTime::HorToEqu() {
                                         "geographic pole"
                                       : "The hour angle has no value at a celestial pole");
     }
-    fDecl = equatorial->declination;
-    fHrAng = equatorial->hourAngle;
+    fDecl = static_cast<double>(equatorial->declination);
+    fHrAng = static_cast<double>(equatorial->hourAngle);
     RAFromHrAng();
 }
 
 void TKestDateTime::HrAngFromRA() {
-    fHrAng = HourAngleFromRightAscension(fLST, fRA);
+    fHrAng = static_cast<double>(HourAngleFromRightAscension(fLST, fRA));
 }
 
 void TKestDateTime::RAFromHrAng() {
-    fRA = RightAscensionFromHourAngle(fLST, fHrAng);
+    fRA = static_cast<double>(RightAscensionFromHourAngle(fLST, fHrAng));
 }
 
 void TKestDateTime::PrecessionCorr(std::int32_t NewEpoch) {
     const EquatorialPosition precessed = Precess({fRA, fDecl}, fEpoch, NewEpoch);
-    fRA = precessed.rightAscension;
-    fDecl = precessed.declination;
+    fRA = static_cast<double>(precessed.rightAscension);
+    fDecl = static_cast<double>(precessed.declination);
     fEpoch = NewEpoch;
 }
 

@@ -7,7 +7,7 @@
 namespace kalvero::astro {
 
 // Duffett-Smith, Practical Astronomy with your Calculator: equatorial to ecliptic coordinates.
-EclipticPosition EquatorialToEcliptic(EquatorialPosition position, double obliquity) {
+EclipticPosition EquatorialToEcliptic(EquatorialPosition position, long double obliquity) {
     const long double alpha = position.rightAscension * kDegreesPerHour;
     const long double delta = position.declination;
     const long double sinEps = SinDeg(obliquity);
@@ -21,11 +21,11 @@ EclipticPosition EquatorialToEcliptic(EquatorialPosition position, double obliqu
     if (lambda >= 360.0L) {
         lambda -= 360.0L;
     }
-    return {static_cast<double>(lambda), static_cast<double>(beta)};
+    return {lambda, beta};
 }
 
 // Duffett-Smith, Practical Astronomy with your Calculator: ecliptic to equatorial coordinates.
-EquatorialPosition EclipticToEquatorial(EclipticPosition position, double obliquity) {
+EquatorialPosition EclipticToEquatorial(EclipticPosition position, long double obliquity) {
     const long double lambda = position.longitude;
     const long double beta = position.latitude;
     const long double sinEps = SinDeg(obliquity);
@@ -37,12 +37,13 @@ EquatorialPosition EclipticToEquatorial(EclipticPosition position, double obliqu
     if (alpha < 0.0L) {
         alpha += 24.0L;
     }
-    return {static_cast<double>(alpha), static_cast<double>(delta)};
+    return {alpha, delta};
 }
 
 // Duffett-Smith, Practical Astronomy with your Calculator, equatorial to horizon coordinates.
-std::optional<HorizontalPosition> EquatorialToHorizontal(double declination, double hourAngle,
-                                                         double latitude) {
+std::optional<HorizontalPosition> EquatorialToHorizontal(long double declination,
+                                                         long double hourAngle,
+                                                         long double latitude) {
     long double h = hourAngle;
     if (h < 0.0L) {
         h += 24.0L;
@@ -61,12 +62,12 @@ std::optional<HorizontalPosition> EquatorialToHorizontal(double declination, dou
     if (SinDeg(hDegrees) > 0.0L) {
         azimuth = 360.0L - azimuth;
     }
-    return HorizontalPosition{static_cast<double>(altitude), static_cast<double>(azimuth)};
+    return HorizontalPosition{altitude, azimuth};
 }
 
 // Duffett-Smith, Practical Astronomy with your Calculator, horizon to equatorial coordinates.
 std::optional<HourAngleDeclination> HorizontalToEquatorial(HorizontalPosition position,
-                                                           double latitude) {
+                                                           long double latitude) {
     const long double a = position.altitude;
     const long double azimuth = position.azimuth;
     const long double sinPhi = SinDeg(latitude);
@@ -80,28 +81,26 @@ std::optional<HourAngleDeclination> HorizontalToEquatorial(HorizontalPosition po
     if (SinDeg(azimuth) > 0.0L) {
         hDegrees = 360.0L - hDegrees;
     }
-    return HourAngleDeclination{static_cast<double>(hDegrees / kDegreesPerHour),
-                                static_cast<double>(delta)};
+    return HourAngleDeclination{hDegrees / kDegreesPerHour, delta};
 }
 
-double HourAngleFromRightAscension(double localSiderealTime, double rightAscension) {
-    long double h = static_cast<long double>(localSiderealTime) - rightAscension;
+long double HourAngleFromRightAscension(long double localSiderealTime, long double rightAscension) {
+    long double h = localSiderealTime - rightAscension;
     if (h < 0.0L) {
         h += 24.0L;
     }
-    return static_cast<double>(h);
+    return h;
 }
 
-double RightAscensionFromHourAngle(double localSiderealTime, double hourAngle) {
+long double RightAscensionFromHourAngle(long double localSiderealTime, long double hourAngle) {
     return HourAngleFromRightAscension(localSiderealTime, hourAngle);
 }
 
 // Newcomb's obliquity from 1900.0: Duffett-Smith, Practical Astronomy with your Calculator,
 // 3rd ed., section 27 (the linear term taken as 46.825).
-double ObliquityAtEpoch(double epochJulianDay) {
-    const long double t = (static_cast<long double>(epochJulianDay) - 2415020.0L) / 36525.0L;
-    return static_cast<double>(23.452294L -
-                               (46.825L * t + 0.0059L * t * t - 0.00181L * t * t * t) / 3600.0L);
+long double ObliquityAtEpoch(long double epochJulianDay) {
+    const long double t = (epochJulianDay - 2415020.0L) / 36525.0L;
+    return 23.452294L - (46.825L * t + 0.0059L * t * t - 0.00181L * t * t * t) / 3600.0L;
 }
 
 // Duffett-Smith, Practical Astronomy with your Calculator, precession, low-precision method.
@@ -117,8 +116,7 @@ EquatorialPosition Precess(EquatorialPosition position, std::int32_t fromEpoch,
     const long double delta = position.declination;
     const long double raShift = (m + (n / 15.0L) * SinDeg(alpha) * TanDeg(delta)) * years / 3600.0L;
     const long double declShift = n * CosDeg(alpha) * years / 3600.0L;
-    return {static_cast<double>(position.rightAscension + raShift),
-            static_cast<double>(position.declination + declShift)};
+    return {position.rightAscension + raShift, position.declination + declShift};
 }
 
 }  // namespace kalvero::astro
