@@ -47,16 +47,14 @@ class WorkingField {
 
 }  // namespace
 
-double DecimalDegrees(std::int32_t degrees, std::int32_t minutes, std::int32_t seconds) {
-    const long double fromMinutes = static_cast<long double>(minutes) / 60.0L;
-    const long double fromSeconds = (static_cast<long double>(seconds) / 60.0L) / 60.0L;
-    return static_cast<double>(static_cast<long double>(degrees) + (fromMinutes + fromSeconds));
+long double DecimalDegrees(std::int32_t degrees, std::int32_t minutes, std::int32_t seconds) {
+    const long double fromMinutes = minutes / 60.0L;
+    const long double fromSeconds = (seconds / 60.0L) / 60.0L;
+    return degrees + (fromMinutes + fromSeconds);
 }
 
-double DmsToDecimal(std::int32_t degrees, std::int32_t minutes, std::int32_t seconds) {
-    return static_cast<double>(static_cast<long double>(degrees) +
-                               static_cast<long double>(minutes) / 60.0L +
-                               static_cast<long double>(seconds) / 3600.0L);
+long double DmsToDecimal(std::int32_t degrees, std::int32_t minutes, std::int32_t seconds) {
+    return degrees + minutes / 60.0L + seconds / 3600.0L;
 }
 
 std::optional<DmsParts> DecimalToDms(double degrees) {

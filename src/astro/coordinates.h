@@ -12,10 +12,10 @@
 namespace kalvero::astro::coordinates {
 
 // degrees + (minutes / 60 + (seconds / 60) / 60), unsigned.
-double DecimalDegrees(std::int32_t degrees, std::int32_t minutes, std::int32_t seconds);
+long double DecimalDegrees(std::int32_t degrees, std::int32_t minutes, std::int32_t seconds);
 
 // degrees + minutes / 60 + seconds / 3600.
-double DmsToDecimal(std::int32_t degrees, std::int32_t minutes, std::int32_t seconds);
+long double DmsToDecimal(std::int32_t degrees, std::int32_t minutes, std::int32_t seconds);
 
 struct DmsParts {
     std::int32_t degrees = 0;

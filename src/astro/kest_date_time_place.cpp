@@ -12,12 +12,12 @@ namespace kalvero::astro {
 // ---- Decimal forms -------------------------------------------------------------------------
 
 void TKestDateTime::GeoLatToDecDeg() {
-    const double x = coordinates::DecimalDegrees(fLatDeg, fLatMin, fLatSec);
+    const double x = static_cast<double>(coordinates::DecimalDegrees(fLatDeg, fLatMin, fLatSec));
     fDecLat = fLatDir == "S" ? -x : x;
 }
 
 void TKestDateTime::GeoLongToDecDeg() {
-    fDecLong = coordinates::DecimalDegrees(fLongDeg, fLongMin, fLongSec);
+    fDecLong = static_cast<double>(coordinates::DecimalDegrees(fLongDeg, fLongMin, fLongSec));
 }
 
 double TKestDateTime::GetDecimalLatitude() {
@@ -145,7 +145,7 @@ void TKestDateTime::StringToLongitude(const std::string& Longitude) {
 // ---- Degrees, minutes and seconds ----------------------------------------------------------
 
 double TKestDateTime::DMStoDecimalDeg(std::int32_t D, std::int32_t M, std::int32_t S) const {
-    return coordinates::DmsToDecimal(D, M, S);
+    return static_cast<double>(coordinates::DmsToDecimal(D, M, S));
 }
 
 void TKestDateTime::DecimalDegToDMS(double Degrees) {
