@@ -17,6 +17,7 @@
 #include "calendar/date_style.h"
 #include "periods/chronocrator.h"
 #include "rtl/time_text.h"
+#include "store/birth_fold.h"
 
 namespace kalvero::app {
 
@@ -31,30 +32,6 @@ std::string TimeOfDayText(double fraction) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", whole / 3600, whole / 60 % 60, whole % 60);
     return text;
-}
-
-store::Fold StoredFold(chart::Fold fold) {
-    switch (fold) {
-        case chart::Fold::Earlier:
-            return store::Fold::Earlier;
-        case chart::Fold::Later:
-            return store::Fold::Later;
-        case chart::Fold::Refuse:
-            break;
-    }
-    return store::Fold::Unset;
-}
-
-chart::Fold ChartFold(store::Fold fold) {
-    switch (fold) {
-        case store::Fold::Earlier:
-            return chart::Fold::Earlier;
-        case store::Fold::Later:
-            return chart::Fold::Later;
-        case store::Fold::Unset:
-            break;
-    }
-    return chart::Fold::Refuse;
 }
 
 store::StartFrom StoredStartFrom(StartFrom choice) {
@@ -86,14 +63,14 @@ void ReadPlace(const BirthPlaceGroup& group, store::BirthRecord& birth) {
     birth.latitude = group.LatitudeValue();
     birth.longitude = group.LongitudeValue();
     birth.zone = group.ZoneText().trimmed().toStdString();
-    birth.fold = StoredFold(group.Fold());
+    birth.fold = store::StoredFoldOf(group.Fold());
 }
 
 void WritePlace(BirthPlaceGroup& group, const store::BirthRecord& birth) {
     group.SetPlaceName(QString::fromStdString(birth.place));
     group.SetCoordinates(birth.latitude, birth.longitude);
     group.SetZoneText(QString::fromStdString(birth.zone));
-    group.SetFold(ChartFold(birth.fold));
+    group.SetFold(store::ChartFoldOf(birth.fold));
 }
 
 }  // namespace

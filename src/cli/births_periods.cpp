@@ -7,6 +7,7 @@
 #include "chart/civil_time_of_day.h"
 #include "chart/zodiac_position.h"
 #include "rtl/time_text.h"
+#include "store/birth_fold.h"
 #include "store/birth_store.h"
 #include "store/number_text.h"
 #include "store/store_location.h"
@@ -14,18 +15,6 @@
 namespace kalvero::cli {
 
 namespace {
-
-chart::Fold ChartFold(store::Fold fold) {
-    switch (fold) {
-        case store::Fold::Earlier:
-            return chart::Fold::Earlier;
-        case store::Fold::Later:
-            return chart::Fold::Later;
-        case store::Fold::Unset:
-            break;
-    }
-    return chart::Fold::Refuse;
-}
 
 // The sign of the birth's Lot of Fortune or Spirit, from its chart.
 std::string LotSign(const store::BirthRecord& birth) {
@@ -43,7 +32,7 @@ std::string LotSign(const store::BirthRecord& birth) {
     input.latitude = *birth.latitude;
     input.longitude = *birth.longitude;
     input.zone = birth.zone;
-    input.fold = ChartFold(birth.fold);
+    input.fold = store::ChartFoldOf(birth.fold);
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
     return chart::SignNameOfLongitude(fortune ? birthChart.lots.fortune : birthChart.lots.spirit);
