@@ -5,11 +5,12 @@
 #include <string>
 
 #include "periods/period_listing.h"
+#include "reports/listing_report.h"
 
 namespace kalvero::app {
 
 // The file formats the whole listing is exported in.
-enum class ListingFormat { Csv, Json, Calendar };
+using ListingFormat = reports::ReportFile;
 
 // What an export of the whole listing holds.
 struct ListingExportRequest {

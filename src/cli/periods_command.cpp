@@ -22,7 +22,7 @@
 #include "periods/period_listing.h"
 #include "periods/rules_in_force.h"
 #include "reports/atomic_file.h"
-#include "reports/ical_report.h"
+#include "reports/listing_report.h"
 #include "reports/period_report.h"
 #include "reports/table_reports.h"
 #include "rtl/text_conversion.h"
@@ -225,20 +225,13 @@ std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralL
     if (request.format == OutputFormat::Text) {
         return RowLines(general.rows);
     }
-    const reports::ReportLevels levels =
-        request.report.levels.value_or(reports::ReportLevels::UpToSub);
-    const bool calendar = request.format == OutputFormat::Ics;
-    const reports::PeriodReport report = reports::BuildPeriodReport(
-        general, request.listing.name, request.listing.style, {levels, fortuneSign, calendar});
-    if (!calendar) {
-        return TableText(request.format, report);
-    }
-    reports::CalendarRequest calendarRequest;
-    calendarRequest.stamp = stamp;
-    if (levels == reports::ReportLevels::All) {
-        calendarRequest.levels.insert({periods::PeriodLevel::Level3, periods::PeriodLevel::Level4});
-    }
-    return reports::PeriodCalendar(report, calendarRequest);
+    const reports::ReportFile file = request.format == OutputFormat::Csv ? reports::ReportFile::Csv
+                                     : request.format == OutputFormat::Json
+                                         ? reports::ReportFile::Json
+                                         : reports::ReportFile::Calendar;
+    return reports::ListingReportText(
+        general, request.listing.name, request.listing.style,
+        {file, request.report.levels.value_or(reports::ReportLevels::UpToSub), fortuneSign, stamp});
 }
 
 void RunListing(const PeriodsRequest& request, std::chrono::sys_seconds stamp, std::ostream& out) {
