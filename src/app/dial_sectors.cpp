@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "periods/chronocrator.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::app {
 
@@ -48,7 +48,7 @@ float SectorCentreToWrite(int signIndex) {
 DialSnap SnapDialValue(float value) {
     const int sector = SectorOfDialValue(value);
     return {ReduceDialValue(SectorCentreToWrite(sector)), sector,
-            periods::TChronocrator().ReturnSignText(sector)};
+            std::string(zodiac::LongSignName(sector))};
 }
 
 }  // namespace kalvero::app

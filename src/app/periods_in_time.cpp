@@ -19,9 +19,9 @@
 #include "app/timeline_from_listing.h"
 #include "app/timeline_widget.h"
 #include "app/toggle_switch.h"
-#include "periods/chronocrator.h"
 #include "periods/moment_text.h"
 #include "periods/rules_in_force.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::app {
 
@@ -30,7 +30,7 @@ namespace {
 constexpr int kFirstRow = periods::kFirstPeriodPosition;
 
 QString SignName(int signIndex) {
-    return QString::fromStdString(periods::TChronocrator().ReturnSignText(signIndex));
+    return QString::fromUtf8(zodiac::LongSignName(signIndex));
 }
 
 // A file name with the suffix added when the user typed none.

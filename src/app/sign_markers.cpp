@@ -7,7 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "periods/chronocrator.h"
+#include "zodiac/sign_glyph.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::app {
 
@@ -47,9 +48,9 @@ QPixmap SignMarkerPicture(int signIndex, qreal devicePixelRatio) {
     font.setPixelSize(kGlyphPixelSize);
     painter.setFont(font);
     painter.setPen(ElementColour(signIndex));
-    // The zodiac glyphs follow each other from U+2648 (Aries); the text presentation selector
-    // keeps each a plain symbol in the marker's colour.
-    const QString text = QString(QChar(static_cast<char16_t>(0x2648 + signIndex))) + QChar(0xFE0E);
+    // The text presentation selector keeps each glyph a plain symbol in the marker's colour.
+    const char32_t glyph[] = {zodiac::SignGlyph(signIndex), zodiac::kTextPresentation};
+    const QString text = QString::fromUcs4(glyph, 2);
     painter.drawText(QRect(0, 0, kSignMarkerSide, kSignMarkerSide), Qt::AlignCenter, text);
     return picture;
 }
@@ -69,8 +70,7 @@ QLabel* MakeSignMarker(QWidget* parent, int signIndex) {
     marker->setPixmap(SignMarkerPicture(signIndex, ratio));
     marker->setAlignment(Qt::AlignCenter);
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
-    marker->setAccessibleName(
-        QString::fromStdString(periods::TChronocrator().ReturnSignText(signIndex)));
+    marker->setAccessibleName(QString::fromUtf8(zodiac::LongSignName(signIndex)));
     marker->setGeometry(
         QRect(SignMarkerPosition(signIndex), QSize(kSignMarkerSide, kSignMarkerSide)));
     return marker;

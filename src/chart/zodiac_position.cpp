@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "chart/lots.h"
-#include "periods/chronocrator.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::chart {
 
@@ -29,7 +29,7 @@ std::int32_t SignOfLongitude(double longitude) {
 }
 
 std::string SignNameOfLongitude(double longitude) {
-    return periods::TChronocrator().ReturnSignText(SignOfLongitude(longitude));
+    return std::string(zodiac::LongSignName(SignOfLongitude(longitude)));
 }
 
 std::string SignPositionText(double longitude) {
@@ -38,7 +38,7 @@ std::string SignPositionText(double longitude) {
     const long inSign = minutes % kArcMinutesPerSign;
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02ld\u00b0%02ld\u2032 ", inSign / 60, inSign % 60);
-    return buffer + periods::TChronocrator().ReturnSignText(sign);
+    return buffer + std::string(zodiac::LongSignName(sign));
 }
 
 }  // namespace kalvero::chart

@@ -26,6 +26,7 @@
 #include "reports/period_report.h"
 #include "reports/table_reports.h"
 #include "rtl/text_conversion.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::cli {
 
@@ -161,7 +162,7 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
     listing.startSignName = options.Value("--sign", listing.startSignName);
     if (const auto lots = ChartLotSigns(options, listing.birth, listing.timeText, notes)) {
         listing.startSignName = lots->start;
-        request.chartFortuneSign = periods::SignIndexOfName(lots->fortune);
+        request.chartFortuneSign = zodiac::SignIndexOfName(lots->fortune);
     }
     listing.numberText = options.Value("--count", listing.numberText);
     listing.name = options.Value("--name", listing.name);

@@ -1,6 +1,6 @@
 #include "cli/periods_report_options.h"
 
-#include "periods/fortune_angle.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::cli {
 
@@ -26,7 +26,7 @@ PeriodsReportOptions ReadReportOptions(const ParsedOptions& options) {
     }
     if (options.Has("--fortune-sign")) {
         const std::string name = options.Value("--fortune-sign");
-        read.fortuneSign = periods::SignIndexOfName(name);
+        read.fortuneSign = zodiac::SignIndexOfName(name);
         if (!read.fortuneSign) {
             throw UsageError("--fortune-sign '" + name + "' is not a sign name");
         }

@@ -4,24 +4,17 @@
 #include <limits>
 #include <optional>
 
+#include "zodiac/sign_index.h"
+#include "zodiac/sign_names.h"
+
 namespace kalvero::periods {
 
 namespace {
 
-constexpr int kSignCount = 12;
-constexpr int kCapricorn = 9;
-
 // Years of each sign's general period, the minor years of the sign's ruler: Vettius Valens,
 // Anthologies, book IV. Capricorn's entry is replaced by the variant's years.
-constexpr std::array<long double, kSignCount> kYearsOfSign = {15, 8,  20, 25, 19, 20,
-                                                              8,  15, 12, 30, 30, 12};
-
-constexpr std::array<const char*, kSignCount> kLongNames = {
-    "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
-    "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
-
-constexpr std::array<const char*, kSignCount> kShortNames = {"Ar", "Ta", "Ge", "Cn", "Le", "Vi",
-                                                             "Li", "Sc", "Sa", "Cp", "Aq", "Pi"};
+constexpr std::array<long double, zodiac::kSignCount> kYearsOfSign = {15, 8,  20, 25, 19, 20,
+                                                                      8,  15, 12, 30, 30, 12};
 
 struct Variant {
     long double daysInYear;
@@ -42,18 +35,9 @@ Variant VariantOf(std::int32_t TavT) {
     }
 }
 
-// The sign index a sign number names, or nothing for a negative number that is not a
-// multiple of 12.
-std::optional<int> SignIndexOf(std::int32_t sign) {
-    const int remainder = sign % kSignCount;
-    if (remainder < 0) {
-        return std::nullopt;
-    }
-    return remainder;
-}
-
 long double YearsOf(int index, const Variant& variant) {
-    return index == kCapricorn ? variant.capricornYears : kYearsOfSign[index];
+    return index == zodiac::kCapricorn ? variant.capricornYears
+                                       : kYearsOfSign[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -68,7 +52,7 @@ void TChronocrator::GetPlanetPeriod(std::int32_t PLevel, std::int32_t TavT, std:
     const Variant variant = VariantOf(TavT);
     DaysInYear = static_cast<double>(variant.daysInYear);
     const long double divisor = PLevel == 2 ? 12.0L : static_cast<long double>(PLevel);
-    const std::optional<int> index = SignIndexOf(Sign);
+    const std::optional<int> index = zodiac::SignIndexOfNumber(Sign);
     if (!index || divisor < 1.0L) {
         return;
     }
@@ -78,7 +62,7 @@ void TChronocrator::GetPlanetPeriod(std::int32_t PLevel, std::int32_t TavT, std:
 double TChronocrator::GetLevel3Period(std::int32_t TavT, std::int32_t Sign) const {
     constexpr long double kDaysPerYear = 2.5L;
     const Variant variant = VariantOf(TavT);
-    const std::optional<int> index = SignIndexOf(Sign);
+    const std::optional<int> index = zodiac::SignIndexOfNumber(Sign);
     if (!index) {
         return 0.0;
     }
@@ -89,7 +73,7 @@ double TChronocrator::GetLevel4Period(std::int32_t TavT, std::int32_t Sign) cons
     constexpr long double kHoursPerYear = 5.0L;
     constexpr long double kHoursPerDay = 24.0L;
     const Variant variant = VariantOf(TavT);
-    const std::optional<int> index = SignIndexOf(Sign);
+    const std::optional<int> index = zodiac::SignIndexOfNumber(Sign);
     if (!index) {
         return 0.0;
     }
@@ -98,23 +82,17 @@ double TChronocrator::GetLevel4Period(std::int32_t TavT, std::int32_t Sign) cons
 }
 
 std::string TChronocrator::ReturnSignText(std::int32_t Sign) const {
-    const std::optional<int> index = SignIndexOf(Sign);
-    return index ? kLongNames[*index] : std::string();
+    const std::optional<int> index = zodiac::SignIndexOfNumber(Sign);
+    return index ? std::string(zodiac::LongSignName(*index)) : std::string();
 }
 
 std::string TChronocrator::ReturnShortSignText(std::int32_t Sign) const {
-    const std::optional<int> index = SignIndexOf(Sign);
-    return index ? kShortNames[*index] : std::string();
+    const std::optional<int> index = zodiac::SignIndexOfNumber(Sign);
+    return index ? std::string(zodiac::ShortSignName(*index)) : std::string();
 }
 
 std::int32_t TChronocrator::GetStartSign(const std::string& Sign) const {
-    constexpr int kPisces = 11;
-    for (int index = 0; index < kPisces; ++index) {
-        if (Sign == kLongNames[index]) {
-            return index;
-        }
-    }
-    return kPisces;
+    return zodiac::SignIndexOfLongName(Sign).value_or(zodiac::kPisces);
 }
 
 }  // namespace kalvero::periods

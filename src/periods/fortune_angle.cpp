@@ -1,41 +1,21 @@
 #include "periods/fortune_angle.h"
 
-#include <array>
-#include <cctype>
 #include <stdexcept>
 #include <string>
 
+#include "zodiac/sign_index.h"
+
 namespace kalvero::periods {
 
-namespace {
-
-constexpr int kSignCount = 12;
-
-constexpr std::array<std::string_view, kSignCount> kLongNames = {
-    "aries", "taurus",  "gemini",      "cancer",    "leo",      "virgo",
-    "libra", "scorpio", "sagittarius", "capricorn", "aquarius", "pisces"};
-constexpr std::array<std::string_view, kSignCount> kShortNames = {
-    "ar", "ta", "ge", "cn", "le", "vi", "li", "sc", "sa", "cp", "aq", "pi"};
-
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return lowered;
-}
-
-}  // namespace
-
 int AngleFromFortune(std::int32_t sign, int fortuneSign) {
-    if (fortuneSign < 0 || fortuneSign >= kSignCount) {
+    if (fortuneSign < 0 || fortuneSign >= zodiac::kSignCount) {
         throw std::invalid_argument("Fortune's sign must be a sign index 0 to 11, not " +
                                     std::to_string(fortuneSign));
     }
     if (sign < 0) {
         throw std::invalid_argument("a negative sign number " + std::to_string(sign));
     }
-    return (sign % kSignCount - fortuneSign + kSignCount) % kSignCount + 1;
+    return (sign % zodiac::kSignCount - fortuneSign + zodiac::kSignCount) % zodiac::kSignCount + 1;
 }
 
 Peak PeakOfAngle(int angle) {
@@ -50,7 +30,7 @@ Peak PeakOfAngle(int angle) {
         default:
             break;
     }
-    if (angle < 1 || angle > kSignCount) {
+    if (angle < 1 || angle > zodiac::kSignCount) {
         throw std::invalid_argument("an angle is 1 to 12, not " + std::to_string(angle));
     }
     return Peak::None;
@@ -68,16 +48,6 @@ std::string_view PeakName(Peak peak) {
             break;
     }
     return "";
-}
-
-std::optional<int> SignIndexOfName(std::string_view name) {
-    const std::string lowered = Lowered(name);
-    for (int index = 0; index < kSignCount; ++index) {
-        if (lowered == kLongNames[index] || lowered == kShortNames[index]) {
-            return index;
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace kalvero::periods

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace kalvero::periods {
@@ -22,9 +21,5 @@ Peak PeakOfAngle(int angle);
 
 // "major", "moderate", "minor", or empty for none.
 std::string_view PeakName(Peak peak);
-
-// The sign index of a sign's long ("Gemini") or short ("Ge") name, in any letter case;
-// nothing for any other text. Unlike the dial's label, an unknown name is not Pisces.
-std::optional<int> SignIndexOfName(std::string_view name);
 
 }  // namespace kalvero::periods

@@ -7,10 +7,10 @@
 #include "chart/chart_errors.h"
 #include "chart/civil_time.h"
 #include "periods/birth_moment.h"
-#include "periods/chronocrator.h"
 #include "periods/listing_error.h"
 #include "periods/period_listing.h"
 #include "store/store_error.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::store {
 
@@ -102,8 +102,7 @@ void CheckZone(const BirthRecord& birth, std::vector<std::string>& problems) {
 }  // namespace
 
 bool IsSignName(const std::string& text) {
-    const periods::TChronocrator engine;
-    return engine.ReturnSignText(engine.GetStartSign(text)) == text;
+    return zodiac::SignIndexOfLongName(text).has_value();
 }
 
 std::vector<std::string> BirthProblems(const BirthRecord& birth) {

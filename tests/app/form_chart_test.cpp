@@ -9,8 +9,8 @@
 #include "app/start_from_choice.h"
 #include "chart/chart.h"
 #include "chart/zodiac_position.h"
-#include "periods/chronocrator.h"
 #include "window_fixture.h"
+#include "zodiac/sign_names.h"
 
 using namespace kalvero::app;
 using namespace kalvero::app::testing;
@@ -47,7 +47,7 @@ kalvero::chart::Chart NewYorkChart() {
 }
 
 QString SignName(int sign) {
-    return QString::fromStdString(kalvero::periods::TChronocrator().ReturnSignText(sign));
+    return QString::fromUtf8(kalvero::zodiac::LongSignName(sign));
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void FormChartTest::lotChoiceTurnsTheDial() {
     // The listing starts from that sign.
     Click(window->btnCalculateTavrel);
     QVERIFY(window->ListBoxTavrel->item(3)->text().startsWith(
-        QString::fromStdString(kalvero::periods::TChronocrator().ReturnShortSignText(sign))));
+        QString::fromUtf8(kalvero::zodiac::ShortSignName(sign))));
 }
 
 void FormChartTest::turningTheDialByHandSelectsByHand() {

@@ -51,19 +51,11 @@ TEST(FortuneAngleTest, CountsFromFortunesSignWithItsPeaks) {
     EXPECT_THROW(PeakOfAngle(13), std::invalid_argument);
 }
 
-TEST(FortuneAngleTest, PeakNamesAndSignNames) {
+TEST(FortuneAngleTest, PeakNames) {
     EXPECT_EQ(PeakName(Peak::Major), "major");
     EXPECT_EQ(PeakName(Peak::Moderate), "moderate");
     EXPECT_EQ(PeakName(Peak::Minor), "minor");
     EXPECT_EQ(PeakName(Peak::None), "");
-    EXPECT_EQ(SignIndexOfName("Gemini"), 2);
-    EXPECT_EQ(SignIndexOfName("gemini"), 2);
-    EXPECT_EQ(SignIndexOfName("Ge"), 2);
-    EXPECT_EQ(SignIndexOfName("PISCES"), 11);
-    EXPECT_EQ(SignIndexOfName("Aries"), 0);
-    EXPECT_EQ(SignIndexOfName(""), std::nullopt);
-    EXPECT_EQ(SignIndexOfName(" Leo"), std::nullopt);
-    EXPECT_EQ(SignIndexOfName("Ophiuchus"), std::nullopt);
 }
 
 GeneralList WorkedExample(const std::string& count, bool looseBondMajor) {
