@@ -26,8 +26,7 @@ void ListingAndEveryDrillDown(benchmark::State& state) {
         ListGeneralPeriods(input, list);
         rows += list.rows.size();
         for (std::size_t k = 0; k < list.rowTable.size(); ++k) {
-            const Level34List opened = OpenPeriodRow(static_cast<int>(k) + kFirstPeriodPosition,
-                                                     list.rowTable, input.name, input.style);
+            const Level34List opened = OpenPeriod(list.rowTable[k], input.name, input.style);
             rows += opened.rows.size();
         }
         benchmark::DoNotOptimize(rows);

@@ -43,13 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(list.rows.size() == periods::kFirstPeriodPosition + list.periods.size());
     FUZZ_CHECK(list.rowTable.size() == list.periods.size());
-    FUZZ_CHECK(!list.buttons.listPeriodsEnabled && list.buttons.clearListsEnabled);
     for (const periods::PeriodRow& row : list.periods) {
         FUZZ_CHECK(!row.date.empty() && row.date.find('/') != std::string::npos);
     }
     for (const int opened : {position, periods::kFirstPeriodPosition}) {
+        const std::optional<std::size_t> period =
+            periods::PeriodAtPosition(opened, list.rowTable.size());
         const periods::Level34List drill =
-            periods::OpenPeriodRow(opened, list.rowTable, input.name, input.style);
+            period ? periods::OpenPeriod(list.rowTable[*period], input.name, input.style)
+                   : periods::Level34List{};
         const bool holdsRow =
             opened >= periods::kFirstPeriodPosition &&
             static_cast<std::size_t>(opened - periods::kFirstPeriodPosition) < list.rowTable.size();

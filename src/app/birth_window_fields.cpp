@@ -15,9 +15,9 @@
 #include "app/toggle_switch.h"
 #include "astro/kest_date_time.h"
 #include "calendar/date_style.h"
-#include "periods/chronocrator.h"
 #include "rtl/time_text.h"
 #include "store/birth_fold.h"
+#include "store/birth_inputs.h"
 
 namespace kalvero::app {
 
@@ -32,30 +32,6 @@ std::string TimeOfDayText(double fraction) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", whole / 3600, whole / 60 % 60, whole % 60);
     return text;
-}
-
-store::StartFrom StoredStartFrom(StartFrom choice) {
-    switch (choice) {
-        case StartFrom::Fortune:
-            return store::StartFrom::Fortune;
-        case StartFrom::Spirit:
-            return store::StartFrom::Spirit;
-        case StartFrom::ByHand:
-            break;
-    }
-    return store::StartFrom::Hand;
-}
-
-StartFrom WindowStartFrom(store::StartFrom choice) {
-    switch (choice) {
-        case store::StartFrom::Fortune:
-            return StartFrom::Fortune;
-        case store::StartFrom::Spirit:
-            return StartFrom::Spirit;
-        case store::StartFrom::Hand:
-            break;
-    }
-    return StartFrom::ByHand;
 }
 
 void ReadPlace(const BirthPlaceGroup& group, store::BirthRecord& birth) {
@@ -87,7 +63,7 @@ store::BirthRecord ReadBirthFromWindow(TFormTavrel& form, store::BirthRecord bas
     base.looseBondMajor = form.SwitchLooseBondMajor->isChecked();
     base.sign = form.lblSign->text().toStdString();
     ReadPlace(*form.BirthPlace, base);
-    base.startFrom = StoredStartFrom(form.StartFromGroup->Choice());
+    base.startFrom = form.StartFromGroup->Choice();
     bool isNumber = false;
     const int count = form.EditNumMajPeriods->text().trimmed().toInt(&isNumber);
     if (isNumber) {
@@ -109,8 +85,8 @@ void WriteBirthToWindow(TFormTavrel& form, const store::BirthRecord& birth) {
     WritePlace(*form.BirthPlace, birth);
     form.ChartPanel->Clear();
     form.periodsInTime().momentBar()->FollowStartingSign();
-    form.PutStartFrom(WindowStartFrom(birth.startFrom));
-    form.TurnDialToSign(periods::TChronocrator().GetStartSign(birth.sign));
+    form.PutStartFrom(birth.startFrom);
+    form.TurnDialToSign(store::HandSignOf(birth));
     form.btnShowJulianClick(form.btnShowJulian);
 }
 
@@ -118,7 +94,7 @@ void CastOpenedBirthChart(TFormTavrel& form) {
     const BirthPlaceGroup& place = *form.BirthPlace;
     const bool placeKnown = !place.LatitudeText().isEmpty() && !place.LongitudeText().isEmpty() &&
                             !place.ZoneText().isEmpty();
-    if (placeKnown || form.StartFromGroup->Choice() != StartFrom::ByHand) {
+    if (placeKnown || chart::NeedsChart(form.StartFromGroup->Choice())) {
         form.btnCastChartClick(form.StartFromGroup);
     }
 }

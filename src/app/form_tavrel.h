@@ -275,7 +275,7 @@ class TFormTavrel : public QWidget {
     // The birth chart's ephemeris, opened on the first chart; the last "Start from" choice that
     // held (put back when casting for a newly chosen lot fails).
     std::unique_ptr<BirthChartCaster> chartCaster_;
-    StartFrom lastStartFrom_ = StartFrom::ByHand;
+    StartFrom lastStartFrom_ = StartFrom::Hand;
     PeriodsInTime* periodsInTime_ = nullptr;  // owned by the window as its Qt child
 };
 

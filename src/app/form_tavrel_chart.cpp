@@ -15,8 +15,10 @@
 #include "app/start_from_choice.h"
 #include "chart/chart.h"
 #include "chart/civil_time_of_day.h"
+#include "chart/starting_sign.h"
 #include "periods/birth_moment.h"
 #include "rtl/time_text.h"
+#include "zodiac/sign_index.h"
 
 namespace kalvero::app {
 
@@ -60,9 +62,8 @@ void TFormTavrel::TurnDialToSign(int signIndex) {
 
 void TFormTavrel::TurnDialToChosenLot(const chart::Chart& birthChart) {
     const StartFrom choice = StartFromGroup->Choice();
-    if (choice != StartFrom::ByHand) {
-        TurnDialToSign(choice == StartFrom::Fortune ? birthChart.fortuneSign
-                                                    : birthChart.spiritSign);
+    if (chart::NeedsChart(choice)) {
+        TurnDialToSign(chart::StartingSign(choice, zodiac::kAries, &birthChart));
     }
 }
 
@@ -79,7 +80,7 @@ void TFormTavrel::PutStartFrom(StartFrom choice) {
 }
 
 void TFormTavrel::StartFromChanged(StartFrom choice) {
-    if (choice == StartFrom::ByHand) {
+    if (choice == StartFrom::Hand) {
         lastStartFrom_ = choice;
         return;
     }

@@ -57,7 +57,7 @@ void CheckSupportedJulianDay(double julianDay, const std::string& text) {
 void CheckReadableDate(const std::string& text, calendar::DateStyle dateStyle) {
     const auto fields = astro::date_text::ReadDateText(text, dateStyle);
     if (fields) {
-        periods::CheckBirthDate({fields->year, fields->month, fields->day});
+        calendar::CheckBirthDate({fields->year, fields->month, fields->day});
     }
 }
 

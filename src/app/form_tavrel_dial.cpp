@@ -24,8 +24,8 @@ void TFormTavrel::ChooseDialSign() {
     ShowChosenSign(QString::fromStdString(snap.signName));
     // A sign turned by hand is the listing's start, whatever the lots say.
     if (StartFromGroup != nullptr) {
-        StartFromGroup->SetChoice(StartFrom::ByHand);
-        lastStartFrom_ = StartFrom::ByHand;
+        StartFromGroup->SetChoice(StartFrom::Hand);
+        lastStartFrom_ = StartFrom::Hand;
     }
 }
 

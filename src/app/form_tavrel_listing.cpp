@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <optional>
 
 #include "app/form_tavrel.h"
 #include "app/periods_in_time.h"
@@ -48,14 +49,11 @@ periods::GeneralListingInput TFormTavrel::GeneralListingInputFromControls() cons
 
 void TFormTavrel::ShowGeneralList() {
     ShowRows(*ListBoxTavrel, generalList_.rows);
-    btnCalculateTavrel->setEnabled(generalList_.buttons.listPeriodsEnabled);
-    btnClearList->setEnabled(generalList_.buttons.clearListsEnabled);
 }
 
 void TFormTavrel::btnCalculateTavrelClick(QObject* /*Sender*/) {
     // The periods start from what the date and time fields show.
     EnterDateAndTime();
-    generalList_.buttons = {btnCalculateTavrel->isEnabled(), btnClearList->isEnabled()};
     try {
         periods::ListGeneralPeriods(GeneralListingInputFromControls(), generalList_, *Tavrel,
                                     *DateInput);
@@ -64,6 +62,9 @@ void TFormTavrel::btnCalculateTavrelClick(QObject* /*Sender*/) {
         throw;
     }
     ShowGeneralList();
+    // "List Periods" and "Clear Lists" alternate: a listing is cleared before the next.
+    btnCalculateTavrel->setEnabled(false);
+    btnClearList->setEnabled(true);
     // The rows are read next: the first period row is ready for Enter.
     ListBoxTavrel->setFocus(Qt::OtherFocusReason);
     if (ListBoxTavrel->count() > periods::kFirstPeriodPosition) {
@@ -88,15 +89,17 @@ void TFormTavrel::ListBoxTavrelDblClick(QObject* /*Sender*/) {
     }
     ListBoxLevel3->clear();
     lblLevel3Title->clear();
-    const periods::Level34List level34 =
-        periods::OpenPeriodRow(position, generalList_.rowTable, EditName->text().toStdString(),
-                               SelectedRowStyle(), *Tavrel, *DateInput);
-    ShowRows(*ListBoxLevel3, level34.rows);
-    const auto entry = static_cast<std::size_t>(position - periods::kFirstPeriodPosition);
-    if (!level34.rows.empty() && entry < generalList_.rowTable.size()) {
-        lblLevel3Title->setText(QString::fromStdString(periods::OpenedPeriodTitle(
-            generalList_.rowTable[entry], SelectedRowStyle().dateStyle, *Tavrel, *DateInput)));
+    const std::optional<std::size_t> period =
+        periods::PeriodAtPosition(position, generalList_.rowTable.size());
+    periods::Level34List level34;
+    if (period) {
+        const periods::RowTableEntry& entry = generalList_.rowTable[*period];
+        level34 = periods::OpenPeriod(entry, EditName->text().toStdString(), SelectedRowStyle(),
+                                      *Tavrel, *DateInput);
+        lblLevel3Title->setText(QString::fromStdString(
+            periods::OpenedPeriodTitle(entry, SelectedRowStyle().dateStyle, *Tavrel, *DateInput)));
     }
+    ShowRows(*ListBoxLevel3, level34.rows);
     periodsInTime_->Level34Shown(SelectedGeneralPosition(), level34);
 }
 

@@ -83,6 +83,10 @@ void MomentBar::SetToNow() {
     EditMoment->setText(QString::fromStdString(periods::MomentText(Now())));
 }
 
+void MomentBar::SetMoment(double julianDay) {
+    EditMoment->setText(QString::fromStdString(periods::MomentText(julianDay)));
+}
+
 double MomentBar::Moment() const {
     if (ShowsNow()) {
         return Now();  // to the millisecond, not only the minute the field shows

@@ -26,6 +26,8 @@ class MomentBar : public QGroupBox {
 
     // Puts the clock's present moment into the field.
     void SetToNow();
+    // Puts a moment (a local Julian day) into the field, to the minute.
+    void SetMoment(double julianDay);
     // The field's moment as a local Julian day. Throws periods::EMomentText for text that is
     // not a moment and periods::EListingOutOfRange for a date the calendar does not have.
     double Moment() const;

@@ -61,7 +61,7 @@ QString BirthPlaceText(const BirthPlaceGroup& group) {
 QString StartingSignText(const TFormTavrel& form, int startSign) {
     const QString sign = SignName(startSign);
     const StartFrom choice = form.StartFromGroup->Choice();
-    if (choice != StartFrom::ByHand && form.lblSign->text() == sign) {
+    if (choice != StartFrom::Hand && form.lblSign->text() == sign) {
         return QStringLiteral("%1, the Lot of %2's sign in the birth chart")
             .arg(sign, choice == StartFrom::Fortune ? QStringLiteral("Fortune")
                                                     : QStringLiteral("Spirit"));
@@ -144,6 +144,10 @@ void PeriodsInTime::ListingShown() {
     const periods::GeneralList& listing = form_.LastListing();
     listingStyle_ = form_.SelectedRowStyle();
     info_->SetRules(QString::fromStdString(periods::RulesInForce(listing.frame.looseBondMajor)));
+    // The moment shown first is now, or the birth's own moment when that is later.
+    if (momentBar_->ShowsNow() && listing.frame.birthJulianDay > momentBar_->Now()) {
+        momentBar_->SetMoment(listing.frame.birthJulianDay);
+    }
     try {
         moment_ = momentBar_->Moment();
         active_ = periods::FindActivePeriods(listing.frame, moment_);

@@ -27,7 +27,7 @@ StartFromChoice::StartFromChoice(QWidget* parent) : QGroupBox(tr("Start from"), 
     auto* group = new QButtonGroup(this);
     group->addButton(rbStartSpirit, static_cast<int>(StartFrom::Spirit));
     group->addButton(rbStartFortune, static_cast<int>(StartFrom::Fortune));
-    group->addButton(rbStartByHand, static_cast<int>(StartFrom::ByHand));
+    group->addButton(rbStartByHand, static_cast<int>(StartFrom::Hand));
     connect(group, &QButtonGroup::idClicked, this,
             [this](int id) { emit choiceChanged(static_cast<StartFrom>(id)); });
     auto* row = new QHBoxLayout(this);
@@ -40,7 +40,7 @@ StartFrom StartFromChoice::Choice() const {
     if (rbStartSpirit->isChecked()) {
         return StartFrom::Spirit;
     }
-    return rbStartFortune->isChecked() ? StartFrom::Fortune : StartFrom::ByHand;
+    return rbStartFortune->isChecked() ? StartFrom::Fortune : StartFrom::Hand;
 }
 
 void StartFromChoice::SetChoice(StartFrom choice) {

@@ -2,12 +2,14 @@
 
 #include <QGroupBox>
 
+#include "chart/starting_sign.h"
+
 class QRadioButton;
 
 namespace kalvero::app {
 
 // Where the listing's starting sign comes from.
-enum class StartFrom { Spirit, Fortune, ByHand };
+using StartFrom = chart::StartFrom;
 
 // The "Start from" choice: the sign of the Lot of Spirit, of the Lot of Fortune, or the sign
 // turned by hand on the dial.

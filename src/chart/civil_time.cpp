@@ -13,11 +13,10 @@
 #include <string>
 
 #include "calendar/date.h"
+#include "calendar/date_check.h"
 #include "chart/chart_errors.h"
 #include "chart/place.h"
 #include "chart/zone_offset_text.h"
-#include "periods/birth_moment.h"
-#include "periods/listing_error.h"
 
 namespace kalvero::chart {
 
@@ -62,8 +61,8 @@ std::string ClockText(std::int64_t seconds) {
 // Seconds from 1970-01-01 00:00 to the local date and time, counted on the local clock.
 std::int64_t LocalSeconds(const CivilDateTime& local) {
     calendar::TDate date;
-    const double midnight =
-        periods::BirthJulianDay(date, {local.year, local.month, local.day}, 0.0);
+    date.DateToJulian(local.year, local.month, static_cast<double>(local.day));
+    const double midnight = date.ReturnJulianDate();
     const auto days = static_cast<std::int64_t>(std::llround(midnight - kUnixEpochJulianDay));
     return days * kSecondsPerDay + local.hour * 3600 + local.minute * 60 + local.second;
 }
@@ -176,8 +175,8 @@ UniversalTime ZoneUniversalTime(const CivilDateTime& local, const std::string& z
 
 void CheckCivilDateTime(const CivilDateTime& local) {
     try {
-        periods::CheckBirthDate({local.year, local.month, local.day});
-    } catch (const periods::EListingOutOfRange& error) {
+        calendar::CheckBirthDate({local.year, local.month, local.day});
+    } catch (const calendar::EDateNotInCalendar& error) {
         throw EInvalidLocalTime(error.what());
     }
     if (local.hour < 0 || local.hour > 23 || local.minute < 0 || local.minute > 59 ||

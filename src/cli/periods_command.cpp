@@ -199,13 +199,16 @@ std::string TableText(OutputFormat format, const reports::PeriodReport& report) 
 
 std::string OpenedOutput(const PeriodsRequest& request, const periods::GeneralList& general,
                          int fortuneSign) {
-    const periods::Level34List opened = periods::OpenPeriodRow(
-        *request.openPosition, general.rowTable, request.listing.name, request.listing.style);
+    const std::optional<std::size_t> period =
+        periods::PeriodAtPosition(*request.openPosition, general.rowTable.size());
+    const periods::Level34List opened =
+        period ? periods::OpenPeriod(general.rowTable[*period], request.listing.name,
+                                     request.listing.style)
+               : periods::Level34List{};
     if (request.format == OutputFormat::Text) {
         return RowLines(opened.rows);
     }
-    const auto index = static_cast<std::size_t>(
-        opened.periods.empty() ? 0 : *request.openPosition - periods::kFirstPeriodPosition);
+    const std::size_t index = period.value_or(0);
     return TableText(request.format, reports::BuildOpenedReport(general, index, opened,
                                                                 request.listing.name, fortuneSign));
 }

@@ -2,11 +2,20 @@
 
 #include "chart/chart.h"
 #include "chart/civil_time_of_day.h"
-#include "chart/zodiac_position.h"
+#include "chart/starting_sign.h"
 #include "cli/chart_options.h"
 #include "rtl/time_text.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::cli {
+
+namespace {
+
+std::string SignOfLot(chart::StartFrom lot, const chart::Chart& birthChart) {
+    return std::string(zodiac::LongSignName(chart::StartingSign(lot, 0, &birthChart)));
+}
+
+}  // namespace
 
 std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
                                       const std::string& timeText, std::ostream& notes) {
@@ -17,9 +26,10 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
         }
         return std::nullopt;
     }
-    const std::string lot = options.Value("--lot");
-    if (lot != "fortune" && lot != "spirit") {
-        throw UsageError("--lot must be fortune or spirit, not '" + lot + "'");
+    const std::string lotText = options.Value("--lot");
+    const std::optional<chart::StartFrom> lot = chart::ParseStartFrom(lotText);
+    if (!lot || !chart::NeedsChart(*lot)) {
+        throw UsageError("--lot must be fortune or spirit, not '" + lotText + "'");
     }
     if (options.Has("--sign")) {
         throw UsageError("give either --sign or --lot, not both");
@@ -34,9 +44,7 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
     const chart::ChartInput input = ReadChartInput(options, local, notes);
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
-    const std::string fortune = chart::SignNameOfLongitude(birthChart.lots.fortune);
-    return LotSigns{lot == "fortune" ? fortune : chart::SignNameOfLongitude(birthChart.lots.spirit),
-                    fortune};
+    return LotSigns{SignOfLot(*lot, birthChart), SignOfLot(chart::StartFrom::Fortune, birthChart)};
 }
 
 }  // namespace kalvero::cli

@@ -28,7 +28,7 @@ namespace kalvero::periods {
 // A moment that no listed period contains: before the birth, at or after the end of the last
 // general period, a listing of no general periods, a moment that is not a finite number. The
 // message is meant to be shown as it is, e.g.
-//   "2010-01-01 00:00 is before the birth, 2016-02-24 07:33"
+//   "2010-01-01 00:00 is before the birth, 2016-02-24 07:33" (never within the same minute)
 //   "2300-01-01 00:00 is after the last listed period, which ends 2227-02-09 07:33"
 //   "No periods are listed"
 class EMomentOutOfRange : public std::runtime_error {
@@ -44,7 +44,7 @@ struct ActivePeriod {
     // The row that shows the period. Levels 1 and 2: an index into GeneralList::periods (for
     // the first sub-period of a general period, the general row that stands for it). Levels 3
     // and 4: an index into the periods of the drill-down of the level-2 row
-    // (OpenPeriodRow(kFirstPeriodPosition + level 2's rowIndex, ...).periods).
+    // (OpenPeriod(rowTable[level 2's rowIndex], ...).periods).
     std::size_t rowIndex = 0;
     bool loosing = false;  // follows a jump to the opposite sign (see loosing_marks.h)
 };
@@ -56,8 +56,10 @@ struct ActivePeriods {
     double nextChange = 0.0;
 };
 
-// Throws EMomentOutOfRange as described above, and std::invalid_argument for a frame whose
-// starting sign is no sign index (0 to 11). Pure: no state is kept between calls.
+// A moment within the birth's own minute but before its seconds counts as the birth: moments
+// are given to the minute. Throws EMomentOutOfRange as described above, and
+// std::invalid_argument for a frame whose starting sign is no sign index (0 to 11). Pure: no
+// state is kept between calls.
 ActivePeriods FindActivePeriods(const ListingFrame& frame, double moment);
 
 // The end of the last general period of a listing (its birth when it lists none).

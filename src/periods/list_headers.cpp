@@ -2,6 +2,14 @@
 
 namespace kalvero::periods {
 
+std::optional<std::size_t> PeriodAtPosition(int position, std::size_t periodCount) {
+    if (position < kFirstPeriodPosition) {
+        return std::nullopt;
+    }
+    const auto period = static_cast<std::size_t>(position - kFirstPeriodPosition);
+    return period < periodCount ? std::optional<std::size_t>(period) : std::nullopt;
+}
+
 void DoMajorHeader(const std::string& name, std::vector<std::string>& generalList) {
     generalList.clear();
     generalList.push_back("General and Sub Period Releasings For:");

@@ -75,12 +75,12 @@ LocalMoment ParseMomentText(std::string_view text) {
         moment.hour = *hour;
         moment.minute = *minute;
     }
-    CheckBirthDate(moment.date);
+    CheckListedDate(moment.date);
     return moment;
 }
 
 double MomentJulianDay(const LocalMoment& moment) {
-    CheckBirthDate(moment.date);
+    CheckListedDate(moment.date);
     if (moment.hour < 0 || moment.hour > 23 || moment.minute < 0 || moment.minute > 59) {
         throw std::invalid_argument("a time of day is 00:00 to 23:59");
     }

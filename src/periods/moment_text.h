@@ -27,10 +27,10 @@ class EMomentText : public std::invalid_argument {
 // Reads "Y-M-D" (midnight) or "Y-M-DTHH:MM" (also with a blank in place of the T): an
 // optional minus sign, the astronomical year, month and day as decimal numbers joined by "-",
 // the hour 0 to 23 and the minute 0 to 59 in two digits each. Throws EMomentText for any other
-// text, and EListingOutOfRange (as CheckBirthDate) for a date the calendar does not have.
+// text, and EListingOutOfRange (as CheckListedDate) for a date the calendar does not have.
 LocalMoment ParseMomentText(std::string_view text);
 
-// The local Julian day of the moment. Throws EListingOutOfRange as CheckBirthDate, and
+// The local Julian day of the moment. Throws EListingOutOfRange as CheckListedDate, and
 // std::invalid_argument for an hour or minute out of range.
 double MomentJulianDay(const LocalMoment& moment);
 

@@ -54,7 +54,7 @@ ListingFrame ReadListingFrame(const GeneralListingInput& input, TChronocrator& e
                               calendar::TDate& date) {
     ListingFrame frame;
     frame.startSign = engine.GetStartSign(input.startSignName);
-    CheckBirthDate(input.birth);
+    CheckListedDate(input.birth);
     const double timeOfDay = rtl::StrToTime(input.timeText);
     frame.birthJulianDay = BirthJulianDay(date, input.birth, timeOfDay);
     frame.generalCount = rtl::StrToInt(input.numberText);
@@ -80,31 +80,22 @@ void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list, TCh
     }
     list.periods = std::move(periods);
     list.rowTable = std::move(rowTable);
-    list.buttons = {false, true};
     list.frame = frame;
 }
 
-Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::string& name,
-                          const RowStyle& style) {
+Level34List OpenPeriod(const RowTableEntry& period, const std::string& name,
+                       const RowStyle& style) {
     TChronocrator engine;
     calendar::TDate date;
-    return OpenPeriodRow(position, rowTable, name, style, engine, date);
+    return OpenPeriod(period, name, style, engine, date);
 }
 
-Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::string& name,
-                          const RowStyle& style, TChronocrator& engine, calendar::TDate& date) {
+Level34List OpenPeriod(const RowTableEntry& period, const std::string& name, const RowStyle& style,
+                       TChronocrator& engine, calendar::TDate& date) {
+    CheckRowTableEntry(period);
     Level34List list;
-    if (position < kFirstPeriodPosition) {
-        return list;
-    }
-    const auto entryIndex = static_cast<std::size_t>(position - kFirstPeriodPosition);
-    if (entryIndex >= rowTable.size()) {
-        return list;
-    }
-    const RowTableEntry& entry = rowTable[entryIndex];
-    CheckRowTableEntry(entry);
     DoSubHeader(name, list.rows);
-    list.periods = Level34PeriodRows(entry.julianDay, entry.sign, style, engine, date);
+    list.periods = Level34PeriodRows(period.julianDay, period.sign, style, engine, date);
     for (const PeriodRow& period : list.periods) {
         list.rows.push_back(RowText(period));
     }

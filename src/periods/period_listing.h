@@ -7,29 +7,26 @@
 #include "calendar/date.h"
 #include "periods/birth_moment.h"
 #include "periods/chronocrator.h"
+#include "periods/list_headers.h"
 #include "periods/period_row.h"
 
 namespace kalvero::periods {
 
 // The listing behind the window's "List Periods" and its double click on a period row, as
-// plain values in and out, so that the window only copies texts and switch states in and rows
-// and button states out.
+// plain values in and out: a listing input in, the general periods and their rows out; a period
+// of the listing in, its level-3 and level-4 periods and their rows out.
 //
 // Errors. ListGeneralPeriods first clears the list and writes its three header rows, then reads
 // its inputs. A bad input raises an exception whose message is meant to be shown as it is:
 //   rtl::EConvertError     "'TEXT' is not a valid time", "'TEXT' is not a valid integer value"
-//   EListingOutOfRange     a birth date the calendar cannot take (see CheckBirthDate), or
+//   EListingOutOfRange     a birth date the calendar cannot take (see calendar::CheckBirthDate), or
 //                          "'TEXT' exceeds the maximum of 500 general periods"
 // (TEXT is the input verbatim). The list then holds the header rows only, while the row table
-// and the button states are left as they were, so the window shows the headers, keeps its
-// buttons and reports the message.
+// is left as it was, so the window shows the headers and reports the message.
 
 // The most general periods one listing writes. It keeps a listing instant and every date of it
 // (about 8,800 years from the birth at most) and of its drill-downs within the calendar's range.
 inline constexpr std::int32_t kMaxGeneralPeriods = 500;
-
-// List position of the first period row: the three header rows come first.
-inline constexpr int kFirstPeriodPosition = 3;
 
 // What "List Periods" reads from the window.
 struct GeneralListingInput {
@@ -56,24 +53,17 @@ ListingFrame ReadListingFrame(const GeneralListingInput& input, TChronocrator& e
                               calendar::TDate& date);
 ListingFrame ReadListingFrame(const GeneralListingInput& input);
 
-struct ButtonStates {
-    bool listPeriodsEnabled = true;
-    bool clearListsEnabled = false;
-};
-
 // What the window shows and keeps for the general list. rows[kFirstPeriodPosition + k],
 // periods[k] and rowTable[k] belong to the same period row.
 struct GeneralList {
     std::vector<std::string> rows;   // the list's rows, header rows included
     std::vector<PeriodRow> periods;  // the period rows as data
     RowTable rowTable;               // start and sign of each period row; kept by Clear Lists
-    ButtonStates buttons;
-    ListingFrame frame;  // what the last successful listing was computed from
+    ListingFrame frame;              // what the last successful listing was computed from
 };
 
-// "List Periods": rewrites the list, the row table and the buttons from the input (on an error
-// see above). Ends with "List Periods" disabled and "Clear Lists" enabled, also when the number
-// of general periods is 0 or less.
+// "List Periods": rewrites the list and the row table from the input (on an error see above).
+// A number of general periods of 0 or less lists the header rows only.
 // The window passes its own period engine and calendar date object; the shorter form makes
 // fresh ones. The results are the same.
 void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list, TChronocrator& engine,
@@ -86,14 +76,13 @@ struct Level34List {
     std::vector<PeriodRow> periods;  // rows[kFirstPeriodPosition + k] shows periods[k]
 };
 
-// A double click on list position `position` of the general list (-1 when nothing is
-// selected): the level-3 and level-4 periods of that row's sub-period or general period. A
-// position that holds no period row (a header row, nothing selected, past the last row) gives
-// an empty list. Throws std::invalid_argument for a row table entry that no listing writes (a
-// negative or huge sign number, a Julian day outside the calendar's range).
-Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::string& name,
-                          const RowStyle& style, TChronocrator& engine, calendar::TDate& date);
-Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::string& name,
-                          const RowStyle& style);
+// Opens a period of a general list (its row table entry: a sub-period, or a general period
+// standing for its first sub-period): the level-3 and level-4 periods of that sub-period with
+// the header rows. The list position a double click names is PeriodAtPosition's. Throws
+// std::invalid_argument for a row table entry that no listing writes (a negative or huge sign
+// number, a Julian day outside the calendar's range).
+Level34List OpenPeriod(const RowTableEntry& period, const std::string& name, const RowStyle& style,
+                       TChronocrator& engine, calendar::TDate& date);
+Level34List OpenPeriod(const RowTableEntry& period, const std::string& name, const RowStyle& style);
 
 }  // namespace kalvero::periods

@@ -124,8 +124,7 @@ PeriodReport BuildPeriodReport(const periods::GeneralList& list, const std::stri
                                             loosing[i], request.fortuneSign));
         }
         if (request.levels == ReportLevels::All) {
-            const periods::Level34List opened = periods::OpenPeriodRow(
-                static_cast<int>(i) + periods::kFirstPeriodPosition, list.rowTable, name, style);
+            const periods::Level34List opened = periods::OpenPeriod(list.rowTable[i], name, style);
             AppendLevel34(opened.periods, row.sign, subEnd, false, request.fortuneSign,
                           report.periods);
         }

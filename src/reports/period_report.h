@@ -55,7 +55,7 @@ struct ReportRequest {
 PeriodReport BuildPeriodReport(const periods::GeneralList& list, const std::string& name,
                                const periods::RowStyle& style, const ReportRequest& request);
 
-// The periods of one drill-down (periods::OpenPeriodRow of the period row
+// The periods of one drill-down (periods::OpenPeriod of the period
 // list.periods[periodIndex]) with their markings; none for an empty drill-down.
 PeriodReport BuildOpenedReport(const periods::GeneralList& list, std::size_t periodIndex,
                                const periods::Level34List& opened, const std::string& name,

@@ -32,8 +32,6 @@ std::string_view TextOf(const std::array<std::pair<Enum, std::string_view>, N>& 
 
 constexpr std::array<std::pair<Fold, std::string_view>, 3> kFolds = {
     {{Fold::Unset, ""}, {Fold::Earlier, "earlier"}, {Fold::Later, "later"}}};
-constexpr std::array<std::pair<StartFrom, std::string_view>, 3> kStarts = {
-    {{StartFrom::Hand, "hand"}, {StartFrom::Fortune, "fortune"}, {StartFrom::Spirit, "spirit"}}};
 
 // Digits only, at most `maxDigits` of them.
 std::optional<std::int32_t> Digits(std::string_view text, std::size_t maxDigits) {
@@ -54,17 +52,11 @@ std::optional<std::int32_t> Digits(std::string_view text, std::size_t maxDigits)
 std::string_view FoldText(Fold fold) {
     return TextOf(kFolds, fold);
 }
-std::string_view StartFromText(StartFrom startFrom) {
-    return TextOf(kStarts, startFrom);
-}
 std::string_view DateOrderText(DateOrder order) {
     return calendar::DateStyleName(order);
 }
 std::optional<Fold> ParseFold(std::string_view text) {
     return FindByText(kFolds, text);
-}
-std::optional<StartFrom> ParseStartFrom(std::string_view text) {
-    return FindByText(kStarts, text);
 }
 std::optional<DateOrder> ParseDateOrder(std::string_view text) {
     return calendar::DateStyleNamed(text);

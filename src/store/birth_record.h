@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "calendar/date_style.h"
+#include "chart/starting_sign.h"
 
 namespace kalvero::store {
 
-// How the starting sign of a saved birth is chosen: from the Lot of Fortune or of Spirit of the
-// birth chart, or by hand (then `sign` names it).
-enum class StartFrom { Hand, Fortune, Spirit };
+// How the starting sign of a saved birth is chosen: from a lot of the birth chart, or by hand
+// (then `sign` names it).
+using StartFrom = chart::StartFrom;
 
 // Which reading of a doubled local hour (a clock change back) the birth time means; Unset when
 // none was chosen.
@@ -20,7 +21,8 @@ enum class Fold { Unset, Earlier, Later };
 // The date order the birth is shown in.
 using DateOrder = calendar::DateStyle;
 
-// One saved birth. Texts are UTF-8 and kept exactly as given.
+// One birth, the value the window, the command line and the births file share (see
+// birth_inputs.h for its listing and chart). Texts are UTF-8 and kept exactly as given.
 struct BirthRecord {
     std::int64_t id = 0;  // given by the store on saving, never reused; 0 for a new record
     std::string name;
@@ -47,11 +49,11 @@ struct BirthRecord {
 };
 
 // Text forms used in the file, the command line and the exports.
-std::string_view FoldText(Fold fold);                 // "", "earlier", "later"
-std::string_view StartFromText(StartFrom startFrom);  // "hand", "fortune", "spirit"
-std::string_view DateOrderText(DateOrder order);      // "american", "european", "scientific"
+std::string_view FoldText(Fold fold);             // "", "earlier", "later"
+using chart::StartFromText;                       // "hand", "fortune", "spirit"
+std::string_view DateOrderText(DateOrder order);  // "american", "european", "scientific"
 std::optional<Fold> ParseFold(std::string_view text);
-std::optional<StartFrom> ParseStartFrom(std::string_view text);
+using chart::ParseStartFrom;
 std::optional<DateOrder> ParseDateOrder(std::string_view text);
 
 // "2016-2-24", "-99-2-24" (astronomical year); the date as "Y-M-D" again.

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <sstream>
 
+#include "calendar/date_check.h"
 #include "chart/chart_errors.h"
 #include "chart/civil_time.h"
-#include "periods/birth_moment.h"
-#include "periods/listing_error.h"
 #include "periods/period_listing.h"
 #include "store/store_error.h"
 #include "zodiac/sign_names.h"
@@ -111,8 +110,8 @@ std::vector<std::string> BirthProblems(const BirthRecord& birth) {
         problems.push_back("the name is empty");
     }
     try {
-        periods::CheckBirthDate({birth.year, birth.month, birth.day});
-    } catch (const periods::EListingOutOfRange& error) {
+        calendar::CheckBirthDate({birth.year, birth.month, birth.day});
+    } catch (const calendar::EDateNotInCalendar& error) {
         problems.push_back(error.what());
     }
     if (NormalizeTimeOfDay(birth.time) != birth.time) {

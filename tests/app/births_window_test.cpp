@@ -354,7 +354,7 @@ void BirthsWindowTest::thePlaceAndStartFromComeBack_data() {
     QTest::newRow("Spirit, the earlier hour")
         << int(StartFrom::Spirit) << int(chart::Fold::Earlier) << QStringLiteral("Pisces");
     QTest::newRow("by hand, no hour chosen")
-        << int(StartFrom::ByHand) << int(chart::Fold::Refuse) << QStringLiteral("Leo");
+        << int(StartFrom::Hand) << int(chart::Fold::Refuse) << QStringLiteral("Leo");
 }
 
 void BirthsWindowTest::thePlaceAndStartFromComeBack() {
@@ -368,7 +368,7 @@ void BirthsWindowTest::thePlaceAndStartFromComeBack() {
         TFormTavrel& form = first.window.form();
         EnterQueens(form);
         form.BirthPlace->SetFold(static_cast<chart::Fold>(fold));
-        if (choice == StartFrom::ByHand) {
+        if (choice == StartFrom::Hand) {
             TurnDialTo(form, 120.0);  // Leo
         } else {
             Click(choice == StartFrom::Fortune ? form.StartFromGroup->rbStartFortune
@@ -396,7 +396,7 @@ void BirthsWindowTest::thePlaceAndStartFromComeBack() {
         QCOMPARE(saved.fold, storedFold);
         QCOMPARE(saved.startFrom, stored);
         QCOMPARE(saved.sign, sign.toStdString());
-        if (choice != StartFrom::ByHand) {
+        if (choice != StartFrom::Hand) {
             // Opening must cast the chart again, not trust the saved sign.
             saved.sign = "Aries";
             births.Update(saved);
@@ -503,7 +503,7 @@ void BirthsWindowTest::fortunesSignFollowsTheOpenedBirth() {
                                              QStringLiteral("Aquarius, the Lot of Fortune's sign "
                                                             "in the birth chart")));
     birth.session->OpenBirth(ada);
-    QCOMPARE(form.StartFromGroup->Choice(), StartFrom::ByHand);
+    QCOMPARE(form.StartFromGroup->Choice(), StartFrom::Hand);
     QCOMPARE(fortune->currentText(), QStringLiteral("The starting sign"));
     QVERIFY(!form.ChartPanel->HasChart());  // the chart of Queens is not shown for Ada
     QCOMPARE(form.ChartPanel->lblFortune->text(), QStringLiteral("\u2014"));

@@ -182,14 +182,14 @@ void ChartWidgetsTest::chartBoxShowsSignPositions() {
 void ChartWidgetsTest::startFromAnnouncesOnlyTheUsersChoice() {
     StartFromChoice choice;
     choice.show();
-    QCOMPARE(choice.Choice(), StartFrom::ByHand);
+    QCOMPARE(choice.Choice(), StartFrom::Hand);
     QSignalSpy changed(&choice, &StartFromChoice::choiceChanged);
     QTest::mouseClick(choice.rbStartFortune, Qt::LeftButton);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).value<StartFrom>(), StartFrom::Fortune);
     QCOMPARE(choice.Choice(), StartFrom::Fortune);
-    choice.SetChoice(StartFrom::ByHand);
-    QCOMPARE(choice.Choice(), StartFrom::ByHand);
+    choice.SetChoice(StartFrom::Hand);
+    QCOMPARE(choice.Choice(), StartFrom::Hand);
     QCOMPARE(changed.count(), 1);
 }
 

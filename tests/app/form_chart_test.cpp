@@ -102,7 +102,7 @@ void FormChartTest::turningTheDialByHandSelectsByHand() {
     Click(window->StartFromGroup->rbStartFortune);
     QCOMPARE(window->StartFromGroup->Choice(), StartFrom::Fortune);
     QTest::mouseClick(window->ArcDialZodiac, Qt::LeftButton, {}, PointAtDialValue(90.0));
-    QCOMPARE(window->StartFromGroup->Choice(), StartFrom::ByHand);
+    QCOMPARE(window->StartFromGroup->Choice(), StartFrom::Hand);
     QCOMPARE(window->lblSign->text(), QStringLiteral("Cancer"));
     // Casting again with "By hand" leaves the dial where the hand put it.
     Click(window->ChartPanel->btnCastChart);
@@ -137,7 +137,7 @@ void FormChartTest::anErrorChangesNothing() {
     const float dialBefore = window->ArcDialZodiac->Value();
     Click(window->StartFromGroup->rbStartFortune);
     QCOMPARE(window.errors(), QStringList{message});
-    QCOMPARE(window->StartFromGroup->Choice(), StartFrom::ByHand);
+    QCOMPARE(window->StartFromGroup->Choice(), StartFrom::Hand);
     QCOMPARE(window->ArcDialZodiac->Value(), dialBefore);
     QCOMPARE(window->lblSign->text(), QStringLiteral("Aries"));
     QVERIFY(!window->ChartPanel->HasChart());

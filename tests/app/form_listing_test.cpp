@@ -57,8 +57,12 @@ QStringList CoreGeneralRows(const kalvero::periods::GeneralListingInput& input) 
 QStringList CoreLevel34Rows(const kalvero::periods::GeneralListingInput& input, int position) {
     kalvero::periods::GeneralList list;
     kalvero::periods::ListGeneralPeriods(input, list);
+    const auto period = kalvero::periods::PeriodAtPosition(position, list.rowTable.size());
+    if (!period) {
+        return {};
+    }
     return ToQStringList(
-        kalvero::periods::OpenPeriodRow(position, list.rowTable, input.name, input.style).rows);
+        kalvero::periods::OpenPeriod(list.rowTable[*period], input.name, input.style).rows);
 }
 
 // Drags the dial's pointer to the direction of a value and lets go: 0 points left, 90 down.

@@ -64,9 +64,9 @@ TEST(PeriodsAtCommand, MomentsOutsideTheListingOrUnreadableAreRefused) {
         std::string err;
     } cases[] = {
         {"before the birth",
-         {"--at", "2016-02-24T07:33"},
+         {"--at", "2016-02-24T07:32"},
          kExitFailure,
-         "2016-02-24 07:33 is before the birth, 2016-02-24 07:33\n"},
+         "2016-02-24 07:32 is before the birth, 2016-02-24 07:33\n"},
         {"after the last period",
          {"--at", "2300-1-1"},
          kExitFailure,

@@ -91,8 +91,7 @@ void ExpectAgreesWithTheLists(const GeneralList& list, double moment) {
     ExpectPeriod(active.levels[1], general, s, subEnd, "level 2");
     EXPECT_EQ(MillisecondCount(subEnd), MillisecondCount(SubPeriodEnd(list, s)));
 
-    const Level34List opened =
-        OpenPeriodRow(static_cast<int>(s) + kFirstPeriodPosition, list.rowTable, "", RowStyle{});
+    const Level34List opened = OpenPeriod(list.rowTable[s], "", RowStyle{});
     const std::vector<PeriodRow>& lower = opened.periods;
     const std::size_t l3 =
         LastBeginningBy(lower, 0, lower.size(), at, PeriodLevel::Level3, PeriodLevel::Level3);
@@ -194,8 +193,8 @@ TEST(ActivePeriodsTest, MomentsNoListedPeriodContainsAreRefusedWithAClearMessage
         double moment;
         std::string message;
     } cases[] = {
-        {"a millisecond before the birth", list.frame, birth - kMillisecond,
-         "2016-02-24 07:33 is before the birth, 2016-02-24 07:33"},
+        {"the minute before the birth's", list.frame, birth - 47.0 / 86400.0,
+         "2016-02-24 07:32 is before the birth, 2016-02-24 07:33"},
         {"a year before", list.frame, birth - 365.0,
          "2015-02-24 07:33 is before the birth, 2016-02-24 07:33"},
         {"the end of the last period", list.frame, end,
@@ -215,6 +214,22 @@ TEST(ActivePeriodsTest, MomentsNoListedPeriodContainsAreRefusedWithAClearMessage
         } catch (const EMomentOutOfRange& error) {
             EXPECT_EQ(error.what(), c.message);
         }
+    }
+}
+
+// The moment field shows minutes while the birth keeps its seconds (07:33:46): the birth's
+// own minute is the birth, never "before the birth, 07:33".
+TEST(ActivePeriodsTest, TheBirthsMinuteCountsAsTheBirth) {
+    const GeneralList list = ListOf(WorkedExample());
+    const double birth = list.frame.birthJulianDay;
+    const ActivePeriods atBirth = FindActivePeriods(list.frame, birth);
+    for (const double moment : {birth - 46.0 / 86400.0, birth - kMillisecond}) {
+        const ActivePeriods active = FindActivePeriods(list.frame, moment);
+        for (std::size_t level = 0; level < active.levels.size(); ++level) {
+            EXPECT_EQ(active.levels[level].rowIndex, atBirth.levels[level].rowIndex);
+            EXPECT_EQ(active.levels[level].begins, birth);
+        }
+        EXPECT_EQ(active.nextChange, atBirth.nextChange);
     }
 }
 

@@ -35,7 +35,9 @@ class DrillDownTest : public ::testing::Test {
         return list;
     }
     static Level34List Open(const GeneralList& list, int position) {
-        return OpenPeriodRow(position, list.rowTable, "Your Name Here", RowStyle{});
+        const std::optional<std::size_t> period = PeriodAtPosition(position, list.rowTable.size());
+        return period ? OpenPeriod(list.rowTable[*period], "Your Name Here", RowStyle{})
+                      : Level34List{};
     }
     static sys_seconds Birth(hours h, minutes m, seconds s) {
         return sys_days{2016y / February / 24} + h + m + s;
@@ -141,7 +143,7 @@ TEST_F(DrillDownTest, EveryRowOfAListingPastTheOldTableSizeOpens) {
 TEST_F(DrillDownTest, LongNamesAndEuropeanDates) {
     const GeneralList list = ListFrom("7:33:46 AM");
     const Level34List opened =
-        OpenPeriodRow(3, list.rowTable, "Ann", RowStyle{true, DateStyle::European});
+        OpenPeriod(list.rowTable[0], "Ann", RowStyle{true, DateStyle::European});
     EXPECT_EQ(opened.rows[1], "Ann");
     EXPECT_EQ(opened.rows[3], "Aries L3 begins 24/2/2016, 07:33 am");
     EXPECT_EQ(opened.rows[5], k5 + "Taurus L4 begins 27/2/2016, 10:33 am");
@@ -149,13 +151,13 @@ TEST_F(DrillDownTest, LongNamesAndEuropeanDates) {
 
 TEST_F(DrillDownTest, EntriesNoListingWritesAreRefused) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const RowTable tables[] = {{{2457442.5, -1}},
-                               {{2457442.5, std::numeric_limits<std::int32_t>::max()}},
-                               {{nan, 0}},
-                               {{-1e300, 0}},
-                               {{1e300, 0}}};
-    for (const RowTable& table : tables) {
-        EXPECT_THROW(OpenPeriodRow(3, table, "", RowStyle{}), std::invalid_argument);
+    const RowTableEntry entries[] = {{2457442.5, -1},
+                                     {2457442.5, std::numeric_limits<std::int32_t>::max()},
+                                     {nan, 0},
+                                     {-1e300, 0},
+                                     {1e300, 0}};
+    for (const RowTableEntry& entry : entries) {
+        EXPECT_THROW(OpenPeriod(entry, "", RowStyle{}), std::invalid_argument);
     }
 }
 

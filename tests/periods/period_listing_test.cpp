@@ -180,10 +180,8 @@ TEST_F(GeneralListingTest, TheWindowsEngineAndDateObjectDoTheWork) {
     EXPECT_EQ(list.rows.back().substr(list.rows.back().size() - 5), "/2223");
     EXPECT_EQ(date.ReturnYear(), 2223) << "the date of the last row";
     EXPECT_GT(engine.ReturnDaysInPeriod(), 0.0);
-    const Level34List opened =
-        OpenPeriodRow(kFirstPeriodPosition, list.rowTable, "Ann", RowStyle{}, engine, date);
-    EXPECT_EQ(opened.rows,
-              OpenPeriodRow(kFirstPeriodPosition, list.rowTable, "Ann", RowStyle{}).rows);
+    const Level34List opened = OpenPeriod(list.rowTable[0], "Ann", RowStyle{}, engine, date);
+    EXPECT_EQ(opened.rows, OpenPeriod(list.rowTable[0], "Ann", RowStyle{}).rows);
     EXPECT_EQ(date.ReturnYear(), 2017) << "the last level-4 row of the first Aries sub-period";
 }
 
@@ -214,8 +212,6 @@ TEST_F(GeneralListingTest, ZeroOrFewerGeneralPeriodsListOnlyTheHeaders) {
         ListGeneralPeriods(input, list);
         EXPECT_EQ(list.rows.size(), 3u) << number;
         EXPECT_TRUE(list.rowTable.empty()) << number;
-        EXPECT_FALSE(list.buttons.listPeriodsEnabled) << number;
-        EXPECT_TRUE(list.buttons.clearListsEnabled) << number;
     }
 }
 
@@ -234,12 +230,11 @@ void PrintTo(const ErrorCase& c, std::ostream* os) {
 class ListingErrorTest : public GeneralListingTest,
                          public ::testing::WithParamInterface<ErrorCase> {};
 
-// A failed listing leaves the headers in the list and the row table and buttons as they were.
-TEST_P(ListingErrorTest, ShowsTheHeadersAndKeepsTableAndButtons) {
+// A failed listing leaves the headers in the list and the row table as it was.
+TEST_P(ListingErrorTest, ShowsTheHeadersAndKeepsTheTable) {
     const ErrorCase& c = GetParam();
     GeneralList list = List(WorkedExample());
     const RowTable before = list.rowTable;
-    list.buttons = {true, false};
     GeneralListingInput input = WorkedExample();
     input.name = "Ann";
     input.birth = c.birth;
@@ -256,8 +251,6 @@ TEST_P(ListingErrorTest, ShowsTheHeadersAndKeepsTableAndButtons) {
     EXPECT_TRUE(list.periods.empty());
     ASSERT_EQ(list.rowTable.size(), before.size());
     EXPECT_EQ(list.rowTable.back().julianDay, before.back().julianDay);
-    EXPECT_TRUE(list.buttons.listPeriodsEnabled);
-    EXPECT_FALSE(list.buttons.clearListsEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -103,7 +103,7 @@ TEST(LoosingMarksTest, MarksThePeriodAfterEachJumpInTheGeneralList) {
 TEST(LoosingMarksTest, MarksTheThirteenthLevel3AndLevel4Periods) {
     const GeneralList list = WorkedExample("12", false);
     // The Aquarius sub-period of 1/11/2030: 21 level-3 periods, so one loosing among them.
-    const Level34List opened = OpenPeriodRow(13, list.rowTable, "", RowStyle{});
+    const Level34List opened = OpenPeriod(list.rowTable[10], "", RowStyle{});
     const std::vector<bool> marks = LoosingMarks(opened.periods);
     int level3Marked = 0;
     int level4Marked = 0;
@@ -130,7 +130,7 @@ TEST(LoosingMarksTest, MarksTheThirteenthLevel3AndLevel4Periods) {
 TEST(LoosingMarksTest, GreysTheDrillDownRowsBeyondACutOffSubPeriod) {
     const GeneralList list = WorkedExample("12", false);
     const std::size_t aquarius = 10;  // Aq sub begins 1/11/2030, cut off on 12/7/2030
-    const Level34List opened = OpenPeriodRow(13, list.rowTable, "", RowStyle{});
+    const Level34List opened = OpenPeriod(list.rowTable[10], "", RowStyle{});
     const std::vector<bool> beyond =
         BeginsAfterSubPeriod(opened.periods, SubPeriodEnd(list, aquarius));
     std::size_t first = opened.periods.size();
@@ -148,7 +148,7 @@ TEST(LoosingMarksTest, GreysTheDrillDownRowsBeyondACutOffSubPeriod) {
     EXPECT_LT(opened.periods[first - 1].julianDay, list.periods[11].julianDay);
     // In a sub-period that is not cut off, only the level-4 periods of its last level-3 period
     // that run past its full length (450 days for Aries) are greyed.
-    const Level34List aries = OpenPeriodRow(3, list.rowTable, "", RowStyle{});
+    const Level34List aries = OpenPeriod(list.rowTable[0], "", RowStyle{});
     const std::vector<bool> past = BeginsAfterSubPeriod(aries.periods, SubPeriodEnd(list, 0));
     const double fullEnd = list.frame.birthJulianDay + 450.0;
     int greyed = 0;
