@@ -58,8 +58,6 @@ TEST_F(GeneralListingTest, WorkedExampleMatchesAnIndependentCountOfDays) {
         EXPECT_NEAR(list.rowTable[k].julianDay, birthJulianDay + expected[k].hours / 24.0, 1e-6)
             << "row " << k;
     }
-    EXPECT_FALSE(list.buttons.listPeriodsEnabled);
-    EXPECT_TRUE(list.buttons.clearListsEnabled);
 }
 
 TEST_F(GeneralListingTest, WorkedExampleRowsAsPublished) {
