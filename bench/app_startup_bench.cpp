@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "app/form_tavrel.h"
+#include "app/shell/form_tavrel.h"
 #include "rtl/clock.h"
 #include "rtl/date_time_format.h"
 

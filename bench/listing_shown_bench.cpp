@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/form_tavrel.h"
-#include "app/moment_bar.h"
-#include "app/periods_in_time.h"
+#include "app/moment/moment_bar.h"
+#include "app/moment/periods_in_time.h"
+#include "app/shell/form_tavrel.h"
 #include "rtl/clock.h"
 #include "rtl/date_time_format.h"
 

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/timeline_model.h"
-#include "app/timeline_painter.h"
+#include "app/timeline/timeline_model.h"
+#include "app/timeline/timeline_painter.h"
 
 namespace {
 

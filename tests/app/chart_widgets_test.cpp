@@ -9,9 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/birth_place_group.h"
-#include "app/chart_box.h"
-#include "app/start_from_choice.h"
+#include "app/entry/start_from_choice.h"
+#include "app/place/birth_place_group.h"
+#include "app/place/chart_box.h"
 #include "chart/chart_errors.h"
 
 using kalvero::app::BirthPlaceGroup;

@@ -1,7 +1,7 @@
 // The snapping of the starting-sign dial as a pure function: every sector and its boundaries.
 #include <QTest>
 
-#include "app/dial_sectors.h"
+#include "app/entry/dial_sectors.h"
 
 using kalvero::app::ReduceDialValue;
 using kalvero::app::SnapDialValue;

@@ -2,11 +2,11 @@
 // turning the dial to a lot's sign.
 #include <QComboBox>
 
-#include "app/arc_dial.h"
-#include "app/birth_place_group.h"
-#include "app/chart_box.h"
-#include "app/dial_sectors.h"
-#include "app/start_from_choice.h"
+#include "app/entry/arc_dial.h"
+#include "app/entry/dial_sectors.h"
+#include "app/entry/start_from_choice.h"
+#include "app/place/birth_place_group.h"
+#include "app/place/chart_box.h"
 #include "chart/chart.h"
 #include "chart/zodiac_position.h"
 #include "window_fixture.h"

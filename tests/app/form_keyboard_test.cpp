@@ -5,8 +5,8 @@
 #include <QFrame>
 #include <QWheelEvent>
 
-#include "app/arc_dial.h"
-#include "app/toggle_switch.h"
+#include "app/entry/arc_dial.h"
+#include "app/entry/toggle_switch.h"
 #include "window_fixture.h"
 
 using kalvero::app::testing::Click;

@@ -19,9 +19,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "app/arc_dial.h"
-#include "app/toggle_switch.h"
-#include "app/window_size.h"
+#include "app/entry/arc_dial.h"
+#include "app/entry/toggle_switch.h"
+#include "app/shell/window_size.h"
 #include "window_fixture.h"
 
 using kalvero::app::testing::OpenWindow;

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/arc_dial.h"
-#include "app/toggle_switch.h"
+#include "app/entry/arc_dial.h"
+#include "app/entry/toggle_switch.h"
 #include "astro/kest_date_time.h"
 #include "periods/period_listing.h"
 #include "window_fixture.h"

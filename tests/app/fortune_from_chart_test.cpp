@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "../chart/erfa_reference.h"
-#include "app/birth_place_group.h"
-#include "app/chart_box.h"
-#include "app/moment_bar.h"
-#include "app/periods_in_time.h"
+#include "app/moment/moment_bar.h"
+#include "app/moment/periods_in_time.h"
+#include "app/place/birth_place_group.h"
+#include "app/place/chart_box.h"
 #include "window_fixture.h"
 
 using namespace kalvero::app;

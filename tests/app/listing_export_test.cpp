@@ -13,9 +13,9 @@
 #include <QTemporaryDir>
 #include <chrono>
 
-#include "app/periods_in_time.h"
-#include "app/report_choices.h"
-#include "app/toggle_switch.h"
+#include "app/entry/toggle_switch.h"
+#include "app/moment/periods_in_time.h"
+#include "app/output/report_choices.h"
 #include "window_fixture.h"
 
 using kalvero::app::ListingFormat;

@@ -8,14 +8,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "app/birth_place_group.h"
-#include "app/moment_bar.h"
-#include "app/period_marking.h"
-#include "app/periods_in_time.h"
-#include "app/periods_info.h"
-#include "app/print_dialog.h"
-#include "app/report_choices.h"
-#include "app/timeline_widget.h"
+#include "app/listing/period_marking.h"
+#include "app/listing/periods_info.h"
+#include "app/moment/moment_bar.h"
+#include "app/moment/periods_in_time.h"
+#include "app/output/print_dialog.h"
+#include "app/output/report_choices.h"
+#include "app/place/birth_place_group.h"
+#include "app/timeline/timeline_widget.h"
 #include "pdf_text.h"
 #include "periods/rules_in_force.h"
 #include "window_fixture.h"

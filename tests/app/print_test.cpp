@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/printer_text_channel.h"
+#include "app/output/printer_text_channel.h"
 #include "window_fixture.h"
 
 using kalvero::app::PrinterTextChannel;

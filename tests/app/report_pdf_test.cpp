@@ -4,9 +4,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "app/file_write_error.h"
-#include "app/period_marking.h"
-#include "app/report_pdf.h"
+#include "app/listing/period_marking.h"
+#include "app/output/file_write_error.h"
+#include "app/output/report_pdf.h"
 #include "pdf_text.h"
 #include "window_fixture.h"
 

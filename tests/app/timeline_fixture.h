@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/timeline_model.h"
+#include "app/timeline/timeline_model.h"
 
 namespace kalvero::app::testing {
 

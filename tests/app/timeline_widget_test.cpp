@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/file_write_error.h"
-#include "app/timeline_widget.h"
+#include "app/output/file_write_error.h"
+#include "app/timeline/timeline_widget.h"
 #include "timeline_fixture.h"
 
 using kalvero::app::EFileWrite;

@@ -4,9 +4,9 @@
 
 #include <QMessageBox>
 
-#include "app/arc_dial.h"
-#include "app/error_display.h"
-#include "app/toggle_switch.h"
+#include "app/entry/arc_dial.h"
+#include "app/entry/toggle_switch.h"
+#include "app/shell/error_display.h"
 #include "window_fixture.h"
 
 using kalvero::app::TArcDial;

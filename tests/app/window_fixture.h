@@ -14,8 +14,8 @@
 #include <memory>
 #include <numbers>
 
-#include "app/error_display.h"
-#include "app/form_tavrel.h"
+#include "app/shell/error_display.h"
+#include "app/shell/form_tavrel.h"
 #include "rtl/clock.h"
 #include "rtl/date_time_format.h"
 #include "rtl/format_settings.h"

@@ -1,0 +1,32 @@
+#include "app/births/birth_questions.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace kalvero::app {
+
+SaveAnswer MessageBoxQuestions::AskToSaveChanges(const QString& name) {
+    const auto answer = QMessageBox::question(
+        parent_, QStringLiteral("Unsaved changes"),
+        QStringLiteral("The birth \u201c%1\u201d has unsaved changes. Save them?").arg(name),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save) {
+        return SaveAnswer::Save;
+    }
+    return answer == QMessageBox::Discard ? SaveAnswer::Discard : SaveAnswer::Cancel;
+}
+
+bool MessageBoxQuestions::ConfirmDelete(const QString& name) {
+    return QMessageBox::question(
+               parent_, QStringLiteral("Delete birth"),
+               QStringLiteral("Delete the birth \u201c%1\u201d? This cannot be undone.").arg(name),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString MessageBoxQuestions::ChooseStoreFile(const QString& current) {
+    return QFileDialog::getSaveFileName(parent_, QStringLiteral("Choose Births File"), current,
+                                        QStringLiteral("Births files (*.sqlite);;All files (*)"),
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+}  // namespace kalvero::app

@@ -1,0 +1,325 @@
+#include "app/births/birth_session.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSettings>
+#include <stdexcept>
+
+#include "app/births/birth_window_fields.h"
+#include "app/births/births_dialog.h"
+#include "app/entry/arc_dial.h"
+#include "app/entry/toggle_switch.h"
+#include "app/place/birth_place_group.h"
+#include "app/shell/form_tavrel.h"
+#include "store/birth_store.h"
+#include "store/store_error.h"
+#include "store/store_location.h"
+
+namespace kalvero::app {
+
+namespace {
+
+const QString kFileKey = QStringLiteral("births/file");
+const QString kLastOpenedKey = QStringLiteral("births/lastOpened");
+const QString kReopenKey = QStringLiteral("births/reopenLast");
+
+QAction* NewAction(QObject* parent, const QString& text, const QString& name,
+                   const QKeySequence& shortcut = {}) {
+    auto* action = new QAction(text, parent);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
+}  // namespace
+
+TBirthSession::TBirthSession(TFormTavrel& form, const store::UtcClock& clock)
+    : QObject(&form),
+      form_(form),
+      clock_(clock),
+      questions_(std::make_unique<MessageBoxQuestions>(&form)),
+      baseTitle_(form.windowTitle()) {
+    CreateActions();
+    WatchFields();
+    form_.SetCloseGuard([this] { return MayClose(); });
+}
+
+TBirthSession::~TBirthSession() {
+    form_.SetCloseGuard({});
+}
+
+void TBirthSession::SetQuestions(std::unique_ptr<BirthQuestions> questions) {
+    questions_ = std::move(questions);
+}
+
+void TBirthSession::SetStorePath(const std::string& path) {
+    storePath_ = path;
+    store_.reset();
+    storeFailed_ = false;
+}
+
+void TBirthSession::CreateActions() {
+    actBirths = NewAction(this, QStringLiteral("Open Birth\u2026"), QStringLiteral("actBirths"),
+                          QKeySequence::Open);
+    actSave = NewAction(this, QStringLiteral("Save Birth"), QStringLiteral("actSaveBirth"),
+                        QKeySequence::Save);
+    actSaveAs = NewAction(this, QStringLiteral("Save Birth As New"),
+                          QStringLiteral("actSaveBirthAs"), QKeySequence::SaveAs);
+    actDelete =
+        NewAction(this, QStringLiteral("Delete Birth\u2026"), QStringLiteral("actDeleteBirth"));
+    actChooseFile = NewAction(this, QStringLiteral("Choose Births File\u2026"),
+                              QStringLiteral("actChooseBirthsFile"));
+    connect(actBirths, &QAction::triggered, this, &TBirthSession::ShowBirths);
+    connect(actSave, &QAction::triggered, this, &TBirthSession::Save);
+    connect(actSaveAs, &QAction::triggered, this, &TBirthSession::SaveAs);
+    connect(actDelete, &QAction::triggered, this, &TBirthSession::DeleteOpenedBirth);
+    connect(actChooseFile, &QAction::triggered, this, &TBirthSession::ChooseStoreFile);
+    actBirths->setToolTip(QStringLiteral("Find a saved birth by name or notes and open it"));
+    actSave->setToolTip(
+        QStringLiteral("Save the birth in the window (a new one, or the opened one)"));
+    actSaveAs->setToolTip(QStringLiteral("Save the birth in the window as a new saved birth"));
+    actDelete->setToolTip(QStringLiteral("Delete the opened birth from the births file"));
+    actChooseFile->setToolTip(QStringLiteral("Use another births file"));
+    const QList<QAction*> actions = {actBirths, actSave, actSaveAs, actDelete, actChooseFile};
+    // The window owns the shortcuts, so they work whichever control has the focus.
+    form_.addActions(actions);
+    if (QMenu* file = form_.fileMenu(); file != nullptr) {
+        QAction* first = file->actions().isEmpty() ? nullptr : file->actions().front();
+        file->insertActions(first, actions);
+        file->insertSeparator(first);
+    }
+}
+
+void TBirthSession::WatchFields() {
+    for (QLineEdit* edit :
+         {form_.EditName, form_.EditDate, form_.EditTime, form_.EditNumMajPeriods}) {
+        connect(edit, &QLineEdit::textEdited, this, &TBirthSession::MarkModified);
+    }
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             form_.rbAmerican, form_.rbEuropean, form_.rbScientific, form_.SwitchSignLength,
+             form_.SwitchLooseBondMajor}) {
+        connect(button, &QAbstractButton::toggled, this, &TBirthSession::MarkModified);
+    }
+    connect(form_.ArcDialZodiac, &TArcDial::mouseReleased, this, &TBirthSession::MarkModified);
+    connect(form_.BirthPlace, &BirthPlaceGroup::fieldsEdited, this, &TBirthSession::MarkModified);
+    connect(form_.StartFromGroup, &StartFromChoice::choiceChanged, this,
+            &TBirthSession::MarkModified);
+}
+
+void TBirthSession::MarkModified() {
+    if (loading_ || modified_) {
+        return;
+    }
+    modified_ = true;
+    UpdateTitle();
+}
+
+void TBirthSession::SetOpened(const store::BirthRecord& birth) {
+    opened_ = birth;
+    modified_ = false;
+    UpdateTitle();
+    if (birth.id != 0) {
+        QSettings().setValue(kLastOpenedKey, QVariant::fromValue<qlonglong>(birth.id));
+    }
+}
+
+void TBirthSession::UpdateTitle() {
+    const QString person =
+        opened_.id != 0 ? QString::fromStdString(opened_.name) : QStringLiteral("New birth");
+    form_.setWindowTitle(opened_.id != 0 || modified_
+                             ? person + QStringLiteral("[*] \u2014 ") + baseTitle_
+                             : baseTitle_);
+    form_.setWindowModified(modified_);
+}
+
+std::string TBirthSession::ChosenStorePath() const {
+    if (storePath_) {
+        return *storePath_;
+    }
+    const QString chosen = QSettings().value(kFileKey).toString();
+    if (!chosen.isEmpty()) {
+        return chosen.toStdString();
+    }
+    return store::ChooseStorePath(std::nullopt, store::StorePathFromEnvironment());
+}
+
+const store::BirthStore* TBirthSession::Store() {
+    if (store_ || storeFailed_) {
+        return store_.get();
+    }
+    try {
+        store_ = std::make_unique<store::BirthStore>(ChosenStorePath(), clock_);
+    } catch (const std::exception& error) {
+        storeFailed_ = true;
+        const std::string message =
+            std::string(error.what()) +
+            ". Saving is off until another births file is chosen (Choose Births File)";
+        form_.RunHandler([&] { throw std::runtime_error(message); });
+        return nullptr;
+    }
+    if (!store_->Notice().empty()) {
+        form_.RunHandler([&] { throw std::runtime_error(store_->Notice()); });
+    }
+    return store_.get();
+}
+
+store::BirthStore& TBirthSession::WritableStore() {
+    if (Store() == nullptr) {
+        throw std::runtime_error(
+            "Nothing was saved: no births file is open. Choose another births file first");
+    }
+    return *store_;
+}
+
+TBirthsDialog* TBirthSession::Dialog() {
+    if (dialog_ == nullptr) {
+        dialog_ = new TBirthsDialog(&form_);
+        connect(dialog_, &TBirthsDialog::openRequested, this, [this](qint64 id) {
+            OpenBirth(id);
+            dialog_->accept();
+        });
+        connect(dialog_, &TBirthsDialog::deleteRequested, this, &TBirthSession::DeleteBirth);
+    }
+    return dialog_;
+}
+
+void TBirthSession::ShowBirths() {
+    TBirthsDialog* dialog = Dialog();
+    dialog->SetStore(Store());
+    dialog->Choose(opened_.id);
+    dialog->show();
+    dialog->raise();
+    dialog->EditSearch->setFocus();
+}
+
+void TBirthSession::OpenBirth(std::int64_t id) {
+    if (id == 0 || Store() == nullptr || !MayClose()) {
+        return;
+    }
+    form_.RunHandler([&] {
+        const store::BirthRecord birth = store_->Get(id);
+        loading_ = true;
+        try {
+            WriteBirthToWindow(form_, birth);
+        } catch (...) {
+            loading_ = false;
+            throw;
+        }
+        loading_ = false;
+        SetOpened(birth);
+    });
+    if (opened_.id != id) {
+        return;
+    }
+    // A chart that cannot be cast now (a zone that changed its meaning ...) is reported, and
+    // the periods are listed from the sign saved with the birth.
+    form_.RunHandler([&] { CastOpenedBirthChart(form_); });
+    form_.RunHandler([&] { ListPeriodsInWindow(form_); });
+}
+
+bool TBirthSession::SaveRecord(bool asNew) {
+    bool saved = false;
+    form_.RunHandler([&] {
+        store::BirthStore& births = WritableStore();
+        store::BirthRecord record = ReadBirthFromWindow(form_, opened_);
+        if (asNew || record.id == 0) {
+            record.id = 0;
+            SetOpened(births.Add(record));
+        } else {
+            SetOpened(births.Update(record));
+        }
+        saved = true;
+    });
+    if (saved && dialog_ != nullptr) {
+        dialog_->Refresh();
+    }
+    return saved;
+}
+
+bool TBirthSession::Save() {
+    return SaveRecord(false);
+}
+
+bool TBirthSession::SaveAs() {
+    return SaveRecord(true);
+}
+
+void TBirthSession::DeleteBirth(std::int64_t id) {
+    if (id == 0) {
+        return;
+    }
+    form_.RunHandler([&] {
+        store::BirthStore& births = WritableStore();
+        const store::BirthRecord birth = births.Get(id);
+        if (!questions_->ConfirmDelete(QString::fromStdString(birth.name))) {
+            return;
+        }
+        births.Remove(id);
+        if (QSettings().value(kLastOpenedKey).toLongLong() == id) {
+            QSettings().remove(kLastOpenedKey);
+        }
+        if (opened_.id == id) {
+            opened_.id = 0;
+            modified_ = false;
+            UpdateTitle();
+        }
+    });
+    if (dialog_ != nullptr) {
+        dialog_->Refresh();
+    }
+}
+
+void TBirthSession::DeleteOpenedBirth() {
+    DeleteBirth(opened_.id);
+}
+
+void TBirthSession::ChooseStoreFile() {
+    const QString chosen = questions_->ChooseStoreFile(QString::fromStdString(
+        store_ ? store_->Path() : (storePath_ ? *storePath_ : std::string())));
+    if (chosen.isEmpty()) {
+        return;
+    }
+    storePath_ = chosen.toStdString();
+    store_.reset();
+    storeFailed_ = false;
+    if (Store() != nullptr) {
+        QSettings().setValue(kFileKey, chosen);
+        opened_.id = 0;
+        UpdateTitle();
+    }
+    if (dialog_ != nullptr) {
+        dialog_->SetStore(store_.get());
+    }
+}
+
+void TBirthSession::ReopenLastBirth() {
+    const QSettings settings;
+    const std::int64_t id = settings.value(kLastOpenedKey).toLongLong();
+    if (!settings.value(kReopenKey, true).toBool() || id <= 0) {
+        return;
+    }
+    if (const store::BirthStore* births = Store(); births != nullptr && births->Find(id)) {
+        OpenBirth(id);
+    }
+}
+
+bool TBirthSession::MayClose() {
+    if (!modified_) {
+        return true;
+    }
+    const QString name = form_.EditName->text();
+    switch (questions_->AskToSaveChanges(name)) {
+        case SaveAnswer::Save:
+            return Save();
+        case SaveAnswer::Discard:
+            return true;
+        case SaveAnswer::Cancel:
+            break;
+    }
+    return false;
+}
+
+}  // namespace kalvero::app

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/births/birth_questions.h"
+#include "store/birth_record.h"
+
+class QAction;
+
+namespace kalvero::store {
+class BirthStore;
+class UtcClock;
+}  // namespace kalvero::store
+
+namespace kalvero::app {
+
+class TBirthsDialog;
+class TFormTavrel;
+
+// The window's saved births: the "Births" dialog, Open (Ctrl+O), Save (Ctrl+S), Save As,
+// Delete, choosing another births file, the window title with the opened person and an
+// unsaved-changes mark, the question before closing with unsaved changes, and reopening the
+// last opened birth at start.
+//
+// The births file is opened on first use, never while the window starts. A file that cannot be
+// used is reported once in the window's error box; the window then works on without saving
+// until another file is chosen. Settings: "births/file" (a file chosen by the user) and
+// "births/lastOpened" (the id opened last), "births/reopenLast" (default on).
+class TBirthSession : public QObject {
+    Q_OBJECT
+
+  public:
+    TBirthSession(TFormTavrel& form, const store::UtcClock& clock);
+    ~TBirthSession() override;
+
+    void SetQuestions(std::unique_ptr<BirthQuestions> questions);
+    // The births file to use instead of the usual one (a test's temporary file).
+    void SetStorePath(const std::string& path);
+
+    // Commands. Errors go to the window's error box.
+    void ShowBirths();
+    void OpenBirth(std::int64_t id);
+    bool Save();
+    bool SaveAs();
+    void DeleteBirth(std::int64_t id);
+    void DeleteOpenedBirth();
+    void ChooseStoreFile();
+    // Reopens the birth opened last, when the setting is on; nothing when there is none.
+    void ReopenLastBirth();
+
+    // Whether the window may close now: asks to save unsaved changes (Save, Discard, Cancel).
+    bool MayClose();
+
+    bool IsModified() const { return modified_; }
+    std::int64_t OpenedId() const { return opened_.id; }
+    const store::BirthStore* Store();  // opens it on first use; nullptr when it cannot be used
+    TBirthsDialog* Dialog();
+
+    QAction* actBirths = nullptr;
+    QAction* actSave = nullptr;
+    QAction* actSaveAs = nullptr;
+    QAction* actDelete = nullptr;
+    QAction* actChooseFile = nullptr;
+
+  private:
+    void CreateActions();
+    void WatchFields();
+    void MarkModified();
+    void SetOpened(const store::BirthRecord& birth);
+    void UpdateTitle();
+    store::BirthStore& WritableStore();
+    bool SaveRecord(bool asNew);
+    std::string ChosenStorePath() const;
+
+    TFormTavrel& form_;
+    const store::UtcClock& clock_;
+    std::unique_ptr<BirthQuestions> questions_;
+    std::optional<std::string> storePath_;
+    std::unique_ptr<store::BirthStore> store_;
+    bool storeFailed_ = false;
+    store::BirthRecord opened_;  // id 0 while nothing is opened or saved
+    bool modified_ = false;
+    bool loading_ = false;
+    QString baseTitle_;
+    TBirthsDialog* dialog_ = nullptr;
+};
+
+}  // namespace kalvero::app

@@ -1,0 +1,131 @@
+#include "app/births/births_dialog.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "store/birth_store.h"
+
+namespace kalvero::app {
+
+namespace {
+
+QString SummaryText(const store::BirthSummary& birth) {
+    QString text = QString::fromStdString(birth.name) + QStringLiteral("  \u2014  ") +
+                   QStringLiteral("%1-%2-%3 ").arg(birth.year).arg(birth.month).arg(birth.day) +
+                   QString::fromStdString(birth.time);
+    if (!birth.place.empty()) {
+        text += QStringLiteral(", ") + QString::fromStdString(birth.place);
+    }
+    return text;
+}
+
+}  // namespace
+
+TBirthsDialog::TBirthsDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("BirthsDialog"));
+    setWindowTitle(QStringLiteral("Births"));
+    BuildLayout();
+    connect(EditSearch, &QLineEdit::textChanged, this, &TBirthsDialog::Refresh);
+    connect(ComboSort, &QComboBox::currentIndexChanged, this, &TBirthsDialog::Refresh);
+    connect(ListBirths, &QListWidget::currentRowChanged, this, &TBirthsDialog::UpdateButtons);
+    connect(ListBirths, &QListWidget::itemActivated, this,
+            [this] { emit openRequested(ChosenId()); });
+    connect(btnOpen, &QPushButton::clicked, this, [this] { emit openRequested(ChosenId()); });
+    connect(btnDelete, &QPushButton::clicked, this, [this] { emit deleteRequested(ChosenId()); });
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    UpdateButtons();
+}
+
+void TBirthsDialog::BuildLayout() {
+    EditSearch = new QLineEdit(this);
+    EditSearch->setPlaceholderText(QStringLiteral("Search names and notes"));
+    EditSearch->setAccessibleName(QStringLiteral("Search births"));
+    EditSearch->setClearButtonEnabled(true);
+    ComboSort = new QComboBox(this);
+    ComboSort->addItems({QStringLiteral("By name"), QStringLiteral("By last change")});
+    ComboSort->setAccessibleName(QStringLiteral("Sort births"));
+    ListBirths = new QListWidget(this);
+    ListBirths->setAccessibleName(QStringLiteral("Saved births"));
+    lblCount = new QLabel(this);
+    lblCount->setAccessibleName(QStringLiteral("Number of births shown"));
+    btnOpen = new QPushButton(QStringLiteral("Open"), this);
+    btnOpen->setDefault(true);
+    btnDelete = new QPushButton(QStringLiteral("Delete\u2026"), this);
+    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    EditSearch->setToolTip(QStringLiteral("Shows the births whose name or notes hold this text"));
+    ComboSort->setToolTip(QStringLiteral("Sort by name, or the most recently changed first"));
+    ListBirths->setToolTip(QStringLiteral("Double click or Enter opens a birth"));
+    btnOpen->setToolTip(
+        QStringLiteral("Fill the window with the chosen birth and list its periods"));
+    btnDelete->setToolTip(QStringLiteral("Delete the chosen birth, after asking"));
+    btnClose->setToolTip(QStringLiteral("Close this list"));
+    for (QPushButton* button : {btnOpen, btnDelete, btnClose}) {
+        button->setAccessibleName(button->text().remove(QChar(0x2026)));
+    }
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(EditSearch, 1);
+    top->addWidget(ComboSort);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lblCount, 1);
+    buttons->addWidget(btnOpen);
+    buttons->addWidget(btnDelete);
+    buttons->addWidget(btnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(ListBirths, 1);
+    layout->addLayout(buttons);
+    resize(560, 420);
+}
+
+void TBirthsDialog::SetStore(const store::BirthStore* store) {
+    store_ = store;
+    Refresh();
+}
+
+void TBirthsDialog::Refresh() {
+    const std::int64_t chosen = ChosenId();
+    ListBirths->clear();
+    if (store_ != nullptr) {
+        const store::BirthQuery query{
+            EditSearch->text().toStdString(),
+            ComboSort->currentIndex() == 0 ? store::SortOrder::Name : store::SortOrder::LastChange};
+        for (const store::BirthSummary& birth : store_->ListSummaries(query)) {
+            auto* item = new QListWidgetItem(SummaryText(birth), ListBirths);
+            item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(birth.id));
+        }
+    }
+    lblCount->setText(QStringLiteral("%1 births").arg(ListBirths->count()));
+    Choose(chosen);
+    if (ListBirths->currentRow() < 0 && ListBirths->count() > 0) {
+        ListBirths->setCurrentRow(0);
+    }
+    UpdateButtons();
+}
+
+std::int64_t TBirthsDialog::ChosenId() const {
+    const QListWidgetItem* item = ListBirths->currentItem();
+    return item == nullptr ? 0 : item->data(Qt::UserRole).toLongLong();
+}
+
+void TBirthsDialog::Choose(std::int64_t id) {
+    for (int row = 0; row < ListBirths->count(); ++row) {
+        if (ListBirths->item(row)->data(Qt::UserRole).toLongLong() == id) {
+            ListBirths->setCurrentRow(row);
+            return;
+        }
+    }
+}
+
+void TBirthsDialog::UpdateButtons() {
+    const bool chosen = ChosenId() != 0;
+    btnOpen->setEnabled(chosen);
+    btnDelete->setEnabled(chosen && store_ != nullptr && !store_->ReadOnly());
+}
+
+}  // namespace kalvero::app

@@ -1,0 +1,59 @@
+#include "app/document/birth_document.h"
+
+namespace kalvero::app {
+
+BirthDocument::BirthDocument(QObject* parent) : QObject(parent) {}
+
+void BirthDocument::SetBirth(const store::BirthRecord& birth) {
+    birth_ = birth;
+    emit birthChanged();
+}
+
+void BirthDocument::List(const periods::GeneralListingInput& input) {
+    shown_ = true;
+    opened_.reset();
+    level34_ = {};
+    try {
+        periods::ListGeneralPeriods(input, listing_);
+    } catch (...) {
+        emit listingChanged();
+        throw;
+    }
+    listingStyle_ = input.style;
+    emit listingChanged();
+}
+
+void BirthDocument::Open(std::size_t period, const std::string& name,
+                         const periods::RowStyle& style) {
+    level34_ = {};
+    opened_.reset();
+    if (period < listing_.rowTable.size()) {
+        level34_ = periods::OpenPeriod(listing_.rowTable[period], name, style);
+        opened_ = period;
+    }
+    emit openedChanged();
+}
+
+void BirthDocument::Clear() {
+    listing_.rows.clear();
+    shown_ = false;
+    opened_.reset();
+    level34_ = {};
+    moment_.reset();
+    active_.reset();
+    emit listingChanged();
+    emit openedChanged();
+}
+
+void BirthDocument::CastChart(const chart::Chart& birthChart) {
+    chart_ = birthChart;
+    emit chartChanged();
+}
+
+void BirthDocument::SetMoment(double moment, const std::optional<periods::ActivePeriods>& active) {
+    moment_ = moment;
+    active_ = active;
+    emit momentChanged();
+}
+
+}  // namespace kalvero::app

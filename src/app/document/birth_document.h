@@ -1,0 +1,77 @@
+#pragma once
+
+// The window's document: the state every view of the window reads. Views send commands here
+// and redraw on the signals; no view reads another view's widgets or a value back from a
+// widget's text. May use the core (periods, chart, store values) and QtCore only: no widgets.
+
+#include <QObject>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "chart/chart.h"
+#include "periods/active_periods.h"
+#include "periods/period_listing.h"
+#include "store/birth_record.h"
+
+namespace kalvero::app {
+
+class BirthDocument : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit BirthDocument(QObject* parent = nullptr);
+
+    // The birth as last entered (name, date, time, place, zone, starting sign, switches ...).
+    const store::BirthRecord& Birth() const { return birth_; }
+    // The last listing: its rows, periods and row table. The row table outlives Clear.
+    const periods::GeneralList& Listing() const { return listing_; }
+    // Whether the lists show a listing (a listing of one or more periods, not cleared since).
+    bool HasListing() const { return shown_ && !listing_.periods.empty(); }
+    // Whether the general list shows rows (a listing, also of header rows only).
+    bool ListingShown() const { return shown_; }
+    // The rows' style of the last listing.
+    const periods::RowStyle& ListingStyle() const { return listingStyle_; }
+    // The opened period (an index into Listing().periods) and its level-3 and level-4 periods.
+    std::optional<std::size_t> OpenedPeriod() const { return opened_; }
+    const periods::Level34List& Opened() const { return level34_; }
+    // The birth chart last cast, when one was.
+    const std::optional<chart::Chart>& Chart() const { return chart_; }
+    // The moment the periods in force are shown for, and those periods when the listing holds
+    // the moment.
+    std::optional<double> Moment() const { return moment_; }
+    const std::optional<periods::ActivePeriods>& Active() const { return active_; }
+
+    // Commands. Each changes the document and then announces the change.
+    void SetBirth(const store::BirthRecord& birth);
+    // Lists the periods. On an error the general list shows its header rows, the row table is
+    // kept, and the error is thrown on after listingChanged.
+    void List(const periods::GeneralListingInput& input);
+    // Opens a period of the listing (an index into Listing().periods); a period past the last
+    // opens nothing and empties the level 3-4 list.
+    void Open(std::size_t period, const std::string& name, const periods::RowStyle& style);
+    // Empties both lists; the row table stays.
+    void Clear();
+    void CastChart(const chart::Chart& birthChart);
+    void SetMoment(double moment, const std::optional<periods::ActivePeriods>& active);
+
+  signals:
+    void birthChanged();
+    void listingChanged();
+    void openedChanged();
+    void chartChanged();
+    void momentChanged();
+
+  private:
+    store::BirthRecord birth_;
+    periods::GeneralList listing_;
+    periods::RowStyle listingStyle_;
+    bool shown_ = false;
+    std::optional<std::size_t> opened_;
+    periods::Level34List level34_;
+    std::optional<chart::Chart> chart_;
+    std::optional<double> moment_;
+    std::optional<periods::ActivePeriods> active_;
+};
+
+}  // namespace kalvero::app

@@ -1,0 +1,121 @@
+#include "app/listing/periods_info.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include "app/listing/mark_glyphs.h"
+
+namespace kalvero::app {
+
+namespace {
+
+QLabel* IconLabel(QWidget* parent, const QPixmap& pixmap) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(pixmap);
+    return label;
+}
+
+QPixmap MarkPixmap(const PeriodMarks& marks) {
+    return MarksIcon(marks).pixmap(26, 12);
+}
+
+QPixmap SwatchPixmap(const QColor& colour) {
+    QPixmap pixmap(26, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.fillRect(QRect(4, 1, 18, 10), colour);
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(QRect(4, 1, 18, 10));
+    return pixmap;
+}
+
+// One key: the mark's picture and a short word, the whole explanation as its tooltip.
+void AddKey(QGridLayout& grid, int index, QWidget* parent, const QPixmap& pixmap,
+            const QString& text, const QString& explanation) {
+    auto* key = new QWidget(parent);
+    auto* row = new QHBoxLayout(key);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    QLabel* picture = IconLabel(key, pixmap);
+    picture->setAccessibleName(text);
+    row->addWidget(picture);
+    auto* label = new QLabel(text, key);
+    row->addWidget(label);
+    row->addStretch(1);
+    key->setToolTip(explanation);
+    grid.addWidget(key, index / 3, index % 3);
+}
+
+QWidget* BuildLegend(QWidget* parent) {
+    auto* legend = new QWidget(parent);
+    legend->setObjectName(QStringLiteral("MarksLegend"));
+    legend->setAccessibleName(QStringLiteral("Key to the marks"));
+    auto* grid = new QGridLayout(legend);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(1);
+    const auto peak = [](PeakMark mark) {
+        PeriodMarks marks;
+        marks.peak = mark;
+        return marks;
+    };
+    PeriodMarks loosing;
+    loosing.loosing = true;
+    AddKey(*grid, 0, legend, MarkPixmap(peak(PeakMark::Major)), QStringLiteral("major peak"),
+           QStringLiteral("The 10th sign from Fortune's sign; its rows are bold"));
+    AddKey(*grid, 1, legend, MarkPixmap(peak(PeakMark::Moderate)), QStringLiteral("moderate peak"),
+           QStringLiteral("The 1st or 7th sign from Fortune's sign"));
+    AddKey(*grid, 2, legend, MarkPixmap(peak(PeakMark::Minor)), QStringLiteral("minor peak"),
+           QStringLiteral("The 4th sign from Fortune's sign"));
+    AddKey(
+        *grid, 3, legend, MarkPixmap(loosing), QStringLiteral("loosing"),
+        QStringLiteral("The period after a jump to the opposite sign (the loosing of the bond)"));
+    AddKey(*grid, 4, legend, SwatchPixmap(QColor(255, 236, 150)), QStringLiteral("in force"),
+           QStringLiteral("In force at the moment chosen in the Moment group; bold"));
+    AddKey(*grid, 5, legend, SwatchPixmap(QColor(190, 190, 190)),
+           QStringLiteral("after the sub-period"),
+           QStringLiteral("Grey level 3 - 4 rows begin after the opened sub-period ends"));
+    return legend;
+}
+
+}  // namespace
+
+PeriodsInfo::PeriodsInfo(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("PeriodsInfo"));
+    lblNowStatus = new QLabel(this);
+    lblNowStatus->setObjectName(QStringLiteral("lblNowStatus"));
+    lblNowStatus->setAccessibleName(QStringLiteral("Periods in force"));
+    lblNowStatus->setWordWrap(true);
+    lblNowStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    MarksLegend = BuildLegend(this);
+    lblRules = new QLabel(this);
+    lblRules->setObjectName(QStringLiteral("lblRules"));
+    lblRules->setAccessibleName(QStringLiteral("Rules in force"));
+    lblRules->setWordWrap(true);
+    QFont small = lblRules->font();
+    if (small.pointSizeF() > 0) {
+        small.setPointSizeF(small.pointSizeF() - 1.0);
+    }
+    lblRules->setFont(small);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 2, 4, 2);
+    column->setSpacing(2);
+    column->addWidget(lblNowStatus);
+    column->addWidget(MarksLegend);
+    column->addWidget(lblRules);
+}
+
+void PeriodsInfo::SetStatus(const QString& text) {
+    lblNowStatus->setText(text);
+    lblNowStatus->setAccessibleDescription(text);
+}
+
+void PeriodsInfo::SetRules(const QString& text) {
+    lblRules->setText(text);
+}
+
+}  // namespace kalvero::app

@@ -1,0 +1,136 @@
+#include "app/moment/moment_bar.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+#include "periods/moment_text.h"
+#include "rtl/clock.h"
+
+namespace kalvero::app {
+
+namespace {
+
+// Local Julian day of the clock's serial day 0, 30 December 1899 at midnight.
+constexpr double kSerialEpochJulianDay = 2415018.5;
+
+const std::array<const char*, 12> kSignNames = {"Aries",       "Taurus",    "Gemini",   "Cancer",
+                                                "Leo",         "Virgo",     "Libra",    "Scorpio",
+                                                "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+
+}  // namespace
+
+MomentBar::MomentBar(const rtl::Clock& clock, QWidget* parent)
+    : QGroupBox(QStringLiteral("Moment"), parent), clock_(clock) {
+    setObjectName(QStringLiteral("gbMoment"));
+    EditMoment = new QLineEdit(this);
+    EditMoment->setObjectName(QStringLiteral("EditMoment"));
+    EditMoment->setAccessibleName(QStringLiteral("Moment"));
+    EditMoment->setPlaceholderText(QStringLiteral("YYYY-MM-DD HH:MM"));
+    EditMoment->setToolTip(QStringLiteral(
+        "The date and time at which the lists show the periods in force, as YYYY-MM-DD HH:MM "
+        "(or YYYY-MM-DD for midnight), on the birth time's clock; press Enter or Show"));
+    btnMomentToday = new QPushButton(QStringLiteral("Today"), this);
+    btnMomentToday->setObjectName(QStringLiteral("btnMomentToday"));
+    btnMomentToday->setAutoDefault(false);
+    btnMomentToday->setToolTip(QStringLiteral("Put the present date and time into the field"));
+    btnMomentShow = new QPushButton(QStringLiteral("Show"), this);
+    btnMomentShow->setObjectName(QStringLiteral("btnMomentShow"));
+    btnMomentShow->setAutoDefault(false);
+    btnMomentShow->setToolTip(QStringLiteral("Show the periods in force at the moment"));
+    lblFortuneSign = new QLabel(QStringLiteral("Fortune's sign"), this);
+    cbFortuneSign = new QComboBox(this);
+    cbFortuneSign->setObjectName(QStringLiteral("cbFortuneSign"));
+    cbFortuneSign->setAccessibleName(QStringLiteral("Fortune's sign"));
+    cbFortuneSign->setToolTip(QStringLiteral(
+        "The sign the peaks are counted from: its 10th sign is a major peak, the 1st and 7th "
+        "moderate peaks, the 4th a minor one. Casting the birth chart sets it to the chart's "
+        "Fortune sign; choose another to count from it instead"));
+    cbFortuneSign->addItem(QStringLiteral("The starting sign"));
+    for (const char* name : kSignNames) {
+        cbFortuneSign->addItem(QString::fromLatin1(name));
+    }
+    lblFortuneSign->setBuddy(cbFortuneSign);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 2, 6, 2);
+    grid->addWidget(EditMoment, 0, 0);
+    grid->addWidget(btnMomentToday, 0, 1);
+    grid->addWidget(btnMomentShow, 0, 2);
+    grid->addWidget(lblFortuneSign, 1, 0, Qt::AlignRight);
+    grid->addWidget(cbFortuneSign, 1, 1, 1, 2);
+    grid->setColumnStretch(0, 1);
+
+    connect(btnMomentToday, &QPushButton::clicked, this, [this] {
+        SetToNow();
+        emit momentChosen();
+    });
+    connect(btnMomentShow, &QPushButton::clicked, this, &MomentBar::momentChosen);
+    connect(EditMoment, &QLineEdit::returnPressed, this, &MomentBar::momentChosen);
+    connect(cbFortuneSign, &QComboBox::currentIndexChanged, this, &MomentBar::fortuneSignChanged);
+    connect(cbFortuneSign, &QComboBox::activated, this, [this] { followsChart_ = false; });
+    SetToNow();
+}
+
+double MomentBar::Now() const {
+    return clock_.Now() + kSerialEpochJulianDay;
+}
+
+void MomentBar::SetToNow() {
+    EditMoment->setText(QString::fromStdString(periods::MomentText(Now())));
+}
+
+void MomentBar::SetMoment(double julianDay) {
+    EditMoment->setText(QString::fromStdString(periods::MomentText(julianDay)));
+}
+
+double MomentBar::Moment() const {
+    if (ShowsNow()) {
+        return Now();  // to the millisecond, not only the minute the field shows
+    }
+    const QByteArray text = EditMoment->text().trimmed().toUtf8();
+    return periods::MomentJulianDay(
+        periods::ParseMomentText(std::string_view(text.constData(), text.size())));
+}
+
+bool MomentBar::ShowsNow() const {
+    return EditMoment->text().trimmed() == QString::fromStdString(periods::MomentText(Now()));
+}
+
+std::optional<int> MomentBar::FortuneSign() const {
+    const int index = cbFortuneSign->currentIndex();
+    if (index <= 0) {
+        return std::nullopt;
+    }
+    return index - 1;
+}
+
+QString MomentBar::FortuneSignOrigin() const {
+    if (followsChart_) {
+        return QStringLiteral("from the birth chart");
+    }
+    return FortuneSign() ? QStringLiteral("chosen by hand") : QStringLiteral("the starting sign");
+}
+
+void MomentBar::TakeChartFortuneSign(int signIndex) {
+    if (signIndex < 0 || signIndex >= static_cast<int>(kSignNames.size())) {
+        return;
+    }
+    if (!followsChart_ && chartFortuneSign_ == signIndex) {
+        return;  // the user's own choice over this chart stays
+    }
+    chartFortuneSign_ = signIndex;
+    followsChart_ = true;
+    cbFortuneSign->setCurrentIndex(signIndex + 1);
+}
+
+void MomentBar::FollowStartingSign() {
+    chartFortuneSign_.reset();
+    followsChart_ = false;
+    cbFortuneSign->setCurrentIndex(0);
+}
+
+}  // namespace kalvero::app

@@ -1,0 +1,329 @@
+#include "app/moment/periods_in_time.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "app/entry/toggle_switch.h"
+#include "app/listing/listing_marks.h"
+#include "app/listing/mark_glyphs.h"
+#include "app/listing/period_marking.h"
+#include "app/listing/periods_info.h"
+#include "app/listing/status_line.h"
+#include "app/moment/moment_bar.h"
+#include "app/output/level34_print.h"
+#include "app/output/report_choices.h"
+#include "app/output/report_pdf.h"
+#include "app/place/birth_place_group.h"
+#include "app/shell/form_tavrel.h"
+#include "app/timeline/timeline_from_listing.h"
+#include "app/timeline/timeline_widget.h"
+#include "periods/moment_text.h"
+#include "periods/rules_in_force.h"
+#include "zodiac/sign_names.h"
+
+namespace kalvero::app {
+
+namespace {
+
+constexpr int kFirstRow = periods::kFirstPeriodPosition;
+
+QString SignName(int signIndex) {
+    return QString::fromUtf8(zodiac::LongSignName(signIndex));
+}
+
+// A file name with the suffix added when the user typed none.
+QString WithSuffix(const QString& path, const QString& suffix) {
+    return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
+}
+
+// The birth place as the group shows it: "Queens, New York, United States (40.7, -73.83,
+// America/New_York)"; empty when no field is filled.
+QString BirthPlaceText(const BirthPlaceGroup& group) {
+    QStringList where;
+    for (const QString& field : {group.LatitudeText(), group.LongitudeText(), group.ZoneText()}) {
+        if (!field.trimmed().isEmpty()) {
+            where.append(field.trimmed());
+        }
+    }
+    const QString name = group.PlaceName().trimmed();
+    if (where.isEmpty()) {
+        return name;
+    }
+    const QString details = where.join(QStringLiteral(", "));
+    return name.isEmpty() ? details : QStringLiteral("%1 (%2)").arg(name, details);
+}
+
+// The starting sign and how it was chosen: "Aquarius, the Lot of Fortune's sign in the birth
+// chart" while the "Start from" choice is a lot and the dial still shows the listing's sign,
+// else "Aries, chosen on the dial".
+QString StartingSignText(const TFormTavrel& form, int startSign) {
+    const QString sign = SignName(startSign);
+    const StartFrom choice = form.StartFromGroup->Choice();
+    if (choice != StartFrom::Hand && form.lblSign->text() == sign) {
+        return QStringLiteral("%1, the Lot of %2's sign in the birth chart")
+            .arg(sign, choice == StartFrom::Fortune ? QStringLiteral("Fortune")
+                                                    : QStringLiteral("Spirit"));
+    }
+    return QStringLiteral("%1, chosen on the dial").arg(sign);
+}
+
+}  // namespace
+
+PeriodsInTime::PeriodsInTime(TFormTavrel& form, const rtl::Clock& clock)
+    : QObject(&form),
+      form_(form),
+      momentBar_(new MomentBar(clock, &form)),
+      timeline_(new TimelineWidget(&form)),
+      info_(new PeriodsInfo(&form)),
+      choices_(std::make_unique<DialogReportChoices>(&form)) {
+    info_->SetRules(QString::fromStdString(periods::RulesInForce()));
+    form_.ListBoxTavrel->setIconSize(MarksIconSize());
+    form_.ListBoxLevel3->setIconSize(MarksIconSize());
+    BuildActions();
+    connect(momentBar_, &MomentBar::momentChosen, this, [this] { Run([this] { ShowMoment(); }); });
+    connect(momentBar_, &MomentBar::fortuneSignChanged, this, [this] {
+        Run([this] {
+            MarkGeneralList();
+            MarkLevel34List();
+        });
+    });
+    connect(timeline_, &TimelineWidget::periodActivated, this,
+            [this](int position) { Run([this, position] { OpenGeneralRow(position); }); });
+}
+
+PeriodsInTime::~PeriodsInTime() = default;
+
+void PeriodsInTime::BuildActions() {
+    const auto action = [this](const char* name, const char* text) {
+        auto* made = new QAction(QString::fromUtf8(text), &form_);
+        made->setObjectName(QString::fromLatin1(name));
+        return made;
+    };
+    exportPdf_ = action("actExportPdf", "Export PDF\u2026");
+    connect(exportPdf_, &QAction::triggered, this, [this] { Run([this] { ExportPdf(); }); });
+    printLevel34_ = action("actPrintLevel34", "Print Level 3 - 4 List\u2026");
+    printLevel34_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    printLevel34_->setShortcutContext(Qt::WindowShortcut);
+    form_.addAction(printLevel34_);
+    connect(printLevel34_, &QAction::triggered, this, [this] { Run([this] { PrintLevel34(); }); });
+    auto* separator = new QAction(form_.ListBoxLevel3);
+    separator->setSeparator(true);
+    form_.ListBoxLevel3->addAction(separator);
+    form_.ListBoxLevel3->addAction(printLevel34_);
+    saveTimeline_ = timeline_->saveImageAction();
+    connect(saveTimeline_, &QAction::triggered, this,
+            [this] { Run([this] { SaveTimelineImage(); }); });
+    BuildListingExport();
+}
+
+void PeriodsInTime::SetReportChoices(std::unique_ptr<TReportChoices> choices) {
+    choices_ = std::move(choices);
+}
+
+template <typename Command>
+void PeriodsInTime::Run(Command&& command) {
+    form_.RunHandler(std::forward<Command>(command));
+}
+
+int PeriodsInTime::FortuneSignIndex() const {
+    const std::optional<int> chosen = momentBar_->FortuneSign();
+    return chosen ? *chosen : form_.LastListing().frame.startSign % 12;
+}
+
+bool PeriodsInTime::HasListing() const {
+    return form_.document().HasListing();
+}
+
+void PeriodsInTime::ListingShown() {
+    ListsCleared();
+    if (!HasListing()) {
+        return;
+    }
+    const periods::GeneralList& listing = form_.LastListing();
+    listingStyle_ = form_.SelectedRowStyle();
+    info_->SetRules(QString::fromStdString(periods::RulesInForce(listing.frame.looseBondMajor)));
+    // The moment shown first is now, or the birth's own moment when that is later.
+    if (momentBar_->ShowsNow() && listing.frame.birthJulianDay > momentBar_->Now()) {
+        momentBar_->SetMoment(listing.frame.birthJulianDay);
+    }
+    try {
+        moment_ = momentBar_->Moment();
+        active_ = periods::FindActivePeriods(listing.frame, moment_);
+    } catch (const std::exception& error) {
+        // Shown in the status line: a listing that does not reach the moment is no error.
+        info_->SetStatus(QStringLiteral("No periods in force are shown: %1.")
+                             .arg(QString::fromUtf8(error.what())));
+    }
+    MarkGeneralList();
+    ShowInForce(true);
+}
+
+void PeriodsInTime::Level34Shown(int position, const periods::Level34List& level34) {
+    openedPosition_ = level34.periods.empty() ? -1 : position;
+    level34_ = level34;
+    MarkLevel34List();
+    if (active_ && openedPosition_ == kFirstRow + static_cast<int>(active_->levels[1].rowIndex)) {
+        const int row = kFirstRow + static_cast<int>(active_->levels[3].rowIndex);
+        if (QListWidgetItem* item = form_.ListBoxLevel3->item(row)) {
+            form_.ListBoxLevel3->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+        }
+    }
+}
+
+void PeriodsInTime::ListsCleared() {
+    active_.reset();
+    openedPosition_ = -1;
+    level34_ = {};
+    timeline_->Clear();
+    info_->SetStatus(QString());
+}
+
+void PeriodsInTime::MarkGeneralList() {
+    if (!HasListing()) {
+        return;
+    }
+    const periods::GeneralList& listing = form_.LastListing();
+    const std::vector<PeriodMarks> marks = GeneralListMarks(listing, FortuneSignIndex(), active_);
+    ApplyPeriodMarks(*form_.ListBoxTavrel, kFirstRow, marks);
+    const int chosen = timeline_->ChosenGeneral();
+    timeline_->SetModel(TimelineFromListing(listing, marks, momentBar_->Now()));
+    if (active_) {
+        timeline_->ChooseGeneral(
+            static_cast<int>(
+                std::count_if(listing.periods.begin(),
+                              listing.periods.begin() +
+                                  static_cast<std::ptrdiff_t>(active_->levels[0].rowIndex) + 1,
+                              [](const periods::PeriodRow& row) {
+                                  return row.level == periods::PeriodLevel::General;
+                              })) -
+            1);
+    } else if (chosen >= 0) {
+        timeline_->ChooseGeneral(chosen);
+    }
+}
+
+void PeriodsInTime::MarkLevel34List() {
+    if (!HasListing() || openedPosition_ < kFirstRow || form_.ListBoxLevel3->count() <= kFirstRow) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(openedPosition_ - kFirstRow);
+    ApplyPeriodMarks(
+        *form_.ListBoxLevel3, kFirstRow,
+        Level34ListMarks(form_.LastListing(), index, level34_, FortuneSignIndex(), active_));
+}
+
+QString PeriodsInTime::MomentHeading(double moment) const {
+    return momentBar_->ShowsNow()
+               ? QStringLiteral("Now")
+               : QStringLiteral("At %1").arg(QString::fromStdString(periods::MomentText(moment)));
+}
+
+void PeriodsInTime::ShowInForce(bool openActiveSubPeriod) {
+    if (!active_) {
+        return;
+    }
+    const periods::ActivePeriods& active = *active_;
+    QListWidget& general = *form_.ListBoxTavrel;
+    const int generalRow = kFirstRow + static_cast<int>(active.levels[0].rowIndex);
+    const int subRow = kFirstRow + static_cast<int>(active.levels[1].rowIndex);
+    general.scrollToItem(general.item(generalRow), QAbstractItemView::PositionAtTop);
+    general.scrollToItem(general.item(subRow), QAbstractItemView::EnsureVisible);
+    info_->SetStatus(PeriodsInForceText(MomentHeading(moment_), active, moment_,
+                                        periods::ListingEnd(form_.LastListing().frame),
+                                        form_.SwitchSignLength->isChecked()));
+    if (openActiveSubPeriod) {
+        OpenGeneralRow(subRow);
+    }
+}
+
+void PeriodsInTime::ShowMoment() {
+    if (!HasListing()) {
+        throw std::runtime_error("List the periods first: the moment is shown in the lists");
+    }
+    // Both steps may throw; nothing changes before they have succeeded.
+    const double moment = momentBar_->Moment();
+    periods::ActivePeriods active = periods::FindActivePeriods(form_.LastListing().frame, moment);
+    moment_ = moment;
+    active_ = active;
+    MarkGeneralList();
+    ShowInForce(true);
+}
+
+void PeriodsInTime::OpenGeneralRow(int position) {
+    QListWidget& general = *form_.ListBoxTavrel;
+    QListWidgetItem* item = general.item(position);
+    if (item == nullptr) {
+        return;
+    }
+    general.setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+    general.scrollToItem(item, QAbstractItemView::EnsureVisible);
+    form_.ListBoxTavrelDblClick(&general);
+}
+
+PeriodsReport PeriodsInTime::Report() const {
+    PeriodsReport report;
+    if (HasListing()) {
+        const periods::GeneralList& listing = form_.LastListing();
+        const QString name = form_.EditName->text();
+        report.title = QStringLiteral("Periods of %1").arg(name);
+        report.facts.emplace_back(QStringLiteral("Name"), name);
+        report.facts.emplace_back(
+            QStringLiteral("Birth"),
+            QStringLiteral("%1 (date and time as entered, local time)")
+                .arg(QString::fromStdString(periods::MomentText(listing.frame.birthJulianDay))));
+        if (const QString place = BirthPlaceText(*form_.BirthPlace); !place.isEmpty()) {
+            report.facts.emplace_back(QStringLiteral("Birth place"), place);
+        }
+        report.facts.emplace_back(QStringLiteral("Starting sign"),
+                                  StartingSignText(form_, listing.frame.startSign));
+        report.facts.emplace_back(QStringLiteral("Fortune's sign"),
+                                  QStringLiteral("%1, %2").arg(SignName(FortuneSignIndex()),
+                                                               momentBar_->FortuneSignOrigin()));
+        if (active_) {
+            report.facts.emplace_back(QStringLiteral("In force"), info_->lblNowStatus->text());
+        }
+        report.rules = QString::fromStdString(periods::RulesInForce(listing.frame.looseBondMajor));
+        report.generalHeading = QStringLiteral("General and sub-periods");
+        report.generalRows = ReportRowsOf(*form_.ListBoxTavrel);
+        if (openedPosition_ >= kFirstRow && form_.ListBoxLevel3->count() > kFirstRow) {
+            report.level34Heading =
+                QStringLiteral("Level 3 and 4 periods from: %1")
+                    .arg(form_.ListBoxTavrel->item(openedPosition_)->text().trimmed());
+            report.level34Rows = ReportRowsOf(*form_.ListBoxLevel3);
+        }
+    }
+    RefuseEmptyReport(report);
+    return report;
+}
+
+void PeriodsInTime::ExportPdf() {
+    const PeriodsReport report = Report();
+    const QString path =
+        choices_->SavePath(QStringLiteral("Export PDF"), QStringLiteral("PDF files (*.pdf)"),
+                           QStringLiteral("periods.pdf"));
+    if (path.isEmpty()) {
+        return;
+    }
+    WritePeriodsPdf(report, WithSuffix(path, QStringLiteral(".pdf")));
+}
+
+void PeriodsInTime::PrintLevel34() {
+    PrintLevel34List(*form_.ListBoxLevel3, *form_.PrintDialog1);
+}
+
+void PeriodsInTime::SaveTimelineImage() {
+    if (timeline_->Model().empty()) {
+        throw EEmptyReport("The timeline is empty: list the periods first, then save its image");
+    }
+    const QString path =
+        choices_->SavePath(QStringLiteral("Save image"), QStringLiteral("PNG images (*.png)"),
+                           QStringLiteral("timeline.png"));
+    if (path.isEmpty()) {
+        return;
+    }
+    timeline_->SaveImage(WithSuffix(path, QStringLiteral(".png")));
+}
+
+}  // namespace kalvero::app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "app/listing/period_marks.h"
+
+class QListWidget;
+
+namespace kalvero::app {
+
+// A report was asked of a list that holds no periods. The message says what to do first.
+class EEmptyReport : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// One row of a list as a report shows it: its text as the list shows it, and its marks.
+struct ReportRow {
+    QString text;
+    PeriodMarks marks;
+};
+
+// What a report of the periods holds, from the window as it stands.
+struct PeriodsReport {
+    QString title;                                   // "Periods of NAME"
+    std::vector<std::pair<QString, QString>> facts;  // ("Birth date", "2/24/2016"), ...
+    QString rules;                                   // the rules line
+    QString generalHeading;
+    std::vector<ReportRow> generalRows;  // the general list's period rows
+    QString level34Heading;              // empty when no level 3-4 list is open
+    std::vector<ReportRow> level34Rows;
+};
+
+// The period rows of a list (from the first row below its three header rows) with their marks.
+std::vector<ReportRow> ReportRowsOf(const QListWidget& list);
+
+// Throws EEmptyReport when the report has no general period rows.
+void RefuseEmptyReport(const PeriodsReport& report);
+
+}  // namespace kalvero::app

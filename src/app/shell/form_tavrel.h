@@ -1,0 +1,296 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/document/birth_document.h"
+#include "app/entry/start_from_choice.h"
+#include "app/output/print_dialog.h"
+#include "app/place/birth_chart_caster.h"
+#include "app/shell/error_display.h"
+#include "calendar/date_style.h"
+#include "periods/period_listing.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QAction;
+class QSettings;
+class QActionGroup;
+class QMouseEvent;
+class QMenu;
+class QMenuBar;
+class QVBoxLayout;
+
+namespace kalvero::rtl {
+class Clock;
+}
+namespace kalvero::astro {
+class TKestDateTime;
+}
+namespace kalvero::calendar {
+class TDate;
+}
+namespace kalvero::periods {
+class TChronocrator;
+}
+namespace kalvero::chart {
+struct Chart;
+}
+
+namespace kalvero::app {
+
+class PeriodsInTime;
+class TArcDial;
+class TSwitch;
+class BirthPlaceGroup;
+class ChartBox;
+
+// The main window: the birth data, the date style, the starting-sign dial, the number of
+// general periods, two switches, and the general and level 3-4 lists.
+//
+// Building the window creates the date-time component with its stored values and runs the
+// creation step; showing it runs the show step. Every command handler runs through the
+// window's error display: an exception that leaves a handler ends it and shows its message.
+class TFormTavrel : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TFormTavrel(const rtl::Clock& clock, QWidget* parent = nullptr);
+    ~TFormTavrel() override;
+
+    // Where further parts of the window go.
+    // The menus: Open and Save go above exportAction() in the File menu.
+    QMenu* fileMenu() const { return fileMenu_; }
+    QMenu* editMenu() const { return editMenu_; }
+    QMenu* viewMenu() const { return viewMenu_; }
+    QMenu* helpMenu() const { return helpMenu_; }
+    QAction* exportAction() const { return actExport; }
+    // The left column: a group added with leftColumn()->addWidget(group) goes below the
+    // controls already there; the column scrolls when the window is lower than it.
+    QVBoxLayout* leftColumn() const { return leftColumn_; }
+    // The right area: a vertical splitter holding the two lists (PanelLists). A widget added
+    // with rightArea()->addWidget(w) goes below the lists, insertWidget(0, w) above them; the
+    // lists keep the extra height.
+    QSplitter* rightArea() const { return rightArea_; }
+
+    // Remembers the user's choices in these settings: restores them now, saves them when the
+    // window closes. A window without settings remembers nothing.
+    void RememberChoicesIn(std::unique_ptr<QSettings> settings);
+    void SaveChoices();
+
+    // Puts another error display or print dialog in place (tests record instead of showing).
+    void SetErrorDisplay(std::unique_ptr<ErrorDisplay> display);
+    void SetPrintDialog(std::unique_ptr<TPrintDialog> dialog);
+    // Asked before the window closes (the window's close button or Exit); false keeps it open.
+    void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+
+    // The last listing, and the moment, marks, timeline and reports beside the lists.
+    const periods::GeneralList& LastListing() const { return document_->Listing(); }
+    // The window's state, which its views show.
+    BirthDocument& document() const { return *document_; }
+    PeriodsInTime& periodsInTime() const { return *periodsInTime_; }
+
+    // The date style of the Date Style buttons, which is also the component's date order.
+    calendar::DateStyle SelectedDateStyle() const;
+    void SelectDateStyle(calendar::DateStyle style);
+
+    // Window steps.
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+
+    // Commands.
+    void btnNowClick(QObject* Sender);
+    void btnShowJulianClick(QObject* Sender);
+    void btnShowDateClick(QObject* Sender);
+    void btnClearListClick(QObject* Sender);
+    void btnExitClick(QObject* Sender);
+    void btnRestoreDefaultsClick(QObject* Sender);
+    void btnSaveSettingsClick(QObject* Sender);
+    void btnCalculateTavrelClick(QObject* Sender);
+    void ListBoxTavrelDblClick(QObject* Sender);
+    void ArcDialZodiacChange(QObject* Sender);
+    void ArcDialZodiacMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                              QPointF Position);
+    void PrintClick(QObject* Sender);
+    // The birth chart: casts it from the birth place and the listing's birth date and time,
+    // shows it, and turns the dial to the chosen lot's sign (form_tavrel_chart.cpp).
+    void btnCastChartClick(QObject* Sender);
+    // Puts a "Start from" choice and a starting sign back (an opened birth), casting nothing.
+    void PutStartFrom(StartFrom choice);
+    void TurnDialToSign(int signIndex);
+    // The rows' sign names and date style the switches and the date style choose.
+    periods::RowStyle SelectedRowStyle() const;
+
+    // The window's own routines.
+    void GetCurrentDateTime();
+    void DisableClearListButtons();
+    // Snaps the dial to the sector it points into and shows that sign as the chosen one.
+    void ChooseDialSign();
+
+    // Runs a handler; an exception that leaves it goes to the error display.
+    template <typename Handler>
+    void RunHandler(Handler&& handler) noexcept;
+
+    // Controls, named as in the layout; Qt parents own them.
+    QFrame* PanelLists = nullptr;
+    QSplitter* SplitMain = nullptr;
+    QListWidget* ListBoxTavrel = nullptr;
+    QListWidget* ListBoxLevel3 = nullptr;
+    QLineEdit* EditName = nullptr;
+    QLabel* lblName = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* lblDate = nullptr;
+    QLabel* lblTime = nullptr;
+    QLineEdit* EditDate = nullptr;
+    QLineEdit* EditTime = nullptr;
+    QLabel* lblJD = nullptr;
+    QLineEdit* EditJD = nullptr;
+    QPushButton* btnShowJulian = nullptr;
+    QPushButton* btnShowDate = nullptr;
+    QPushButton* btnNow = nullptr;
+    QPushButton* btnRestoreDefaults = nullptr;
+    QPushButton* btnSaveSettings = nullptr;
+    QGroupBox* gbDateStyle = nullptr;
+    QRadioButton* rbEuropean = nullptr;
+    QRadioButton* rbAmerican = nullptr;
+    QRadioButton* rbScientific = nullptr;
+    QLabel* lblSignNameLength = nullptr;
+    QLabel* lblLooseBond = nullptr;
+    QLabel* lblNever = nullptr;
+    QLabel* lblAlways = nullptr;
+    QLabel* lblShort = nullptr;
+    QLabel* lblLong = nullptr;
+    QLabel* lblStart = nullptr;
+    QLabel* lblAries = nullptr;
+    QFrame* PnlArcDial = nullptr;
+    TArcDial* ArcDialZodiac = nullptr;
+    QLabel* ImgCtrlAries = nullptr;
+    QLabel* ImgCtrlCan = nullptr;
+    QLabel* ImgCtrlLib = nullptr;
+    QLabel* ImgCtrlCap = nullptr;
+    QLineEdit* EditNumMajPeriods = nullptr;
+    QLabel* lblPeriods = nullptr;
+    QPushButton* btnCalculateTavrel = nullptr;
+    QPushButton* btnClearList = nullptr;
+    QPushButton* btnExit = nullptr;
+    TSwitch* SwitchSignLength = nullptr;
+    TSwitch* SwitchLooseBondMajor = nullptr;
+    QLabel* lblSign = nullptr;
+    QLabel* lblChosenSign = nullptr;   // the chosen sign's name under the dial
+    QLabel* lblLevel3Title = nullptr;  // names the period the level 3-4 list shows
+    QAction* actPrint = nullptr;
+    QAction* actExport = nullptr;
+    QAction* actQuit = nullptr;
+    QAction* actCopy = nullptr;
+    QAction* actSelectAll = nullptr;
+    QAction* actEuropean = nullptr;
+    QAction* actAmerican = nullptr;
+    QAction* actScientific = nullptr;
+    QAction* actLongNames = nullptr;
+    QAction* actUserGuide = nullptr;
+    QAction* actAbout = nullptr;
+    BirthPlaceGroup* BirthPlace = nullptr;
+    ChartBox* ChartPanel = nullptr;
+    StartFromChoice* StartFromGroup = nullptr;
+
+    // Owned objects.
+    std::unique_ptr<TPrintDialog> PrintDialog1;
+    std::unique_ptr<astro::TKestDateTime> DateTime;
+    std::unique_ptr<calendar::TDate> DateInput;
+    std::unique_ptr<periods::TChronocrator> Tavrel;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildLayout();
+    void BuildBirthData();
+    void BuildDateStyle();
+    void BuildOptions();
+    void BuildDial();
+    void BuildCommands();
+    void BuildLists();
+    void BuildColumns();
+    void BuildMenus();
+    void BuildFileMenu();
+    void BuildEditMenu();
+    void BuildViewMenu();
+    void BuildHelpMenu();
+    void ConnectHandlers();
+    void ShowChosenSign(const QString& signName);
+    void SetUpKeyboard();
+    void DescribeControls();
+    void ShowDatePlaceholder();
+    // A date style was chosen: the date field's text follows it.
+    void DateStyleChosen();
+    // A press on the dial's panel, around the dial: chooses the sign in that direction.
+    bool ChooseSignAroundTheDial(const QMouseEvent& press);
+
+    // Menu commands.
+    void ExportClick();
+    void CopyClick();
+    void SelectAllClick();
+    void UserGuideClick();
+    void AboutClick();
+    // The list Copy and Select All act on: the focused list, else the general list.
+    QListWidget* ActiveList() const;
+    void BuildChartGroups();
+    chart::Chart CastBirthChart();
+    void TurnDialToChosenLot(const chart::Chart& birthChart);
+    void StartFromChanged(StartFrom choice);
+    void PlacePeriodsInTime();
+
+    // Hands the date and time fields to the component, refusing unreadable text.
+    void EnterDateAndTime();
+    // What the listing reads from the controls.
+    periods::GeneralListingInput GeneralListingInputFromControls() const;
+    // The general list's selected position, -1 when nothing is selected.
+    int SelectedGeneralPosition() const;
+    void ShowGeneralList();
+    void ShowLevel34List();
+
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QVBoxLayout* leftColumn_ = nullptr;
+    // The date style the date field's text is written in.
+    calendar::DateStyle shownDateStyle_ = calendar::DateStyle::American;
+    QSplitter* rightArea_ = nullptr;
+
+    std::unique_ptr<QSettings> settings_;
+    const rtl::Clock& clock_;
+    std::function<bool()> closeGuard_;
+    std::unique_ptr<ErrorDisplay> errorDisplay_;
+    // The birth, the listing and the opened period that the lists show (a Qt child).
+    BirthDocument* document_ = nullptr;
+    // The birth chart's ephemeris, opened on the first chart; the last "Start from" choice that
+    // held (put back when casting for a newly chosen lot fails).
+    std::unique_ptr<BirthChartCaster> chartCaster_;
+    StartFrom lastStartFrom_ = StartFrom::Hand;
+    PeriodsInTime* periodsInTime_ = nullptr;  // owned by the window as its Qt child
+};
+
+template <typename Handler>
+void TFormTavrel::RunHandler(Handler&& handler) noexcept {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        errorDisplay_->ShowError(ErrorDisplayText(error.what()));
+    } catch (...) {
+        errorDisplay_->ShowError(ErrorDisplayText("An unexpected error occurred"));
+    }
+}
+
+}  // namespace kalvero::app

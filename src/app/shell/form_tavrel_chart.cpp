@@ -1,0 +1,99 @@
+// The birth chart in the window: the "Birth place" group, the "Chart" box and the "Start from"
+// choice, and the dial turned to a lot's sign.
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "app/entry/arc_dial.h"
+#include "app/entry/dial_sectors.h"
+#include "app/entry/start_from_choice.h"
+#include "app/moment/moment_bar.h"
+#include "app/moment/periods_in_time.h"
+#include "app/place/birth_chart_caster.h"
+#include "app/place/birth_place_group.h"
+#include "app/place/chart_box.h"
+#include "app/shell/form_tavrel.h"
+#include "chart/chart.h"
+#include "chart/civil_time_of_day.h"
+#include "chart/starting_sign.h"
+#include "periods/birth_moment.h"
+#include "rtl/time_text.h"
+#include "zodiac/sign_index.h"
+
+namespace kalvero::app {
+
+void TFormTavrel::BuildChartGroups() {
+    BirthPlace = new BirthPlaceGroup(this);
+    ChartPanel = new ChartBox(this);
+    StartFromGroup = new StartFromChoice(this);
+    chartCaster_ = std::make_unique<BirthChartCaster>();
+    // The groups take the column's width and never widen it: the lists keep their room.
+    for (QWidget* group : {static_cast<QWidget*>(BirthPlace), static_cast<QWidget*>(ChartPanel),
+                           static_cast<QWidget*>(StartFromGroup)}) {
+        group->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+    leftColumn()->addWidget(BirthPlace);
+    leftColumn()->addWidget(ChartPanel);
+    leftColumn()->addWidget(StartFromGroup);
+    connect(BirthPlace, &BirthPlaceGroup::errorRaised, this, [this](const QString& message) {
+        errorDisplay_->ShowError(ErrorDisplayText(message.toStdString()));
+    });
+    connect(ChartPanel, &ChartBox::castRequested, this,
+            [this] { RunHandler([this] { btnCastChartClick(ChartPanel); }); });
+    connect(StartFromGroup, &StartFromChoice::choiceChanged, this,
+            [this](StartFrom choice) { StartFromChanged(choice); });
+}
+
+chart::Chart TFormTavrel::CastBirthChart() {
+    chart::ChartInput input = BirthPlace->PlaceInput();
+    // The chart is of the date and time the fields show, as the listing is.
+    EnterDateAndTime();
+    const periods::GeneralListingInput listing = GeneralListingInputFromControls();
+    input.local = chart::CivilDateTimeAt(listing.birth.year, listing.birth.month, listing.birth.day,
+                                         rtl::StrToTime(listing.timeText));
+    return chartCaster_->Cast(input);
+}
+
+void TFormTavrel::TurnDialToSign(int signIndex) {
+    ArcDialZodiac->SetValue(SectorCentreToWrite(signIndex));
+    const DialSnap snap = SnapDialValue(ArcDialZodiac->Value());
+    ShowChosenSign(QString::fromStdString(snap.signName));
+}
+
+void TFormTavrel::TurnDialToChosenLot(const chart::Chart& birthChart) {
+    const StartFrom choice = StartFromGroup->Choice();
+    if (chart::NeedsChart(choice)) {
+        TurnDialToSign(chart::StartingSign(choice, zodiac::kAries, &birthChart));
+    }
+}
+
+void TFormTavrel::btnCastChartClick(QObject* /*Sender*/) {
+    const chart::Chart birthChart = CastBirthChart();
+    ChartPanel->ShowChart(birthChart);
+    periodsInTime().momentBar()->TakeChartFortuneSign(birthChart.fortuneSign);
+    TurnDialToChosenLot(birthChart);
+}
+
+void TFormTavrel::PutStartFrom(StartFrom choice) {
+    StartFromGroup->SetChoice(choice);
+    lastStartFrom_ = choice;
+}
+
+void TFormTavrel::StartFromChanged(StartFrom choice) {
+    if (choice == StartFrom::Hand) {
+        lastStartFrom_ = choice;
+        return;
+    }
+    bool cast = false;
+    RunHandler([&] {
+        btnCastChartClick(StartFromGroup);
+        cast = true;
+    });
+    if (cast) {
+        lastStartFrom_ = choice;
+    } else {
+        StartFromGroup->SetChoice(lastStartFrom_);  // nothing changed
+    }
+}
+
+}  // namespace kalvero::app

@@ -1,0 +1,368 @@
+// Building the window's controls and arranging them: a column of controls on the left, the two
+// lists on the right taking every extra pixel, the menu bar on top.
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "app/entry/arc_dial.h"
+#include "app/entry/sign_markers.h"
+#include "app/entry/toggle_switch.h"
+#include "app/listing/list_actions.h"
+#include "app/shell/column_scroll_area.h"
+#include "app/shell/form_tavrel.h"
+#include "app/shell/window_icon.h"
+#include "app/shell/window_size.h"
+
+namespace kalvero::app {
+
+namespace {
+
+constexpr int kStartHeight = 600;
+constexpr int kSplitterWidth = 5;
+constexpr int kListMinimumWidth = 120;
+constexpr int kListMinimumHeight = 120;
+constexpr int kCommandButtonHeight = 44;
+
+// The widest rows each list can hold, for the width the lists start with.
+const char* const kWidestGeneralRows[] = {
+    "Sagittarius major and sub begin 12/30/-4712",
+    "        Sagittarius sub begins 12/30/-4712",
+};
+const char* const kWidestLevel34Rows[] = {
+    "Sagittarius L3 begins 12/30/-4712, 10:54 am",
+    "     Sagittarius L4 begins 12/30/-4712, 10:54 am",
+};
+
+template <typename Control>
+Control* Named(Control* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text) {
+    return Named(new QLabel(QString::fromUtf8(text), parent), name);
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text) {
+    return Named(new QLineEdit(QString::fromUtf8(text), parent), name);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text) {
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    // Enter on a focused button presses it.
+    button->setAutoDefault(true);
+    return Named(button, name);
+}
+
+QRadioButton* MakeRadio(QWidget* parent, const char* name, const char* text) {
+    return Named(new QRadioButton(QString::fromUtf8(text), parent), name);
+}
+
+// The list rows are set a little smaller and condensed where the font family has a condensed
+// face, so that the lists need less width.
+QFont ListFont(const QFont& base) {
+    QFont font = base;
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    font.setStretch(QFont::SemiCondensed);
+    return font;
+}
+
+QListWidget* MakeList(QWidget* parent, const char* name) {
+    auto* list = Named(new QListWidget(parent), name);
+    list->setFont(ListFont(list->font()));
+    // Every row keeps its whole text: a narrowed list scrolls sideways instead.
+    list->setTextElideMode(Qt::ElideNone);
+    list->setUniformItemSizes(false);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setAttribute(Qt::WA_MacShowFocusRect, false);
+    list->setMinimumSize(kListMinimumWidth, kListMinimumHeight);
+    InstallListActions(*list);
+    return list;
+}
+
+// The width a list needs to show the widest of the given rows without scrolling sideways, also
+// when a row is drawn bold (the periods in force are).
+template <std::size_t N>
+int ListWidthFor(const QListWidget& list, const char* const (&rows)[N]) {
+    QFont bold = list.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (const char* row : rows) {
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(row)));
+    }
+    constexpr int kItemPadding = 12;
+    constexpr int kIconSpacing = 4;  // between a row's mark icon and its text
+    return widest + kItemPadding + list.iconSize().width() + kIconSpacing + 2 * list.frameWidth() +
+           list.verticalScrollBar()->sizeHint().width();
+}
+
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : widgets) {
+        if (widget == nullptr) {
+            row->addStretch(1);
+        } else {
+            row->addWidget(widget);
+        }
+    }
+    return row;
+}
+
+}  // namespace
+
+void TFormTavrel::BuildLayout() {
+    setWindowTitle(QStringLiteral("Kalvero 2.0.0.2"));
+    setWindowIcon(KalveroIcon());
+    BuildLists();
+    EditName = MakeEdit(this, "EditName", "Your Name Here");
+    lblName = MakeLabel(this, "lblName", "Name");
+    BuildBirthData();
+    BuildDateStyle();
+    BuildOptions();
+    BuildDial();
+    BuildCommands();
+    BuildColumns();
+    BuildMenus();
+    PlacePeriodsInTime();
+
+    // Size hints hold once every control has its style's fonts and margins.
+    ensurePolished();
+    for (QWidget* control : findChildren<QWidget*>()) {
+        control->ensurePolished();
+    }
+    const int generalWidth = ListWidthFor(*ListBoxTavrel, kWidestGeneralRows);
+    const int level34Width = ListWidthFor(*ListBoxLevel3, kWidestLevel34Rows);
+    const QSize hint = layout()->sizeHint();
+    const QSize wanted(hint.width() - PanelLists->sizeHint().width() + generalWidth + level34Width +
+                           kSplitterWidth,
+                       std::max(hint.height() + menuBar_->sizeHint().height(), kStartHeight));
+    const QScreen* shownOn = screen();
+    resize(DefaultWindowSize(wanted, minimumSizeHint(),
+                             shownOn != nullptr ? shownOn->availableGeometry().size() : wanted));
+    SplitMain->setSizes({generalWidth, level34Width});
+    EditDate->setFocus();
+}
+
+void TFormTavrel::BuildLists() {
+    PanelLists = Named(new QFrame(this), "PanelLists");
+    SplitMain = Named(new QSplitter(Qt::Horizontal, PanelLists), "SplitMain");
+    SplitMain->setHandleWidth(kSplitterWidth);
+    SplitMain->setChildrenCollapsible(false);
+    ListBoxTavrel = MakeList(SplitMain, "ListBoxTavrel");
+
+    auto* level3Pane = Named(new QWidget(SplitMain), "Level3Pane");
+    lblLevel3Title = MakeLabel(level3Pane, "lblLevel3Title", "");
+    lblLevel3Title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The title wraps rather than widening the list when the list is narrowed.
+    lblLevel3Title->setWordWrap(true);
+    ListBoxLevel3 = MakeList(level3Pane, "ListBoxLevel3");
+    auto* level3Layout = new QVBoxLayout(level3Pane);
+    level3Layout->setContentsMargins(0, 0, 0, 0);
+    level3Layout->setSpacing(2);
+    level3Layout->addWidget(lblLevel3Title);
+    level3Layout->addWidget(ListBoxLevel3, 1);
+
+    SplitMain->addWidget(ListBoxTavrel);
+    SplitMain->addWidget(level3Pane);
+    SplitMain->setStretchFactor(0, 1);
+    SplitMain->setStretchFactor(1, 1);
+    auto* panelLayout = new QHBoxLayout(PanelLists);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(SplitMain);
+}
+
+void TFormTavrel::BuildBirthData() {
+    GroupBox1 = Named(new QGroupBox(QStringLiteral("Enter Birth Data"), this), "GroupBox1");
+    lblDate = MakeLabel(GroupBox1, "lblDate", "Date");
+    lblTime = MakeLabel(GroupBox1, "lblTime", "Time");
+    EditDate = MakeEdit(GroupBox1, "EditDate", "");
+    EditTime = MakeEdit(GroupBox1, "EditTime", "");
+    lblJD = MakeLabel(GroupBox1, "lblJD", "Julian Date");
+    EditJD = MakeEdit(GroupBox1, "EditJD", "");
+    btnShowJulian = MakeButton(GroupBox1, "btnShowJulian", "Show Julian");
+    btnShowDate = MakeButton(GroupBox1, "btnShowDate", "Show Date");
+    btnNow = MakeButton(GroupBox1, "btnNow", "Now");
+    btnRestoreDefaults = MakeButton(GroupBox1, "btnRestoreDefaults", "Restore Defaults");
+    btnRestoreDefaults->hide();
+    btnSaveSettings = MakeButton(GroupBox1, "btnSaveSettings", "Save Settings");
+    btnSaveSettings->hide();
+    lblDate->setBuddy(EditDate);
+    lblTime->setBuddy(EditTime);
+    lblJD->setBuddy(EditJD);
+
+    const QFontMetrics metrics(EditDate->font());
+    const int fieldWidth = metrics.horizontalAdvance(QStringLiteral("12/30/-4712 BC")) + 16;
+    EditDate->setMinimumWidth(fieldWidth);
+    EditTime->setMinimumWidth(fieldWidth);
+    EditJD->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("-2457442.81512369")) + 16);
+
+    auto* grid = new QGridLayout(GroupBox1);
+    grid->addWidget(lblDate, 0, 0);
+    grid->addWidget(lblTime, 0, 1);
+    grid->addWidget(EditDate, 1, 0);
+    grid->addWidget(EditTime, 1, 1);
+    grid->addWidget(btnShowDate, 1, 2);
+    grid->addWidget(lblJD, 2, 0, 1, 2);
+    grid->addWidget(EditJD, 3, 0, 1, 2);
+    grid->addWidget(btnShowJulian, 3, 2);
+    grid->addWidget(btnNow, 4, 0, 1, 3);
+    grid->addWidget(btnRestoreDefaults, 5, 0);
+    grid->addWidget(btnSaveSettings, 5, 1);
+    btnNow->setMinimumHeight(30);
+}
+
+void TFormTavrel::BuildDateStyle() {
+    gbDateStyle = Named(new QGroupBox(QStringLiteral("Date Style"), this), "gbDateStyle");
+    rbEuropean = MakeRadio(gbDateStyle, "rbEuropean", "European");
+    rbAmerican = MakeRadio(gbDateStyle, "rbAmerican", "American");
+    rbScientific = MakeRadio(gbDateStyle, "rbScientific", "Scientific");
+    rbAmerican->setChecked(true);
+    auto* column = new QVBoxLayout(gbDateStyle);
+    column->addWidget(rbEuropean);
+    column->addWidget(rbAmerican);
+    column->addWidget(rbScientific);
+}
+
+void TFormTavrel::BuildOptions() {
+    lblSignNameLength = MakeLabel(this, "lblSignNameLength", "Sign Name Length");
+    lblLooseBond = MakeLabel(this, "lblLooseBond", "Loose Bond In Major");
+    lblNever = MakeLabel(this, "lblNever", "Never");
+    lblAlways = MakeLabel(this, "lblAlways", "Always");
+    lblShort = MakeLabel(this, "lblShort", "Short");
+    lblLong = MakeLabel(this, "lblLong", "Long");
+    lblStart = MakeLabel(this, "lblStart", "Starting Sign");
+}
+
+void TFormTavrel::BuildDial() {
+    PnlArcDial = Named(new QFrame(this), "PnlArcDial");
+    PnlArcDial->setFixedSize(kDialPanelSide, kDialPanelSide);
+    PnlArcDial->setAutoFillBackground(true);
+    // The design label lies beneath the dial, where nobody sees it; it stays hidden so that a
+    // screen reader does not read it either.
+    lblAries = MakeLabel(PnlArcDial, "lblAries", "lblAries");
+    lblAries->setGeometry(55, 86, 120, 15);
+    lblAries->setFont(QFont(QStringLiteral("AstroZT")));
+    lblAries->hide();
+    ArcDialZodiac = Named(new TArcDial(PnlArcDial), "ArcDialZodiac");
+    ArcDialZodiac->setGeometry(40, 40, 120, 120);
+    ArcDialZodiac->SetRotationAngle(180.0F);
+    ImgCtrlAries = Named(MakeSignMarker(PnlArcDial, SignMarker::Aries), "ImgCtrlAries");
+    ImgCtrlAries->setGeometry(0, 84, 32, 32);
+    ImgCtrlCan = Named(MakeSignMarker(PnlArcDial, SignMarker::Cancer), "ImgCtrlCan");
+    ImgCtrlCan->setGeometry(85, 168, 32, 32);
+    ImgCtrlLib = Named(MakeSignMarker(PnlArcDial, SignMarker::Libra), "ImgCtrlLib");
+    ImgCtrlLib->setGeometry(168, 84, 32, 32);
+    ImgCtrlCap = Named(MakeSignMarker(PnlArcDial, SignMarker::Capricorn), "ImgCtrlCap");
+    ImgCtrlCap->setGeometry(84, 0, 32, 32);
+    // The other eight signs between them, so that every sector shows its glyph.
+    const char* const otherMarkers[] = {nullptr,      "ImgCtrlTau", "ImgCtrlGem", nullptr,
+                                        "ImgCtrlLeo", "ImgCtrlVir", nullptr,      "ImgCtrlSco",
+                                        "ImgCtrlSag", nullptr,      "ImgCtrlAqu", "ImgCtrlPis"};
+    for (int sign = 0; sign < 12; ++sign) {
+        if (otherMarkers[sign] != nullptr) {
+            Named(MakeSignMarker(PnlArcDial, sign), otherMarkers[sign]);
+        }
+    }
+    ArcDialZodiac->raise();
+    lblChosenSign = MakeLabel(this, "lblChosenSign", "Aries");
+    lblChosenSign->setAlignment(Qt::AlignHCenter);
+    lblStart->setBuddy(ArcDialZodiac);
+}
+
+void TFormTavrel::BuildCommands() {
+    EditNumMajPeriods = MakeEdit(this, "EditNumMajPeriods", "12");
+    lblPeriods = MakeLabel(this, "lblPeriods", "Number of Major Periods");
+    lblPeriods->setBuddy(EditNumMajPeriods);
+    btnCalculateTavrel = MakeButton(this, "btnCalculateTavrel", "List Periods");
+    btnClearList = MakeButton(this, "btnClearList", "Clear Lists");
+    btnExit = MakeButton(this, "btnExit", "Exit");
+    for (QPushButton* button : {btnCalculateTavrel, btnClearList, btnExit}) {
+        button->setMinimumHeight(kCommandButtonHeight);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    }
+    SwitchSignLength = Named(new TSwitch(this), "SwitchSignLength");
+    SwitchLooseBondMajor = Named(new TSwitch(this), "SwitchLooseBondMajor");
+    lblSignNameLength->setBuddy(SwitchSignLength);
+    lblLooseBond->setBuddy(SwitchLooseBondMajor);
+    lblSign = MakeLabel(this, "lblSign", "lblSign");
+    lblSign->hide();
+}
+
+void TFormTavrel::BuildColumns() {
+    auto* options = new QVBoxLayout;
+    options->addWidget(lblSignNameLength);
+    options->addWidget(SwitchSignLength);
+    options->addLayout(Row({lblShort, nullptr, lblLong}));
+    options->addSpacing(6);
+    options->addWidget(lblLooseBond);
+    options->addWidget(SwitchLooseBondMajor);
+    options->addLayout(Row({lblNever, nullptr, lblAlways}));
+    options->addSpacing(6);
+    options->addWidget(lblPeriods);
+    options->addWidget(EditNumMajPeriods);
+    options->addStretch(1);
+
+    auto* dial = new QVBoxLayout;
+    dial->addWidget(lblStart);
+    dial->addWidget(PnlArcDial);
+    dial->addWidget(lblChosenSign);
+    auto* commands = new QVBoxLayout;
+    commands->addWidget(btnCalculateTavrel);
+    commands->addWidget(btnClearList);
+    commands->addWidget(btnExit);
+
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("LeftColumn"));
+    auto* outer = new QVBoxLayout(column);
+    leftColumn_ = new QVBoxLayout;
+    leftColumn_->setContentsMargins(0, 0, 0, 0);
+    leftColumn_->addLayout(Row({lblName, EditName}));
+    leftColumn_->addWidget(GroupBox1);
+    auto* styleAndOptions = Row({gbDateStyle});
+    styleAndOptions->addLayout(options, 1);
+    leftColumn_->addLayout(styleAndOptions);
+    auto* dialAndCommands = new QHBoxLayout;
+    dialAndCommands->addLayout(dial);
+    dialAndCommands->addLayout(commands, 1);
+    leftColumn_->addLayout(dialAndCommands);
+    outer->addLayout(leftColumn_);
+    outer->addStretch(1);
+
+    auto* leftArea = new TColumnScrollArea(column, this);
+    leftArea->setObjectName(QStringLiteral("LeftArea"));
+    leftArea->setFocusPolicy(Qt::NoFocus);
+
+    rightArea_ = Named(new QSplitter(Qt::Vertical, this), "RightArea");
+    rightArea_->setChildrenCollapsible(false);
+    rightArea_->addWidget(PanelLists);
+    rightArea_->setStretchFactor(0, 1);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("MenuBar"));
+    root->setMenuBar(menuBar_);
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 6, 6);
+    body->addWidget(leftArea);
+    body->addWidget(rightArea_, 1);
+    root->addLayout(body, 1);
+}
+
+}  // namespace kalvero::app

@@ -1,0 +1,99 @@
+// "List Periods" and the double click on the general list, wired to the period listing.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <optional>
+
+#include "app/entry/toggle_switch.h"
+#include "app/moment/periods_in_time.h"
+#include "app/shell/form_tavrel.h"
+#include "astro/kest_date_time.h"
+#include "periods/opened_period.h"
+
+namespace kalvero::app {
+
+namespace {
+
+QStringList ToQStringList(const std::vector<std::string>& rows) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(rows.size()));
+    for (const std::string& row : rows) {
+        texts.append(QString::fromStdString(row));
+    }
+    return texts;
+}
+
+void ShowRows(QListWidget& list, const std::vector<std::string>& rows) {
+    list.clear();
+    list.addItems(ToQStringList(rows));
+}
+
+}  // namespace
+
+periods::RowStyle TFormTavrel::SelectedRowStyle() const {
+    return {SwitchSignLength->isChecked(), SelectedDateStyle()};
+}
+
+periods::GeneralListingInput TFormTavrel::GeneralListingInputFromControls() const {
+    periods::GeneralListingInput input;
+    input.name = EditName->text().toStdString();
+    input.startSignName = lblSign->text().toStdString();
+    input.birth = {DateTime->GetLocalYear(), DateTime->GetLocalMonth(), DateTime->GetLocalDay()};
+    input.timeText = EditTime->text().toStdString();
+    input.numberText = EditNumMajPeriods->text().toStdString();
+    input.looseBondMajor = SwitchLooseBondMajor->isChecked();
+    input.style = SelectedRowStyle();
+    return input;
+}
+
+void TFormTavrel::ShowGeneralList() {
+    ShowRows(*ListBoxTavrel, document_->Listing().rows);
+}
+
+void TFormTavrel::ShowLevel34List() {
+    ShowRows(*ListBoxLevel3, document_->Opened().rows);
+    const std::optional<std::size_t> opened = document_->OpenedPeriod();
+    lblLevel3Title->setText(opened ? QString::fromStdString(periods::OpenedPeriodTitle(
+                                         document_->Listing().rowTable[*opened],
+                                         SelectedRowStyle().dateStyle, *Tavrel, *DateInput))
+                                   : QString());
+}
+
+void TFormTavrel::btnCalculateTavrelClick(QObject* /*Sender*/) {
+    // The periods start from what the date and time fields show.
+    EnterDateAndTime();
+    document_->List(GeneralListingInputFromControls());
+    // "List Periods" and "Clear Lists" alternate: a listing is cleared before the next.
+    btnCalculateTavrel->setEnabled(false);
+    btnClearList->setEnabled(true);
+    // The rows are read next: the first period row is ready for Enter.
+    ListBoxTavrel->setFocus(Qt::OtherFocusReason);
+    if (ListBoxTavrel->count() > periods::kFirstPeriodPosition) {
+        ListBoxTavrel->setCurrentRow(periods::kFirstPeriodPosition);
+    }
+    periodsInTime_->ListingShown();
+}
+
+int TFormTavrel::SelectedGeneralPosition() const {
+    const QListWidgetItem* current = ListBoxTavrel->currentItem();
+    if (current == nullptr || !current->isSelected()) {
+        return -1;
+    }
+    return ListBoxTavrel->row(current);
+}
+
+void TFormTavrel::ListBoxTavrelDblClick(QObject* /*Sender*/) {
+    const int position = SelectedGeneralPosition();
+    // A header row (or nothing selected) opens nothing: the level 3-4 list stays as it was.
+    if (position < periods::kFirstPeriodPosition) {
+        return;
+    }
+    const std::size_t periodCount = document_->Listing().rowTable.size();
+    // A position past the last row opens nothing: the level 3-4 list is emptied.
+    document_->Open(periods::PeriodAtPosition(position, periodCount).value_or(periodCount),
+                    EditName->text().toStdString(), SelectedRowStyle());
+    periodsInTime_->Level34Shown(SelectedGeneralPosition(), document_->Opened());
+}
+
+}  // namespace kalvero::app

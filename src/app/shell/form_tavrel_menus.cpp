@@ -1,0 +1,187 @@
+// The menu bar: File, Edit, View and Help, and what their commands do.
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSaveFile>
+
+#include "app/entry/toggle_switch.h"
+#include "app/listing/list_actions.h"
+#include "app/shell/form_tavrel.h"
+#include "app/shell/help_texts.h"
+
+namespace kalvero::app {
+
+namespace {
+
+// An action whose shortcut is shown in the menu but taken by the focused control itself (the
+// lists and the edit fields have their own Copy and Select All keys).
+QString WithShownShortcut(const char* text, QKeySequence::StandardKey key) {
+    return QString::fromUtf8(text) + QLatin1Char('\t') +
+           QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+QAction* MakeAction(QObject* parent, const char* name, const QString& text) {
+    auto* action = new QAction(text, parent);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+}  // namespace
+
+void TFormTavrel::BuildMenus() {
+    BuildFileMenu();
+    BuildEditMenu();
+    BuildViewMenu();
+    BuildHelpMenu();
+}
+
+void TFormTavrel::BuildFileMenu() {
+    fileMenu_ = menuBar_->addMenu(QStringLiteral("&File"));
+    fileMenu_->setObjectName(QStringLiteral("FileMenu"));
+    actExport = MakeAction(this, "actExport", QStringLiteral("&Export\u2026"));
+    actExport->setToolTip(QStringLiteral("Save the rows of both lists to a text file"));
+    connect(actExport, &QAction::triggered, this,
+            [this] { RunHandler([this] { ExportClick(); }); });
+    actPrint = MakeAction(this, "actPrint", QStringLiteral("Print\u2026"));
+    actPrint->setShortcut(QKeySequence::Print);
+    actPrint->setShortcutContext(Qt::WindowShortcut);
+    connect(actPrint, &QAction::triggered, this,
+            [this] { RunHandler([this] { PrintClick(actPrint); }); });
+    actQuit = MakeAction(this, "actQuit", QStringLiteral("&Quit"));
+    actQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    actQuit->setShortcutContext(Qt::WindowShortcut);
+    actQuit->setMenuRole(QAction::QuitRole);
+    connect(actQuit, &QAction::triggered, this,
+            [this] { RunHandler([this] { btnExitClick(actQuit); }); });
+    fileMenu_->addAction(actExport);
+    fileMenu_->addAction(actPrint);
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(actQuit);
+    // The window owns the shortcuts, so they work whichever control has the focus.
+    addAction(actPrint);
+    addAction(actQuit);
+}
+
+void TFormTavrel::BuildEditMenu() {
+    editMenu_ = menuBar_->addMenu(QStringLiteral("&Edit"));
+    editMenu_->setObjectName(QStringLiteral("EditMenu"));
+    actCopy = MakeAction(this, "actCopy", WithShownShortcut("&Copy", QKeySequence::Copy));
+    connect(actCopy, &QAction::triggered, this, [this] { RunHandler([this] { CopyClick(); }); });
+    actSelectAll =
+        MakeAction(this, "actSelectAll", WithShownShortcut("Select &All", QKeySequence::SelectAll));
+    connect(actSelectAll, &QAction::triggered, this,
+            [this] { RunHandler([this] { SelectAllClick(); }); });
+    editMenu_->addAction(actCopy);
+    editMenu_->addAction(actSelectAll);
+}
+
+void TFormTavrel::BuildViewMenu() {
+    viewMenu_ = menuBar_->addMenu(QStringLiteral("&View"));
+    viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
+    QMenu* dateStyle = viewMenu_->addMenu(QStringLiteral("&Date Style"));
+    auto* styles = new QActionGroup(this);
+    const auto styleAction = [&](const char* name, const char* text, QRadioButton* radio) {
+        QAction* action = MakeAction(styles, name, QString::fromUtf8(text));
+        action->setCheckable(true);
+        action->setChecked(radio->isChecked());
+        connect(action, &QAction::triggered, radio, [radio] { radio->click(); });
+        connect(radio, &QRadioButton::toggled, action, &QAction::setChecked);
+        dateStyle->addAction(action);
+        return action;
+    };
+    actEuropean = styleAction("actEuropean", "&European (day/month/year)", rbEuropean);
+    actAmerican = styleAction("actAmerican", "&American (month/day/year)", rbAmerican);
+    actScientific = styleAction("actScientific", "&Scientific (year/month/day)", rbScientific);
+
+    actLongNames = MakeAction(this, "actLongNames", QStringLiteral("&Long Sign Names"));
+    actLongNames->setCheckable(true);
+    actLongNames->setChecked(SwitchSignLength->isChecked());
+    connect(actLongNames, &QAction::triggered, SwitchSignLength, &TSwitch::setChecked);
+    connect(SwitchSignLength, &TSwitch::toggled, actLongNames, &QAction::setChecked);
+    viewMenu_->addAction(actLongNames);
+}
+
+void TFormTavrel::BuildHelpMenu() {
+    helpMenu_ = menuBar_->addMenu(QStringLiteral("&Help"));
+    helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
+    actUserGuide = MakeAction(this, "actUserGuide", QStringLiteral("Kalvero &User's Guide"));
+    actUserGuide->setShortcut(QKeySequence::HelpContents);
+    actUserGuide->setShortcutContext(Qt::WindowShortcut);
+    connect(actUserGuide, &QAction::triggered, this,
+            [this] { RunHandler([this] { UserGuideClick(); }); });
+    actAbout = MakeAction(this, "actAbout", QStringLiteral("&About Kalvero"));
+    actAbout->setMenuRole(QAction::AboutRole);
+    connect(actAbout, &QAction::triggered, this, [this] { RunHandler([this] { AboutClick(); }); });
+    helpMenu_->addAction(actUserGuide);
+    helpMenu_->addAction(actAbout);
+    addAction(actUserGuide);
+}
+
+QListWidget* TFormTavrel::ActiveList() const {
+    if (ListBoxLevel3->hasFocus()) {
+        return ListBoxLevel3;
+    }
+    return ListBoxTavrel;
+}
+
+void TFormTavrel::CopyClick() {
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        edit->copy();
+        return;
+    }
+    CopySelectedRows(*ActiveList());
+}
+
+void TFormTavrel::SelectAllClick() {
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        edit->selectAll();
+        return;
+    }
+    ActiveList()->selectAll();
+}
+
+void TFormTavrel::ExportClick() {
+    if (ListBoxTavrel->count() == 0) {
+        throw std::runtime_error("There is nothing to export: list the periods first");
+    }
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Export the Lists"), QStringLiteral("periods.txt"),
+        QStringLiteral("Text files (*.txt);;All files (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
+    }
+    QStringList rows;
+    for (const QListWidget* list : {ListBoxTavrel, ListBoxLevel3}) {
+        for (int row = 0; row < list->count(); ++row) {
+            rows.append(list->item(row)->text());
+        }
+        rows.append(QString());
+    }
+    file.write(rows.join(QLatin1Char('\n')).toUtf8());
+    if (!file.commit()) {
+        throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
+    }
+}
+
+void TFormTavrel::UserGuideClick() {
+    ShowUserGuide(this);
+}
+
+void TFormTavrel::AboutClick() {
+    QMessageBox::about(this, QStringLiteral("About Kalvero"), AboutText());
+}
+
+}  // namespace kalvero::app

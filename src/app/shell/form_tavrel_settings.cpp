@@ -1,0 +1,40 @@
+// The user's choices remembered between runs: date style, sign name length, the switches, the
+// number of periods, the window's size and the boundary between the lists.
+#include <QLineEdit>
+#include <QSettings>
+#include <QSplitter>
+
+#include "app/entry/toggle_switch.h"
+#include "app/shell/form_tavrel.h"
+
+namespace kalvero::app {
+
+void TFormTavrel::RememberChoicesIn(std::unique_ptr<QSettings> settings) {
+    settings_ = std::move(settings);
+    const int style = settings_->value(QStringLiteral("dateStyle"), 0).toInt();
+    if (style >= 0 && style <= static_cast<int>(calendar::DateStyle::Scientific)) {
+        SelectDateStyle(static_cast<calendar::DateStyle>(style));
+    }
+    SwitchSignLength->setChecked(settings_->value(QStringLiteral("longSignNames"), false).toBool());
+    SwitchLooseBondMajor->setChecked(
+        settings_->value(QStringLiteral("looseBondInMajor"), false).toBool());
+    EditNumMajPeriods->setText(
+        settings_->value(QStringLiteral("numberOfPeriods"), EditNumMajPeriods->text()).toString());
+    restoreGeometry(settings_->value(QStringLiteral("geometry")).toByteArray());
+    SplitMain->restoreState(settings_->value(QStringLiteral("listBoundary")).toByteArray());
+}
+
+void TFormTavrel::SaveChoices() {
+    if (!settings_) {
+        return;
+    }
+    settings_->setValue(QStringLiteral("dateStyle"), static_cast<int>(SelectedDateStyle()));
+    settings_->setValue(QStringLiteral("longSignNames"), SwitchSignLength->isChecked());
+    settings_->setValue(QStringLiteral("looseBondInMajor"), SwitchLooseBondMajor->isChecked());
+    settings_->setValue(QStringLiteral("numberOfPeriods"), EditNumMajPeriods->text());
+    settings_->setValue(QStringLiteral("geometry"), saveGeometry());
+    settings_->setValue(QStringLiteral("listBoundary"), SplitMain->saveState());
+    settings_->sync();
+}
+
+}  // namespace kalvero::app

@@ -1,0 +1,62 @@
+#include "app/shell/help_texts.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace kalvero::app {
+
+namespace {
+
+const char* const kUserGuideResource = ":/docs/window.md";
+constexpr QSize kGuideSize(760, 640);
+
+}  // namespace
+
+QString UserGuideMarkdown() {
+    QFile guide(QString::fromLatin1(kUserGuideResource));
+    if (!guide.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    return QString::fromUtf8(guide.readAll());
+}
+
+QString AboutText() {
+    return QStringLiteral(
+               "<h3>Kalvero %1</h3>"
+               "<p>Time-lord periods released sign by sign, from a birth date and time.</p>"
+               "<p>Licence: GNU Affero General Public License, version 3 or later "
+               "(AGPL-3.0-or-later).</p>"
+               "<p>Credits:</p><ul>"
+               "<li>Swiss Ephemeris &copy; Astrodienst AG (AGPL edition)</li>"
+               "<li>GeoNames place data, CC-BY-4.0</li>"
+               "<li>Howard Hinnant's date library</li>"
+               "<li>Qt &copy; The Qt Company Ltd and other contributors</li>"
+               "</ul>")
+        .arg(QStringLiteral(KALVERO_VERSION));
+}
+
+QWidget* ShowUserGuide(QWidget* parent) {
+    auto* dialog = new QDialog(parent);
+    dialog->setObjectName(QStringLiteral("UserGuide"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Kalvero User's Guide"));
+    auto* text = new QTextBrowser(dialog);
+    text->setObjectName(QStringLiteral("UserGuideText"));
+    text->setAccessibleName(QStringLiteral("User's guide"));
+    text->setSearchPaths({QStringLiteral(":/docs")});
+    text->setOpenExternalLinks(true);
+    text->setMarkdown(UserGuideMarkdown());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    dialog->resize(kGuideSize);
+    dialog->show();
+    return dialog;
+}
+
+}  // namespace kalvero::app

@@ -1,0 +1,34 @@
+// The program entry: starts the application, creates the main window, runs the event loop.
+#include <QApplication>
+#include <QSettings>
+#include <QStringList>
+#include <QStyleFactory>
+#include <QTimer>
+#include <memory>
+
+#include "app/births/birth_session.h"
+#include "app/shell/form_tavrel.h"
+#include "rtl/clock.h"
+#include "store/utc_clock.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("kalvero"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const kalvero::rtl::SystemClock clock;
+    const kalvero::store::SystemUtcClock utcClock;
+    kalvero::app::TFormTavrel FormTavrel(clock);
+    auto* births = new kalvero::app::TBirthSession(FormTavrel, utcClock);
+    FormTavrel.RememberChoicesIn(
+        std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                    QStringLiteral("Kalvero"), QStringLiteral("kalvero")));
+    FormTavrel.show();
+    // The births file is opened after the window is shown, never during its start-up.
+    QTimer::singleShot(0, births, &kalvero::app::TBirthSession::ReopenLastBirth);
+    // "--quit-after-show" ends the program once the window is shown and the first events are
+    // handled: the whole-process start-up benchmark measures exactly that.
+    if (QApplication::arguments().contains(QStringLiteral("--quit-after-show"))) {
+        QTimer::singleShot(0, &application, &QApplication::quit);
+    }
+    return QApplication::exec();
+}

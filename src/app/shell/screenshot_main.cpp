@@ -1,0 +1,60 @@
+// Draws the main window after a birth in New York, its chart, a listing from the Lot of
+// Fortune and a drill-down into a PNG file, for the user's guide.
+// Run on the offscreen platform: kalvero_screenshot OUTPUT.png
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <cstdio>
+
+#include "app/entry/start_from_choice.h"
+#include "app/place/birth_place_group.h"
+#include "app/shell/form_tavrel.h"
+#include "chart/place_search.h"
+#include "rtl/clock.h"
+#include "rtl/date_time_format.h"
+
+namespace {
+
+constexpr int kOpenedRow = 4;
+const QSize kShownSize(1480, 1420);
+
+void ShowListingAndDrillDown(kalvero::app::TFormTavrel& form) {
+    form.EditName->setText(QStringLiteral("Ada Example"));
+    form.EditDate->setText(QStringLiteral("2/24/2016"));
+    form.EditTime->setText(QStringLiteral("7:33:46 AM"));
+    form.BirthPlace->ChoosePlace(kalvero::chart::FindPlace("New York"));
+    form.StartFromGroup->rbStartFortune->click();
+    form.btnCalculateTavrel->click();
+    form.ListBoxTavrel->setCurrentRow(kOpenedRow);
+    form.ListBoxTavrelDblClick(form.ListBoxTavrel);
+    form.ListBoxTavrel->setFocus();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: kalvero_screenshot OUTPUT.png\n");
+        return 2;
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const kalvero::rtl::FixedClock clock(kalvero::rtl::EncodeDate(2016, 2, 24) +
+                                         kalvero::rtl::EncodeTime(7, 33, 46, 0));
+    kalvero::app::TFormTavrel form(clock);
+    form.show();
+    // Tall and wide enough for the whole left column, with its birth place, chart and "Start
+    // from" groups, beside the lists.
+    form.resize(kShownSize.expandedTo(form.minimumSizeHint()));
+    ShowListingAndDrillDown(form);
+    QApplication::processEvents();
+    if (!form.grab().save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "kalvero_screenshot: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

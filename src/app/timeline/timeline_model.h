@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "app/listing/period_marks.h"
+
+namespace kalvero::app {
+
+// One block of the timeline: a period with its span on the listing's time base (local Julian
+// days), its sign and what the window marks on it.
+struct TimelinePeriod {
+    double begins = 0.0;
+    double ends = 0.0;
+    int signIndex = 0;   // 0 Aries ... 11 Pisces
+    QString signName;    // as the lists name it
+    QString beginsText;  // the start and end as shown in the tooltip
+    QString endsText;
+    PeriodMarks marks;
+    int listPosition = -1;  // the general list's row that stands for it
+};
+
+// A general period with the sub-periods that the general list writes for it (the first one
+// begins with the general period).
+struct TimelineGeneral {
+    TimelinePeriod period;
+    std::vector<TimelinePeriod> subs;
+};
+
+// The start of a calendar year on the time base, for the years along the axis.
+struct TimelineYear {
+    double julianDay = 0.0;
+    int year = 0;
+};
+
+// Everything the timeline draws: the general periods in order, the birth (the first general
+// period's start), the years from the birth's to the last period's, and today when known.
+struct TimelineModel {
+    std::vector<TimelineGeneral> generals;
+    std::vector<TimelineYear> years;
+    QString birthText;
+    bool hasToday = false;
+    double today = 0.0;
+
+    bool empty() const { return generals.empty(); }
+    double first() const { return generals.empty() ? 0.0 : generals.front().period.begins; }
+    double last() const { return generals.empty() ? 0.0 : generals.back().period.ends; }
+};
+
+}  // namespace kalvero::app

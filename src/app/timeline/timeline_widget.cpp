@@ -1,0 +1,267 @@
+#include "app/timeline/timeline_widget.h"
+
+#include <QAction>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSaveFile>
+#include <QToolTip>
+
+#include "app/listing/mark_glyphs.h"
+#include "app/output/file_write_error.h"
+#include "app/timeline/timeline_painter.h"
+#include "app/timeline/timeline_scale.h"
+
+namespace kalvero::app {
+
+namespace {
+
+QString PeriodTooltip(const TimelinePeriod& period, const QString& level) {
+    QString text = QStringLiteral("%1 (%2)\n%3 to %4")
+                       .arg(period.signName, level, period.beginsText, period.endsText);
+    if (period.marks.peak != PeakMark::None) {
+        text += QLatin1Char('\n') + PeakText(period.marks.peak);
+    }
+    if (period.marks.loosing) {
+        text += QStringLiteral("\nloosing of the bond");
+    }
+    if (period.marks.active) {
+        text += QStringLiteral("\nin force at the chosen moment");
+    }
+    return text;
+}
+
+int ChosenAtStart(const TimelineModel& model) {
+    if (model.empty()) {
+        return -1;
+    }
+    if (model.hasToday) {
+        const int holding = GeneralIndexAt(model.generals, model.today);
+        if (holding >= 0) {
+            return holding;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+TimelineWidget::TimelineWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TimelinePeriods"));
+    setAccessibleName(QStringLiteral("Timeline"));
+    setToolTip(QString());
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    saveImageAction_ = new QAction(QStringLiteral("Save image\u2026"), this);
+    saveImageAction_->setObjectName(QStringLiteral("actSaveTimelineImage"));
+    addAction(saveImageAction_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    UpdateAccessibleDescription();
+}
+
+void TimelineWidget::SetModel(TimelineModel model) {
+    model_ = std::move(model);
+    chosen_ = ChosenAtStart(model_);
+    UpdateAccessibleDescription();
+    update();
+}
+
+void TimelineWidget::Clear() {
+    SetModel({});
+}
+
+void TimelineWidget::ChooseGeneral(int index) {
+    if (index < 0 || index >= static_cast<int>(model_.generals.size()) || index == chosen_) {
+        return;
+    }
+    chosen_ = index;
+    UpdateAccessibleDescription();
+    update();
+}
+
+QRectF TimelineWidget::GeneralBand() const {
+    return TimelineLayout(size()).generalBand;
+}
+
+QRectF TimelineWidget::SubBand() const {
+    return TimelineLayout(size()).subBand;
+}
+
+QPointF TimelineWidget::GeneralBlockCentre(int index) const {
+    const QRectF band = GeneralBand();
+    const TimelineScale scale(model_.first(), model_.last(), band.left(), band.right());
+    const TimelinePeriod& period = model_.generals.at(static_cast<std::size_t>(index)).period;
+    return {(scale.XOf(period.begins) + scale.XOf(period.ends)) / 2.0, band.center().y()};
+}
+
+QPointF TimelineWidget::SubBlockCentre(int index) const {
+    const QRectF band = SubBand();
+    const TimelinePeriod& general = model_.generals.at(static_cast<std::size_t>(chosen_)).period;
+    const TimelineScale scale(general.begins, general.ends, band.left(), band.right());
+    const TimelinePeriod& sub = model_.generals.at(static_cast<std::size_t>(chosen_))
+                                    .subs.at(static_cast<std::size_t>(index));
+    return {(scale.XOf(sub.begins) + scale.XOf(sub.ends)) / 2.0, band.center().y()};
+}
+
+int TimelineWidget::GeneralIndexAtPoint(QPointF point) const {
+    const QRectF band = GeneralBand();
+    if (model_.empty() || !band.contains(point)) {
+        return -1;
+    }
+    const TimelineScale scale(model_.first(), model_.last(), band.left(), band.right());
+    return GeneralIndexAt(model_.generals, scale.DayAt(point.x()));
+}
+
+int TimelineWidget::SubIndexAtPoint(QPointF point) const {
+    const QRectF band = SubBand();
+    if (chosen_ < 0 || !band.contains(point)) {
+        return -1;
+    }
+    const TimelineGeneral& general = model_.generals.at(static_cast<std::size_t>(chosen_));
+    const TimelineScale scale(general.period.begins, general.period.ends, band.left(),
+                              band.right());
+    return PeriodIndexAt(general.subs, scale.DayAt(point.x()));
+}
+
+QString TimelineWidget::TooltipAt(QPointF point) const {
+    const int general = GeneralIndexAtPoint(point);
+    if (general >= 0) {
+        return PeriodTooltip(model_.generals[static_cast<std::size_t>(general)].period,
+                             QStringLiteral("L1"));
+    }
+    const int sub = SubIndexAtPoint(point);
+    if (sub >= 0) {
+        const TimelineGeneral& parent = model_.generals[static_cast<std::size_t>(chosen_)];
+        return PeriodTooltip(parent.subs[static_cast<std::size_t>(sub)], QStringLiteral("L2")) +
+               QStringLiteral("\nClick to open its level 3 and 4 periods");
+    }
+    return {};
+}
+
+void TimelineWidget::Render(QPainter& painter, QSize size) const {
+    PaintTimeline(painter, size, model_, chosen_);
+}
+
+QImage TimelineWidget::ToImage() const {
+    const qreal scale = devicePixelRatioF();
+    QImage image(size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    QPainter painter(&image);
+    painter.setFont(font());
+    painter.setRenderHint(QPainter::Antialiasing);
+    Render(painter, size());
+    return image;
+}
+
+void TimelineWidget::SaveImage(const QString& path) const {
+    const QImage image = ToImage();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw EFileWrite(QStringLiteral("The image could not be saved to %1: %2")
+                             .arg(path, file.errorString())
+                             .toStdString());
+    }
+    if (!image.save(&file, "PNG") || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw EFileWrite(QStringLiteral("The image could not be saved to %1: %2")
+                             .arg(path, reason.isEmpty() ? QStringLiteral("write error") : reason)
+                             .toStdString());
+    }
+}
+
+QSize TimelineWidget::sizeHint() const {
+    return {420, TimelineLayout::kMinimumHeight};
+}
+
+QSize TimelineWidget::minimumSizeHint() const {
+    return {240, TimelineLayout::kMinimumHeight};
+}
+
+bool TimelineWidget::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = TooltipAt(help->pos());
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TimelineWidget::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    Render(painter, size());
+}
+
+void TimelineWidget::mouseMoveEvent(QMouseEvent* event) {
+    const int general = GeneralIndexAtPoint(event->position());
+    if (general >= 0) {
+        ChooseGeneral(general);
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void TimelineWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const int general = GeneralIndexAtPoint(event->position());
+    if (general >= 0) {
+        ChooseGeneral(general);
+        return;
+    }
+    const int sub = SubIndexAtPoint(event->position());
+    if (sub >= 0) {
+        emit periodActivated(model_.generals[static_cast<std::size_t>(chosen_)]
+                                 .subs[static_cast<std::size_t>(sub)]
+                                 .listPosition);
+    }
+}
+
+void TimelineWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left:
+            ChooseGeneral(chosen_ - 1);
+            return;
+        case Qt::Key_Right:
+            ChooseGeneral(chosen_ + 1);
+            return;
+        case Qt::Key_Home:
+            ChooseGeneral(0);
+            return;
+        case Qt::Key_End:
+            ChooseGeneral(static_cast<int>(model_.generals.size()) - 1);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (chosen_ >= 0) {
+                emit periodActivated(
+                    model_.generals[static_cast<std::size_t>(chosen_)].period.listPosition);
+            }
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void TimelineWidget::UpdateAccessibleDescription() {
+    if (chosen_ < 0) {
+        setAccessibleDescription(QStringLiteral("No periods listed"));
+        return;
+    }
+    const TimelinePeriod& general = model_.generals[static_cast<std::size_t>(chosen_)].period;
+    setAccessibleDescription(QStringLiteral("%1 general period, %2 to %3; Left and Right choose "
+                                            "another, Enter opens it")
+                                 .arg(general.signName, general.beginsText, general.endsText));
+}
+
+}  // namespace kalvero::app
