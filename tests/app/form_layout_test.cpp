@@ -245,6 +245,8 @@ void FormLayoutTest::noControlOverlapsAnotherOrIsCutOff_data() {
     QTest::newRow("smallest") << QSize(0, 0);
     QTest::newRow("700 x 520, once drawn over") << QSize(700, 520);
     QTest::newRow("as opened") << QSize();
+    QTest::newRow("1024 x 700, a small laptop") << QSize(1024, 700);
+    QTest::newRow("1366 x 768, a laptop") << QSize(1366, 768);
     QTest::newRow("1600 x 1000") << QSize(1600, 1000);
 }
 

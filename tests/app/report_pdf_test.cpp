@@ -36,7 +36,6 @@ PeriodsReport ReportOfListing(OpenWindow& window, int generals, int opened) {
     general[1].peak = PeakMark::Major;     // Ta sub begins 5/19/2017
     general[2].peak = PeakMark::Moderate;  // Ge sub begins 1/14/2018
     general[2].loosing = true;
-    kalvero::app::ApplyPeriodMarks(*window->ListBoxTavrel, 3, general);
     PeriodsReport report;
     report.title = QStringLiteral("Periods of Your Name Here");
     report.facts = {{QStringLiteral("Birth date"), QStringLiteral("2/24/2016")},
@@ -44,16 +43,15 @@ PeriodsReport ReportOfListing(OpenWindow& window, int generals, int opened) {
                     {QStringLiteral("Starting sign"), QStringLiteral("Aries, chosen on the dial")}};
     report.rules = QStringLiteral("Rules: a 360-day year.");
     report.generalHeading = QStringLiteral("General and sub-periods");
-    report.generalRows = ReportRowsOf(*window->ListBoxTavrel);
+    report.generalRows = ReportRowsOf(window->document().Listing().rows, general);
     if (opened >= 0) {
         DoubleClickRow(window->ListBoxTavrel, opened);
         std::vector<PeriodMarks> level34(200);
         for (std::size_t k = 100; k < level34.size(); ++k) {
             level34[k].beyondSubPeriod = true;
         }
-        kalvero::app::ApplyPeriodMarks(*window->ListBoxLevel3, 3, level34);
         report.level34Heading = QStringLiteral("Level 3 and 4 periods of the opened row");
-        report.level34Rows = ReportRowsOf(*window->ListBoxLevel3);
+        report.level34Rows = ReportRowsOf(window->document().Opened().rows, level34);
     }
     return report;
 }
@@ -156,7 +154,7 @@ void ReportPdfTest::emptyListIsRefusedAndAnOldFileKept() {
     }
     PeriodsReport report;
     report.title = QStringLiteral("Periods of Your Name Here");
-    report.generalRows = ReportRowsOf(*window->ListBoxTavrel);
+    report.generalRows = ReportRowsOf(window->document().Listing().rows, {});
     QVERIFY_THROWS_EXCEPTION(EEmptyReport, kalvero::app::WritePeriodsPdf(report, path));
     QFile kept(path);
     QVERIFY(kept.open(QIODevice::ReadOnly));

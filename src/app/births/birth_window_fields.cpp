@@ -18,6 +18,7 @@
 #include "rtl/time_text.h"
 #include "store/birth_fold.h"
 #include "store/birth_inputs.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::app {
 
@@ -61,7 +62,7 @@ store::BirthRecord ReadBirthFromWindow(TFormTavrel& form, store::BirthRecord bas
     base.dateOrder = form.SelectedDateStyle();
     base.longSignNames = form.SwitchSignLength->isChecked();
     base.looseBondMajor = form.SwitchLooseBondMajor->isChecked();
-    base.sign = form.lblSign->text().toStdString();
+    base.sign = std::string(zodiac::LongSignName(form.ChosenSign()));
     ReadPlace(*form.BirthPlace, base);
     base.startFrom = form.StartFromGroup->Choice();
     bool isNumber = false;

@@ -110,6 +110,7 @@ PeriodsInfo::PeriodsInfo(QWidget* parent) : QWidget(parent) {
 }
 
 void PeriodsInfo::SetStatus(const QString& text) {
+    status_ = text;
     lblNowStatus->setText(text);
     lblNowStatus->setAccessibleDescription(text);
 }

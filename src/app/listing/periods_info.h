@@ -16,10 +16,15 @@ class PeriodsInfo : public QWidget {
 
     void SetStatus(const QString& text);
     void SetRules(const QString& text);
+    // The status line last set.
+    const QString& Status() const { return status_; }
 
     QLabel* lblNowStatus = nullptr;
     QLabel* lblRules = nullptr;
     QWidget* MarksLegend = nullptr;
+
+  private:
+    QString status_;
 };
 
 }  // namespace kalvero::app

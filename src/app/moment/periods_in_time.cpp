@@ -61,7 +61,7 @@ QString BirthPlaceText(const BirthPlaceGroup& group) {
 QString StartingSignText(const TFormTavrel& form, int startSign) {
     const QString sign = SignName(startSign);
     const StartFrom choice = form.StartFromGroup->Choice();
-    if (choice != StartFrom::Hand && form.lblSign->text() == sign) {
+    if (choice != StartFrom::Hand && form.ChosenSign() == startSign) {
         return QStringLiteral("%1, the Lot of %2's sign in the birth chart")
             .arg(sign, choice == StartFrom::Fortune ? QStringLiteral("Fortune")
                                                     : QStringLiteral("Spirit"));
@@ -282,16 +282,22 @@ PeriodsReport PeriodsInTime::Report() const {
                                   QStringLiteral("%1, %2").arg(SignName(FortuneSignIndex()),
                                                                momentBar_->FortuneSignOrigin()));
         if (active_) {
-            report.facts.emplace_back(QStringLiteral("In force"), info_->lblNowStatus->text());
+            report.facts.emplace_back(QStringLiteral("In force"), info_->Status());
         }
         report.rules = QString::fromStdString(periods::RulesInForce(listing.frame.looseBondMajor));
         report.generalHeading = QStringLiteral("General and sub-periods");
-        report.generalRows = ReportRowsOf(*form_.ListBoxTavrel);
-        if (openedPosition_ >= kFirstRow && form_.ListBoxLevel3->count() > kFirstRow) {
+        report.generalRows =
+            ReportRowsOf(listing.rows, GeneralListMarks(listing, FortuneSignIndex(), active_));
+        const BirthDocument& document = form_.document();
+        if (const std::optional<std::size_t> opened = document.OpenedPeriod()) {
             report.level34Heading =
                 QStringLiteral("Level 3 and 4 periods from: %1")
-                    .arg(form_.ListBoxTavrel->item(openedPosition_)->text().trimmed());
-            report.level34Rows = ReportRowsOf(*form_.ListBoxLevel3);
+                    .arg(QString::fromStdString(
+                             listing.rows[static_cast<std::size_t>(kFirstRow) + *opened])
+                             .trimmed());
+            report.level34Rows = ReportRowsOf(
+                document.Opened().rows,
+                Level34ListMarks(listing, *opened, document.Opened(), FortuneSignIndex(), active_));
         }
     }
     RefuseEmptyReport(report);
@@ -310,7 +316,7 @@ void PeriodsInTime::ExportPdf() {
 }
 
 void PeriodsInTime::PrintLevel34() {
-    PrintLevel34List(*form_.ListBoxLevel3, *form_.PrintDialog1);
+    PrintLevel34List(form_.document().Opened().rows, *form_.PrintDialog1);
 }
 
 void PeriodsInTime::SaveTimelineImage() {

@@ -1,6 +1,5 @@
 #include "app/output/level34_print.h"
 
-#include <QListWidget>
 #include <QPrinter>
 
 #include "app/output/periods_report.h"
@@ -12,12 +11,12 @@ namespace kalvero::app {
 namespace {
 
 const QString kPrintIndent = QStringLiteral("            ");
-constexpr int kHeaderRows = 3;
+constexpr std::size_t kHeaderRows = 3;
 
 }  // namespace
 
-void PrintLevel34List(const QListWidget& list, TPrintDialog& dialog) {
-    if (list.count() <= kHeaderRows) {
+void PrintLevel34List(const std::vector<std::string>& rows, TPrintDialog& dialog) {
+    if (rows.size() <= kHeaderRows) {
         throw EEmptyReport(
             "The level 3 - 4 list is empty: double-click a period in the general list first");
     }
@@ -27,8 +26,8 @@ void PrintLevel34List(const QListWidget& list, TPrintDialog& dialog) {
     }
     PrinterTextChannel channel(printer);
     channel.Open();
-    for (int row = 0; row < list.count(); ++row) {
-        channel.WriteLine(kPrintIndent + list.item(row)->text());
+    for (const std::string& row : rows) {
+        channel.WriteLine(kPrintIndent + QString::fromStdString(row));
     }
     channel.Close();
 }

@@ -1,25 +1,23 @@
 #include "app/output/periods_report.h"
 
-#include <QListWidget>
-
-#include "app/listing/period_marking.h"
-
 namespace kalvero::app {
 
 namespace {
 
 // The lists' three header rows come before their period rows.
-constexpr int kFirstPeriodRow = 3;
+constexpr std::size_t kFirstPeriodRow = 3;
 
 }  // namespace
 
-std::vector<ReportRow> ReportRowsOf(const QListWidget& list) {
-    std::vector<ReportRow> rows;
-    for (int row = kFirstPeriodRow; row < list.count(); ++row) {
-        const QListWidgetItem& item = *list.item(row);
-        rows.push_back({item.text(), MarksOfRow(item)});
+std::vector<ReportRow> ReportRowsOf(const std::vector<std::string>& rows,
+                                    const std::vector<PeriodMarks>& marks) {
+    std::vector<ReportRow> reported;
+    for (std::size_t row = kFirstPeriodRow; row < rows.size(); ++row) {
+        const std::size_t period = row - kFirstPeriodRow;
+        reported.push_back({QString::fromStdString(rows[row]),
+                            period < marks.size() ? marks[period] : PeriodMarks{}});
     }
-    return rows;
+    return reported;
 }
 
 void RefuseEmptyReport(const PeriodsReport& report) {

@@ -2,12 +2,11 @@
 
 #include <QString>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "app/listing/period_marks.h"
-
-class QListWidget;
 
 namespace kalvero::app {
 
@@ -34,8 +33,10 @@ struct PeriodsReport {
     std::vector<ReportRow> level34Rows;
 };
 
-// The period rows of a list (from the first row below its three header rows) with their marks.
-std::vector<ReportRow> ReportRowsOf(const QListWidget& list);
+// The period rows of a list (from the first row below its three header rows) with the marks of
+// their periods, one entry per period.
+std::vector<ReportRow> ReportRowsOf(const std::vector<std::string>& rows,
+                                    const std::vector<PeriodMarks>& marks);
 
 // Throws EEmptyReport when the report has no general period rows.
 void RefuseEmptyReport(const PeriodsReport& report);

@@ -20,6 +20,7 @@
 #include "astro/module_settings.h"
 #include "calendar/date.h"
 #include "periods/chronocrator.h"
+#include "zodiac/sign_index.h"
 
 namespace kalvero::app {
 
@@ -125,7 +126,7 @@ void TFormTavrel::showEvent(QShowEvent* event) {
 
 void TFormTavrel::FormShow(QObject* /*Sender*/) {
     ArcDialZodiac->SetValue(0.0F);
-    ShowChosenSign(QStringLiteral("Aries"));
+    ShowChosenSign(zodiac::kAries);
 }
 
 void TFormTavrel::DisableClearListButtons() {

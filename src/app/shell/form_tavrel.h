@@ -126,6 +126,8 @@ class TFormTavrel : public QWidget {
     // Puts a "Start from" choice and a starting sign back (an opened birth), casting nothing.
     void PutStartFrom(StartFrom choice);
     void TurnDialToSign(int signIndex);
+    // The starting sign chosen on the dial (or by a lot), as a sign index; lblSign shows its name.
+    int ChosenSign() const { return chosenSign_; }
     // The rows' sign names and date style the switches and the date style choose.
     periods::RowStyle SelectedRowStyle() const;
 
@@ -227,7 +229,7 @@ class TFormTavrel : public QWidget {
     void BuildViewMenu();
     void BuildHelpMenu();
     void ConnectHandlers();
-    void ShowChosenSign(const QString& signName);
+    void ShowChosenSign(int signIndex);
     void SetUpKeyboard();
     void DescribeControls();
     void ShowDatePlaceholder();
@@ -275,6 +277,9 @@ class TFormTavrel : public QWidget {
     std::unique_ptr<ErrorDisplay> errorDisplay_;
     // The birth, the listing and the opened period that the lists show (a Qt child).
     BirthDocument* document_ = nullptr;
+    // Until the show step chooses Aries, the design text of lblSign, which names no sign and
+    // so counts as Pisces.
+    int chosenSign_ = 11;
     // The birth chart's ephemeris, opened on the first chart; the last "Start from" choice that
     // held (put back when casting for a newly chosen lot fails).
     std::unique_ptr<BirthChartCaster> chartCaster_;

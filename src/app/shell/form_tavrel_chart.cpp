@@ -57,7 +57,7 @@ chart::Chart TFormTavrel::CastBirthChart() {
 void TFormTavrel::TurnDialToSign(int signIndex) {
     ArcDialZodiac->SetValue(SectorCentreToWrite(signIndex));
     const DialSnap snap = SnapDialValue(ArcDialZodiac->Value());
-    ShowChosenSign(QString::fromStdString(snap.signName));
+    ShowChosenSign(snap.signIndex);
 }
 
 void TFormTavrel::TurnDialToChosenLot(const chart::Chart& birthChart) {

@@ -6,6 +6,7 @@
 #include "app/entry/arc_dial.h"
 #include "app/entry/dial_sectors.h"
 #include "app/shell/form_tavrel.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::app {
 
@@ -21,7 +22,7 @@ void TFormTavrel::ArcDialZodiacMouseUp(QObject* /*Sender*/, Qt::MouseButton /*Bu
 void TFormTavrel::ChooseDialSign() {
     const DialSnap snap = SnapDialValue(ArcDialZodiac->Value());
     ArcDialZodiac->SetValue(snap.value);
-    ShowChosenSign(QString::fromStdString(snap.signName));
+    ShowChosenSign(snap.signIndex);
     // A sign turned by hand is the listing's start, whatever the lots say.
     if (StartFromGroup != nullptr) {
         StartFromGroup->SetChoice(StartFrom::Hand);
@@ -29,7 +30,9 @@ void TFormTavrel::ChooseDialSign() {
     }
 }
 
-void TFormTavrel::ShowChosenSign(const QString& signName) {
+void TFormTavrel::ShowChosenSign(int signIndex) {
+    chosenSign_ = signIndex;
+    const QString signName = QString::fromUtf8(zodiac::LongSignName(signIndex));
     lblSign->setText(signName);
     lblChosenSign->setText(signName);
 }

@@ -10,6 +10,7 @@
 #include "app/shell/form_tavrel.h"
 #include "astro/kest_date_time.h"
 #include "periods/opened_period.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::app {
 
@@ -38,7 +39,7 @@ periods::RowStyle TFormTavrel::SelectedRowStyle() const {
 periods::GeneralListingInput TFormTavrel::GeneralListingInputFromControls() const {
     periods::GeneralListingInput input;
     input.name = EditName->text().toStdString();
-    input.startSignName = lblSign->text().toStdString();
+    input.startSignName = std::string(zodiac::LongSignName(chosenSign_));
     input.birth = {DateTime->GetLocalYear(), DateTime->GetLocalMonth(), DateTime->GetLocalDay()};
     input.timeText = EditTime->text().toStdString();
     input.numberText = EditNumMajPeriods->text().toStdString();

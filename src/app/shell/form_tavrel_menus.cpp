@@ -148,7 +148,7 @@ void TFormTavrel::SelectAllClick() {
 }
 
 void TFormTavrel::ExportClick() {
-    if (ListBoxTavrel->count() == 0) {
+    if (document_->Listing().rows.empty()) {
         throw std::runtime_error("There is nothing to export: list the periods first");
     }
     const QString path = QFileDialog::getSaveFileName(
@@ -163,9 +163,10 @@ void TFormTavrel::ExportClick() {
                                  file.errorString().toStdString());
     }
     QStringList rows;
-    for (const QListWidget* list : {ListBoxTavrel, ListBoxLevel3}) {
-        for (int row = 0; row < list->count(); ++row) {
-            rows.append(list->item(row)->text());
+    for (const std::vector<std::string>* list :
+         {&document_->Listing().rows, &document_->Opened().rows}) {
+        for (const std::string& row : *list) {
+            rows.append(QString::fromStdString(row));
         }
         rows.append(QString());
     }

@@ -1,5 +1,4 @@
 // Printing the general list: every row after a twelve-space indent.
-#include <QListWidget>
 #include <QPrinter>
 #include <stdexcept>
 
@@ -15,7 +14,8 @@ const QString kPrintIndent = QStringLiteral("            ");
 }  // namespace
 
 void TFormTavrel::PrintClick(QObject* /*Sender*/) {
-    if (ListBoxTavrel->count() == 0) {
+    const std::vector<std::string>& rows = document_->Listing().rows;
+    if (rows.empty()) {
         throw std::runtime_error("There is nothing to print: list the periods first");
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -24,8 +24,8 @@ void TFormTavrel::PrintClick(QObject* /*Sender*/) {
     }
     PrinterTextChannel channel(printer);
     channel.Open();
-    for (int row = 0; row < ListBoxTavrel->count(); ++row) {
-        channel.WriteLine(kPrintIndent + ListBoxTavrel->item(row)->text());
+    for (const std::string& row : rows) {
+        channel.WriteLine(kPrintIndent + QString::fromStdString(row));
     }
     channel.Close();
 }

@@ -1,0 +1,98 @@
+// The window's lists are views of its birth document: what the document holds is what they show,
+// whoever sent the command.
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include "app/document/birth_document.h"
+#include "periods/period_listing.h"
+#include "window_fixture.h"
+
+using kalvero::app::testing::Click;
+using kalvero::app::testing::OpenWindow;
+using kalvero::app::testing::Rows;
+
+namespace {
+
+QStringList Texts(const std::vector<std::string>& rows) {
+    QStringList texts;
+    for (const std::string& row : rows) {
+        texts.append(QString::fromStdString(row));
+    }
+    return texts;
+}
+
+kalvero::periods::GeneralListingInput WorkedExample() {
+    kalvero::periods::GeneralListingInput input;
+    input.name = "Ann";
+    input.startSignName = "Gemini";
+    input.birth = {2016, 2, 24};
+    input.timeText = "7:33:46 AM";
+    input.numberText = "3";
+    return input;
+}
+
+}  // namespace
+
+class DocumentWiringTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void listsShowTheDocumentsListingAndOpenedPeriod();
+    void clearingTheDocumentEmptiesBothListsAndKeepsTheRowTable();
+    void aFailedListingShowsItsHeaderRows();
+};
+
+void DocumentWiringTest::listsShowTheDocumentsListingAndOpenedPeriod() {
+    OpenWindow window;
+    kalvero::app::BirthDocument& document = window->document();
+    const kalvero::periods::GeneralListingInput input = WorkedExample();
+    document.List(input);
+
+    kalvero::periods::GeneralList core;
+    kalvero::periods::ListGeneralPeriods(input, core);
+    QCOMPARE(Rows(window->ListBoxTavrel), Texts(core.rows));
+    QVERIFY(document.HasListing());
+
+    document.Open(4, input.name, input.style);
+    const kalvero::periods::Level34List opened =
+        kalvero::periods::OpenPeriod(core.rowTable[4], input.name, input.style);
+    QCOMPARE(Rows(window->ListBoxLevel3), Texts(opened.rows));
+    QCOMPARE(document.OpenedPeriod(), std::optional<std::size_t>(4));
+    QVERIFY(!window->lblLevel3Title->text().isEmpty());
+
+    // A period past the last opens nothing.
+    document.Open(core.rowTable.size(), input.name, input.style);
+    QVERIFY(Rows(window->ListBoxLevel3).isEmpty());
+    QVERIFY(window->lblLevel3Title->text().isEmpty());
+    QVERIFY(window.errors().isEmpty());
+}
+
+void DocumentWiringTest::clearingTheDocumentEmptiesBothListsAndKeepsTheRowTable() {
+    OpenWindow window;
+    Click(window->btnCalculateTavrel);
+    window->document().Open(0, "Your Name Here", {});
+    QVERIFY(window->ListBoxLevel3->count() > 3);
+    const std::size_t periods = window->document().Listing().rowTable.size();
+
+    Click(window->btnClearList);
+    QCOMPARE(window->ListBoxTavrel->count(), 0);
+    QCOMPARE(window->ListBoxLevel3->count(), 0);
+    QVERIFY(!window->document().HasListing());
+    QCOMPARE(window->document().Listing().rowTable.size(), periods);
+    QVERIFY(window->btnCalculateTavrel->isEnabled());
+    QVERIFY(!window->btnClearList->isEnabled());
+}
+
+void DocumentWiringTest::aFailedListingShowsItsHeaderRows() {
+    OpenWindow window;
+    kalvero::periods::GeneralListingInput input = WorkedExample();
+    input.numberText = "many";
+    QVERIFY_THROWS_EXCEPTION(std::exception, window->document().List(input));
+    QCOMPARE(Rows(window->ListBoxTavrel),
+             QStringList({"General and Sub Period Releasings For:", "Ann", " "}));
+    QVERIFY(!window->document().HasListing());
+}
+
+QTEST_MAIN(DocumentWiringTest)
+#include "document_wiring_test.moc"
