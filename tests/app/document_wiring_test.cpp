@@ -58,7 +58,7 @@ void DocumentWiringTest::listsShowTheDocumentsListingAndOpenedPeriod() {
     const kalvero::periods::Level34List opened =
         kalvero::periods::OpenPeriod(core.rowTable[4], input.name, input.style);
     QCOMPARE(Rows(window->ListBoxLevel3), Texts(opened.rows));
-    QCOMPARE(document.OpenedPeriod(), std::optional<std::size_t>(4));
+    QVERIFY(document.OpenedPeriod() == std::optional<std::size_t>(4));
     QVERIFY(!window->lblLevel3Title->text().isEmpty());
 
     // A period past the last opens nothing.
