@@ -1,6 +1,6 @@
 // The Swiss Ephemeris (Astrodienst, AGPL edition): the only file that includes its header.
 // Reference: Swiss Ephemeris programmer's documentation (swephprg), swe_calc_ut, swe_houses_ex,
-// swe_azalt.
+// swe_azalt; the astronomical models are those of swephexp.h (swe_set_astro_models).
 #include "chart/ephemeris.h"
 
 #include <swephexp.h>
@@ -48,6 +48,19 @@ BodyPosition Body(double julianDayUt, int body) {
     return {values[0], values[1], values[2], (flags & SEFLG_MOSEPH) != 0};
 }
 
+// One sidereal time for every date: the IERS Conventions 2010 (IAU 2006 precession, IAU 2000
+// nutation), which the library otherwise uses only from 1850 to 2050 and replaces outside
+// them by a long-term model that joins it with a step. Every other model keeps its default (0).
+void UseOneSiderealTime() {
+    std::array<int, NSE_MODELS> models{};
+    models[SE_MODEL_SIDT] = SEMOD_SIDT_IERS_CONV_2010;
+    std::string text;
+    for (const int model : models) {
+        text += (text.empty() ? "" : ",") + std::to_string(model);
+    }
+    swe_set_astro_models(text.data(), 0);
+}
+
 }  // namespace
 
 const char* EphemerisName(EphemerisKind kind) {
@@ -56,6 +69,7 @@ const char* EphemerisName(EphemerisKind kind) {
 
 Ephemeris::Ephemeris() {
     swe_set_ephe_path(nullptr);
+    UseOneSiderealTime();
 }
 
 Ephemeris::~Ephemeris() {

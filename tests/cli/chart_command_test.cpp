@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/commands.h"
@@ -144,6 +145,60 @@ TEST(ChartCommand, FoldChoosesAReadingOfADoubledHour) {
     EXPECT_EQ(Value(later.out, "universal_time"), "2021-10-31T01:30:00Z");
 }
 
+// Clocks after tzdata's listed changes, and local mean time on the zone's side of the date
+// line: each key as the chart prints it.
+struct ClockCall {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> values;
+};
+
+void PrintTo(const ClockCall& call, std::ostream* out) {
+    *out << call.name;
+}
+
+class ChartCommandClocks : public ::testing::TestWithParam<ClockCall> {};
+
+TEST_P(ChartCommandClocks, KeysAsPrinted) {
+    const ClockCall& call = GetParam();
+    const CommandRun run = RunChart(call.args);
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    for (const auto& [key, value] : call.values) {
+        EXPECT_EQ(Value(run.out, key), value) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, ChartCommandClocks,
+    ::testing::Values(
+        ClockCall{"NewYorkSummerAfter2037",
+                  {"--date", "2050-7-1", "--time", "12:00", "--latitude", "40.7", "--longitude",
+                   "-74", "--zone", "America/New_York"},
+                  {{"zone_abbreviation", "EDT"},
+                   {"zone_offset", "-04:00:00"},
+                   {"universal_time", "2050-07-01T16:00:00Z"}}},
+        ClockCall{"AucklandWinterAfter2037",
+                  {"--date", "2043-5-16", "--time", "13:34:53", "--latitude", "-41.28664",
+                   "--longitude", "174.77557", "--zone", "Pacific/Auckland"},
+                  {{"zone_abbreviation", "NZST"},
+                   {"zone_offset", "+12:00:00"},
+                   {"universal_time", "2043-05-16T01:34:53Z"}}},
+        // +12:19:11.568, the mean time of 175.2018 degrees west on Tonga's side of the date line.
+        ClockCall{"TongatapuMeanTime",
+                  {"--date", "1842-6-18", "--time", "23:12:01", "--latitude", "-21.13938",
+                   "--longitude", "-175.2018", "--zone", "Pacific/Tongatapu"},
+                  {{"zone_abbreviation", "LMT"},
+                   {"zone_offset", "+12:19:12"},
+                   {"universal_time", "1842-06-18T10:52:49Z"},
+                   {"fortune_sign", "Scorpio"}}},
+        ClockCall{"JuneauRussianMeanTime",
+                  {"--date", "1825-5-8", "--time", "19:51:11", "--latitude", "58.30194",
+                   "--longitude", "-134.41972", "--zone", "America/Juneau"},
+                  {{"zone_abbreviation", "LMT"},
+                   {"zone_offset", "+15:02:19"},
+                   {"universal_time", "1825-05-08T04:48:52Z"}}}),
+    [](const ::testing::TestParamInfo<ClockCall>& info) { return std::string(info.param.name); });
+
 TEST(ChartCommand, UnreversedLotsByNight) {
     const std::vector<std::string> night = {"--date",     "2000-1-1", "--time",      "00:00",
                                             "--latitude", "51.5",     "--longitude", "0",
@@ -204,6 +259,22 @@ INSTANTIATE_TEST_SUITE_P(
                      "13.4", "--zone", "Europe/Berlin", "--fold", "later"},
                     kExitFailure,
                     "does not exist in Europe/Berlin"},
+        FailingCall{"SkippedHourAfter2037",
+                    {"--date", "2040-3-11", "--time", "02:30", "--latitude", "40.7", "--longitude",
+                     "-74", "--zone", "America/New_York"},
+                    kExitFailure,
+                    "The local time 02:30 on 2040-03-11 does not exist in America/New_York"},
+        FailingCall{"SkippedLeavingMeanTime",
+                    {"--date", "1900-12-31", "--time", "23:30", "--latitude", "29.65",
+                     "--longitude", "91.1", "--zone", "Asia/Shanghai"},
+                    kExitFailure,
+                    "the clocks went forward from 21:58:41 to 23:54:17 (LMT to CST)"},
+        FailingCall{"SkippedDay",
+                    {"--date", "2011-12-30", "--time", "12:00", "--latitude", "-13.83333",
+                     "--longitude", "-171.76666", "--zone", "Pacific/Apia"},
+                    kExitFailure,
+                    "Read as -10 it is 22:00 UT on 2011-12-30, read as +14 22:00 UT on "
+                    "2011-12-29."},
         FailingCall{"OutsideTheEphemeris",
                     {"--date", "3500-1-1", "--time", "12:00", "--latitude", "0", "--longitude", "0",
                      "--zone", "UT"},
