@@ -175,12 +175,14 @@ class PlaceClock {
 
     // The mean time of the place's longitude (4 minutes of time per degree east), on the side
     // of the date line the zone's own mean time keeps: longitude / 15 h + k x 24 h with the
-    // whole k that brings it nearest the zone's mean-time offset.
+    // whole k that brings it nearest the zone's mean-time offset, as long as the clock stays
+    // within a day of universal time (a place far from the zone keeps its own longitude's).
     // (Meeus, Astronomical Algorithms, 2nd ed., ch. 12: 15 degrees make one hour.)
     double PlaceMeanTimeOffset(double zoneMeanTimeOffset) const {
         const double place = MeanTimeOffsetSeconds(longitude_);
         const double days = std::round((zoneMeanTimeOffset - place) / kSecondsPerDay);
-        return place + days * kSecondsPerDay;
+        const double onTheZonesSide = place + days * kSecondsPerDay;
+        return std::fabs(onTheZonesSide) < kSecondsPerDay ? onTheZonesSide : place;
     }
 
     static std::int64_t Seconds(date::sys_seconds moment) {

@@ -2,15 +2,15 @@
 // whose offset makes the clock show that time, kept where it lies inside its own period.
 #include "chart/local_time_readings.h"
 
+#include <utility>
 #include <vector>
 
 namespace kalvero::chart {
 
 namespace {
 
-// Clock offsets lie within a day and a few hours of universal time (local mean time across the
-// date line reaches about 15 h 15 min): every period that may show the time starts or ends
-// inside this reach of it.
+// Clock offsets lie within a day of universal time: every period that may show the time starts
+// or ends inside this reach of it.
 constexpr std::int64_t kReachSeconds = 27 * 3600;
 
 // The universal moment a period's clock shows the local time at.
@@ -27,9 +27,12 @@ bool Shows(const ClockPeriod& period, std::int64_t localSeconds) {
 // The periods that meet the reach of the local time, in order.
 std::vector<ClockPeriod> PeriodsNear(std::int64_t localSeconds, const ClockPeriodAt& periodAt) {
     std::vector<ClockPeriod> periods{periodAt(localSeconds - kReachSeconds)};
-    while (periods.back().end <= localSeconds + kReachSeconds &&
-           periods.back().end > periods.back().begin) {
-        periods.push_back(periodAt(periods.back().end));
+    while (periods.back().end <= localSeconds + kReachSeconds) {
+        ClockPeriod next = periodAt(periods.back().end);
+        if (next.end <= periods.back().end) {
+            break;  // no later period: the clock keeps its last offset
+        }
+        periods.push_back(std::move(next));
     }
     return periods;
 }

@@ -29,8 +29,8 @@ struct LocalTimeReadings {
 using ClockPeriodAt = std::function<ClockPeriod(std::int64_t universalSeconds)>;
 
 // The readings of a local clock time (seconds from 1970-01-01 00:00 counted on the local
-// clock) on a clock whose periods `periodAt` gives; every offset lies within a day and a few
-// hours of universal time.
+// clock) on a clock whose periods `periodAt` gives; every offset lies within a day of universal
+// time.
 LocalTimeReadings ReadLocalTime(std::int64_t localSeconds, const ClockPeriodAt& periodAt);
 
 }  // namespace kalvero::chart

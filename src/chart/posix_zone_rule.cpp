@@ -18,6 +18,8 @@ using date::hh_mm_ss;
 #include <iterator>
 #include <stdexcept>
 
+#include "chart/posix_rule_shift.h"
+
 namespace kalvero::chart {
 
 namespace {
@@ -65,12 +67,18 @@ std::optional<std::string> ZoneFileRule(const std::string& zoneId) {
 }
 
 std::optional<ClockPeriod> PosixRulePeriod(const std::string& rule, std::int64_t universalSeconds) {
+    // The header reads times of change from 0 to 99 hours only.
+    const std::optional<ShiftedRule> readable = WithoutNegativeChangeTimes(rule);
+    if (!readable) {
+        return std::nullopt;
+    }
     try {
-        const Posix::time_zone zone(rule);
+        const Posix::time_zone zone(readable->text);
         const date::sys_info info =
             zone.get_info(date::sys_seconds{std::chrono::seconds{universalSeconds}});
         return ClockPeriod{Seconds(info.begin), Seconds(info.end),
-                           static_cast<double>(info.offset.count()), info.abbrev};
+                           static_cast<double>(info.offset.count() - readable->shiftSeconds),
+                           info.abbrev};
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }

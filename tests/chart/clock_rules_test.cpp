@@ -105,6 +105,24 @@ TEST(ClocksAfterTheListing, AucklandInTheSouthernHemisphere) {
     }
 }
 
+// Nuuk: <-02>2<-01>,M3.5.0/-1,M10.5.0/0 (a change at -1:00, the Saturday 23:00 before the last
+// Sunday of March, and back at 0:00 on the last Sunday of October).
+TEST(ClocksAfterTheListing, NuukChangesAtANegativeHour) {
+    for (int year = 2038; year <= 2100; year += 7) {
+        SCOPED_TRACE(year);
+        const int march = LastSunday(year, 3);
+        const int october = LastSunday(year, 10);
+        EXPECT_TRUE(Skipped({year, 3, march - 1, 23, 30, 0}, "America/Nuuk"));
+        EXPECT_EQ(Read({year, 3, march - 1, 22, 59, 0}, "America/Nuuk", -51.7).zoneAbbreviation,
+                  "-02");
+        const UniversalTime summer = Read({year, 7, 1, 12, 0, 0}, "America/Nuuk", -51.7);
+        EXPECT_EQ(summer.zoneAbbreviation, "-01");
+        EXPECT_DOUBLE_EQ(summer.zoneOffsetSeconds, -kHour);
+        EXPECT_TRUE(Doubled({year, 10, october - 1, 23, 30, 0}, "America/Nuuk"));
+        EXPECT_EQ(Read({year, 12, 1, 12, 0, 0}, "America/Nuuk", -51.7).zoneAbbreviation, "-02");
+    }
+}
+
 TEST(ClocksAfterTheListing, ZonesWithoutSummerTimeKeepTheirOffset) {
     const UniversalTime tokyo = Read({2090, 7, 1, 12, 0, 0}, "Asia/Tokyo", 139.7);
     EXPECT_EQ(tokyo.zoneAbbreviation, "JST");
