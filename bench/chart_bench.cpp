@@ -31,6 +31,14 @@ void BM_ChartZoneHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartZoneHistory);
 
+// After the zone file's listed changes: its closing rule is read for every conversion.
+void BM_ChartZoneRuleAfterTheListing(benchmark::State& state) {
+    ChartInput input = Birth("America/New_York");
+    input.local.year = 2050;
+    ChartOf(state, input);
+}
+BENCHMARK(BM_ChartZoneRuleAfterTheListing);
+
 void BM_ChartFixedOffset(benchmark::State& state) {
     ChartOf(state, Birth("-04:00"));
 }
