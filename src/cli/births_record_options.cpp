@@ -53,18 +53,14 @@ void ApplyDateAndTime(const ParsedOptions& options, store::BirthRecord& birth) {
     }
 }
 
-// --place QUERY: the most populous matching place, its coordinates and its zone.
-void FindPlace(const ParsedOptions& options, store::BirthRecord& birth, std::ostream& notes) {
-    const chart::Place place = TakeFirstPlace(options, notes);
-    birth.place = chart::PlaceLabel(place);
-    birth.latitude = place.latitude;
-    birth.longitude = place.longitude;
-    birth.zone = place.zone;
-}
-
-void ApplyPlace(const ParsedOptions& options, store::BirthRecord& birth, std::ostream& notes) {
-    if (options.Has("--place")) {
-        FindPlace(options, birth, notes);
+// --place QUERY: the place found, its coordinates and its zone.
+void ApplyPlace(const ParsedOptions& options, const std::optional<chart::Place>& place,
+                store::BirthRecord& birth) {
+    if (place) {
+        birth.place = chart::PlaceLabel(*place);
+        birth.latitude = place->latitude;
+        birth.longitude = place->longitude;
+        birth.zone = place->zone;
     }
     if (options.Has("--latitude")) {
         birth.latitude = Coordinate(options, "--latitude");
@@ -159,18 +155,25 @@ const char* const kBirthRecordOptionsHelp =
     "                        loose the bond among the general periods (default off)\n"
     "  --style STYLE         date order: american (default), european, scientific\n";
 
-void ApplyBirthOptions(const ParsedOptions& options, store::BirthRecord& birth,
-                       std::ostream& notes) {
-    if (options.Has("--name")) {
-        birth.name = options.Value("--name");
+BirthEdit::BirthEdit(const ParsedOptions& options, std::ostream& notes) : options_(options) {
+    store::BirthRecord scratch;
+    Apply(scratch);  // a value of the wrong form is a wrong call before the file is opened
+    if (options.Has("--place")) {
+        place_ = TakeFirstPlace(options, notes);
     }
-    if (options.Has("--notes")) {
-        birth.notes = options.Value("--notes");
+}
+
+void BirthEdit::Apply(store::BirthRecord& birth) const {
+    if (options_.Has("--name")) {
+        birth.name = options_.Value("--name");
     }
-    ApplyDateAndTime(options, birth);
-    ApplyPlace(options, birth, notes);
-    ApplyStart(options, birth);
-    ApplyListing(options, birth);
+    if (options_.Has("--notes")) {
+        birth.notes = options_.Value("--notes");
+    }
+    ApplyDateAndTime(options_, birth);
+    ApplyPlace(options_, place_, birth);
+    ApplyStart(options_, birth);
+    ApplyListing(options_, birth);
 }
 
 }  // namespace kalvero::cli

@@ -18,6 +18,7 @@
 #include "cli/periods_moment_output.h"
 #include "cli/periods_report_options.h"
 #include "cli/subcommand.h"
+#include "cli/terminal_text.h"
 #include "periods/fortune_angle.h"
 #include "periods/period_listing.h"
 #include "periods/rules_in_force.h"
@@ -184,10 +185,11 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
     return request;
 }
 
+// The rows of the text form; a name's control characters are shown escaped.
 std::string RowLines(const std::vector<std::string>& rows) {
     std::string text;
     for (const std::string& row : rows) {
-        text += row + '\n';
+        text += TerminalText(row) + '\n';
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -116,6 +117,20 @@ TEST_F(BirthsCommandTest, BadValuesExitOneAndWrongCallsExitTwo) {
           "--longitude", "0"},
          kExitFailure,
          "latitude 91 is outside -90 to 90"},
+        {{"add", "--name", "A", "--date", "2000-1-1", "--time", "12:00", "--latitude", "90.0000001",
+          "--longitude", "0"},
+         kExitFailure,
+         "latitude 90.0000001 is outside -90 to 90"},
+        {{"add", "--name", "   ", "--date", "2000-1-1", "--time", "12:00"},
+         kExitFailure,
+         "the name is empty"},
+        {{"add", "--name", "A", "--date", "2000-1-1", "--time", "12:00", "--zone", "localtime"},
+         kExitFailure,
+         "The zone 'localtime' is a setting of this computer, not the zone of a place; give the "
+         "zone of the birth place"},
+        {{"import", "."},
+         kExitFailure,
+         "The file '.' cannot be imported: it is not a regular file"},
         {{"add", "--name", "A", "--date", "2000-2-30", "--time", "12:00"},
          kExitFailure,
          "This day does not exist in February"},
@@ -156,6 +171,26 @@ TEST_F(BirthsCommandTest, BadValuesExitOneAndWrongCallsExitTwo) {
         EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(Births({"list"}).out, "");
+}
+
+TEST_F(BirthsCommandTest, ControlCharactersAreShownEscapedInTextAndKeptInJsonAndCsv) {
+    const CommandRun added =
+        Births({"add", "--name", "Eve\nMallory \x1b[2J\u009b", "--date", "2000-1-1", "--time",
+                "12:00", "--notes", "tab\there\x7f", "--place", "Paris"});
+    ASSERT_EQ(added.exitCode, kExitOk) << added.err;
+    const std::string list = Births({"list"}).out;
+    EXPECT_EQ(list.find("Eve\\nMallory \\x1b[2J\\u009b  2000-1-1 12:00:00  Paris"), 3u) << list;
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 1) << list;
+    const std::string shown = Births({"show", "1"}).out;
+    EXPECT_NE(shown.find("\nnotes: tab\\there\\x7f\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos) << shown;
+    const std::string periods = Periods({"--birth", "1", "--db", db_}).out;
+    EXPECT_NE(periods.find("Eve\\nMallory \\x1b[2J"), std::string::npos) << periods;
+    EXPECT_EQ(periods.find('\x1b'), std::string::npos);
+    EXPECT_NE(Births({"show", "1", "--format", "json"})
+                  .out.find("\"Eve\\u000aMallory \\u001b[2J\u009b\""),
+              std::string::npos);
+    EXPECT_NE(Births({"export"}).out.find("\"Eve\nMallory \x1b[2J\u009b\""), std::string::npos);
 }
 
 TEST_F(BirthsCommandTest, AnImportWithBadRowsImportsNothingAndNamesEveryOne) {
