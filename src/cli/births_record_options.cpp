@@ -5,6 +5,7 @@
 
 #include "chart/place.h"
 #include "cli/place_choice.h"
+#include "cli/sign_option.h"
 #include "store/birth_record.h"
 #include "store/number_text.h"
 
@@ -95,7 +96,7 @@ void ApplyStart(const ParsedOptions& options, store::BirthRecord& birth) {
     }
     if (options.Has("--sign")) {
         birth.startFrom = store::StartFrom::Hand;
-        birth.sign = options.Value("--sign");
+        birth.sign = SignOption(options, "--sign");
     }
 }
 
@@ -147,7 +148,8 @@ const char* const kBirthRecordOptionsHelp =
     "  --zone ZONE           time zone id (Europe/Paris) or offset (+05:30)\n"
     "  --fold earlier|later  which reading of a doubled hour (a clock change back)\n"
     "  --lot fortune|spirit  start from the sign of the Lot of Fortune or of Spirit\n"
-    "  --sign NAME           or start from this sign, chosen by hand (Aries ... Pisces)\n"
+    "  --sign NAME           or start from this sign, chosen by hand: a long or short name\n"
+    "                        in any case (Aries ... Pisces, Ar ... Pi)\n"
     "  --count N             number of general periods, 0 to 500 (default 12)\n"
     "  --notes TEXT          free notes\n"
     "  --long-names on|off   long sign names in the lists (default off)\n"

@@ -62,6 +62,8 @@ TEST_F(BirthsCommandTest, AddShowUpdateAndRemoveABirth) {
     EXPECT_NE(shown.out.find("notes: Zoë 👶\ncreated: 2026-01-02T03:04:05.006Z\n"),
               std::string::npos);
 
+    ASSERT_EQ(Births({"update", "1", "--sign", "cn"}).exitCode, kExitOk);
+    EXPECT_NE(Births({"show", "1"}).out.find("start from: Cancer (by hand)\n"), std::string::npos);
     const CommandRun updated = Births({"update", "1", "--lot", "spirit", "--fold", "earlier",
                                        "--latitude", "", "--longitude", "", "--style", "european"});
     ASSERT_EQ(updated.exitCode, kExitOk) << updated.err;
@@ -135,8 +137,8 @@ TEST_F(BirthsCommandTest, BadValuesExitOneAndWrongCallsExitTwo) {
          kExitFailure,
          "This day does not exist in February"},
         {{"add", "--name", "A", "--date", "2000-1-1", "--time", "12:00", "--sign", "Leon"},
-         kExitFailure,
-         "'Leon' is not a sign name"},
+         kExitUsage,
+         "--sign 'Leon' is not a sign name; give one of Aries (Ar), Taurus (Ta)"},
         {{"add", "--name", "A", "--date", "2000-1-1"}, kExitUsage, "option --time is required"},
         {{"add", "--name", "A", "--date", "1/1/2000", "--time", "12:00"},
          kExitUsage,
