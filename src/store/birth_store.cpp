@@ -103,12 +103,7 @@ std::string UnwritableNotice(const std::string& path, const std::string& why) {
 
 // Runs the layout steps after `version` up to the current one, inside the caller's transaction.
 void BuildLayout(const SqlConnection& connection, int version) {
-    for (int step = version + 1; step <= kSchemaVersion; ++step) {
-        for (const std::string_view statement : SchemaStep(step)) {
-            connection.Run(
-                QString::fromUtf8(statement.data(), static_cast<qsizetype>(statement.size())));
-        }
-    }
+    RunSchemaSteps(connection, version, kSchemaVersion);
     connection.Run(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
     connection.Run(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
 }

@@ -58,12 +58,7 @@ std::vector<std::string> LayoutOf(const SqlConnection& connection) {
 
 std::vector<std::string> LayoutOfVersion(int version) {
     const SqlConnection memory(":memory:", SqliteAccess::ReadWrite);
-    for (int step = 1; step <= version; ++step) {
-        for (const std::string_view statement : SchemaStep(step)) {
-            memory.Run(
-                QString::fromUtf8(statement.data(), static_cast<qsizetype>(statement.size())));
-        }
-    }
+    RunSchemaSteps(memory, 0, version);
     return LayoutOf(memory);
 }
 
