@@ -241,22 +241,26 @@ TEST_F(StoreOpenTest, AFileOfANewerVersionIsOpenedReadOnlyAndNeverChanged) {
 
 TEST_F(StoreOpenTest, AReadOnlyOpeningReadsButNeverWrites) {
     // Tests run as root, which ignores permission bits: a read-only file is stood for by
-    // SQLite's read-only opening, which refuses every write the same way.
+    // the read-only opening, which refuses every write the same way.
     std::int64_t id = 0;
     {
         BirthStore store(path_, clock_);
         id = store.Add(SampleBirth()).id;
     }
     const std::string before = FileBytes(path_);
-    BirthStore store(path_, clock_, OpenMode::ReadOnly);
-    EXPECT_TRUE(store.ReadOnly());
-    EXPECT_EQ(store.List().size(), 1u);
-    BirthRecord changed = store.Get(id);
-    changed.name = "changed";
-    EXPECT_THROW(store.Update(changed), EStoreError);
-    EXPECT_THROW(store.Add(SampleBirth()), EStoreError);
-    EXPECT_EQ(store.Get(id).name, "Ada Example");
-    EXPECT_EQ(FileBytes(path_), before);
+    {
+        BirthStore store(path_, clock_, OpenMode::ReadOnly);
+        EXPECT_TRUE(store.ReadOnly());
+        EXPECT_EQ(store.List().size(), 1u);
+        BirthRecord changed = store.Get(id);
+        changed.name = "changed";
+        EXPECT_THROW(store.Update(changed), EStoreError);
+        EXPECT_THROW(store.Add(SampleBirth()), EStoreError);
+        EXPECT_THROW(store.Modify(id, [](BirthRecord&) {}), EStoreError);
+        EXPECT_EQ(store.Get(id).name, "Ada Example");
+    }
+    EXPECT_TRUE(FileBytes(path_) == before);
+    ExpectNoJournalFiles();
 }
 
 // A file written by the first version of the layout, with rows put in by plain SQL.
