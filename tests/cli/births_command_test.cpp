@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -133,6 +134,9 @@ TEST_F(BirthsCommandTest, BadValuesExitOneAndWrongCallsExitTwo) {
         {{"import", "."},
          kExitFailure,
          "The file '.' cannot be imported: it is not a regular file"},
+        {{"import", folder_.File("fifo")},
+         kExitFailure,
+         "cannot be imported: it is not a regular file"},
         {{"add", "--name", "A", "--date", "2000-2-30", "--time", "12:00"},
          kExitFailure,
          "This day does not exist in February"},
@@ -166,6 +170,7 @@ TEST_F(BirthsCommandTest, BadValuesExitOneAndWrongCallsExitTwo) {
         {{"list", "--format", "xml"}, kExitUsage, "--format must be text, json or csv"},
         {{"rename", "1"}, kExitUsage, "unknown action 'rename'"},
     };
+    mkfifo(folder_.File("fifo").c_str(), 0600);  // an import that waited for it would hang
     for (const Case& c : cases) {
         const CommandRun run = Births(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.front() << ": " << run.err;
