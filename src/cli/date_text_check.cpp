@@ -15,7 +15,7 @@ void CheckDateTextExists(const ParsedOptions& options, calendar::DateStyle style
     }
     const auto fields = astro::date_text::ReadDateText(options.Value("--date"), style);
     if (fields) {
-        periods::CheckBirthDate({fields->year, fields->month, fields->day});
+        periods::CheckDateInCalendar({fields->year, fields->month, fields->day});
     }
 }
 

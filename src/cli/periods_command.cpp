@@ -96,13 +96,36 @@ OptionTable PeriodsOptions() {
     return table;
 }
 
+// The text broken at spaces into lines of at most `width` characters (a longer word keeps its
+// own line).
+std::string WrappedText(const std::string& text, std::size_t width) {
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t space = text.find(' ', from);
+        const std::size_t end = space == std::string::npos ? text.size() : space;
+        const std::string word = text.substr(from, end - from);
+        const std::size_t lineLength = wrapped.size() - lineStart;
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            wrapped += '\n';
+            lineStart = wrapped.size();
+        } else if (lineLength > 0) {
+            wrapped += ' ';
+        }
+        wrapped += word;
+        from = end + 1;
+    }
+    return wrapped;
+}
+
 std::string PeriodsUsage() {
     std::string usage = kPeriodsUsage;
     const auto replace = [&](const std::string& mark, const std::string& text) {
         usage.replace(usage.find(mark), mark.size(), text);
     };
     replace("%REPORT_OPTIONS%", kReportOptionsUsage);
-    replace("%RULES%", periods::RulesInForce());
+    replace("%RULES%", WrappedText(periods::RulesInForce(), 100));
     return usage;
 }
 

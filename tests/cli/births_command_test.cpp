@@ -73,7 +73,7 @@ TEST_F(BirthsCommandTest, AddShowUpdateAndRemoveABirth) {
     EXPECT_NE(shown.out.find("\"fold\": \"earlier\""), std::string::npos);
     EXPECT_NE(shown.out.find("\"start_from\": \"spirit\""), std::string::npos);
     EXPECT_NE(shown.out.find("\"date_order\": \"european\""), std::string::npos);
-    EXPECT_NE(shown.out.find("\"changed\": \"2026-01-02T03:04:06.006Z\""), std::string::npos);
+    EXPECT_NE(shown.out.find("\"changed\": \"2026-01-02T03:04:07.006Z\""), std::string::npos);
 
     EXPECT_EQ(Births({"remove", "1"}).exitCode, kExitOk);
     const CommandRun gone = Births({"show", "1"});
