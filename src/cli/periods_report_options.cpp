@@ -1,7 +1,7 @@
 #include "cli/periods_report_options.h"
 
 #include "cli/sign_option.h"
-#include "periods/fortune_angle.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::cli {
 
@@ -26,7 +26,7 @@ PeriodsReportOptions ReadReportOptions(const ParsedOptions& options) {
         read.at = options.Value("--at");
     }
     if (options.Has("--fortune-sign")) {
-        read.fortuneSign = periods::SignIndexOfName(SignOption(options, "--fortune-sign"));
+        read.fortuneSign = zodiac::SignIndexOfName(SignOption(options, "--fortune-sign"));
     }
     if (options.Has("--levels")) {
         const std::string levels = options.Value("--levels");

@@ -1,21 +1,20 @@
 #include "cli/sign_option.h"
 
-#include <cstdint>
 #include <optional>
 
-#include "periods/chronocrator.h"
-#include "periods/fortune_angle.h"
+#include "zodiac/sign_index.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::cli {
 
 namespace {
 
 // "Aries (Ar), Taurus (Ta), ..., Pisces (Pi)".
-std::string SignNameList(const periods::TChronocrator& engine) {
+std::string SignNameList() {
     std::string list;
-    for (std::int32_t sign = 0; sign < 12; ++sign) {
-        list += (sign == 0 ? "" : ", ") + engine.ReturnSignText(sign) + " (" +
-                engine.ReturnShortSignText(sign) + ")";
+    for (int sign = 0; sign < zodiac::kSignCount; ++sign) {
+        list += std::string(sign == 0 ? "" : ", ") + std::string(zodiac::LongSignName(sign)) +
+                " (" + std::string(zodiac::ShortSignName(sign)) + ")";
     }
     return list;
 }
@@ -24,13 +23,12 @@ std::string SignNameList(const periods::TChronocrator& engine) {
 
 std::string SignOption(const ParsedOptions& options, const std::string& name) {
     const std::string text = options.Value(name);
-    const periods::TChronocrator engine;
-    const std::optional<int> sign = periods::SignIndexOfName(text);
+    const std::optional<int> sign = zodiac::SignIndexOfName(text);
     if (!sign) {
         throw UsageError(name + " '" + text + "' is not a sign name; give one of " +
-                         SignNameList(engine) + ", in any letter case");
+                         SignNameList() + ", in any letter case");
     }
-    return engine.ReturnSignText(*sign);
+    return std::string(zodiac::LongSignName(*sign));
 }
 
 }  // namespace kalvero::cli

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "periods/chronocrator.h"
 #include "store/birth_record.h"
 #include "store/schema.h"
 #include "store/sql_connection.h"
 #include "store/store_error.h"
+#include "zodiac/sign_index.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::store {
 
@@ -72,10 +73,9 @@ QString SqlList(const std::vector<std::string>& texts) {
 }
 
 std::vector<std::string> SignNames() {
-    const periods::TChronocrator engine;
     std::vector<std::string> names;
-    for (std::int32_t sign = 0; sign < 12; ++sign) {
-        names.push_back(engine.ReturnSignText(sign));
+    for (int sign = 0; sign < zodiac::kSignCount; ++sign) {
+        names.emplace_back(zodiac::LongSignName(sign));
     }
     return names;
 }
