@@ -116,7 +116,19 @@ bool LooksLikeZoneId(const std::string& id) {
     return true;
 }
 
+// Ids the time-zone database has that name this computer's own clock setting, or none, rather
+// than the zone of a place: a birth saved with one would give another chart elsewhere.
+bool IsMachineZone(const std::string& id) {
+    const std::string name = id.substr(id.rfind('/') + 1);
+    return name == "localtime" || name == "posixrules" || name == "Factory";
+}
+
 const date::time_zone& LocateZone(const std::string& id) {
+    if (IsMachineZone(id)) {
+        throw EUnknownZone("The zone '" + id +
+                           "' is a setting of this computer, not the zone of a place; give the "
+                           "zone of the birth place (such as Europe/Paris) or its offset (+01:00)");
+    }
     if (LooksLikeZoneId(id)) {
         try {
             return *date::locate_zone(id);

@@ -2,6 +2,7 @@
 
 #include "cli/births_command.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -109,17 +110,15 @@ class BirthsAction {
             RequiredValue(options, required);
         }
         store::BirthRecord birth;
-        ApplyBirthOptions(options, birth, streams_.err);
+        BirthEdit(options, streams_.err).Apply(birth);
         streams_.out << Open(options)->Add(birth).id << '\n';
         return kExitOk;
     }
 
     int Update(const ParsedOptions& options, const std::optional<std::string>& id) const {
         const std::int64_t birthId = BirthId(id);
-        const auto births = Open(options);
-        store::BirthRecord birth = births->Get(birthId);
-        ApplyBirthOptions(options, birth, streams_.err);
-        births->Update(birth);
+        const BirthEdit edit(options, streams_.err);
+        Open(options)->Modify(birthId, [&](store::BirthRecord& birth) { edit.Apply(birth); });
         return kExitOk;
     }
 
@@ -172,6 +171,13 @@ class BirthsAction {
     int Import(const ParsedOptions& options, const std::optional<std::string>& file) const {
         if (!file) {
             throw UsageError("the CSV file to import is missing");
+        }
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(*file, error)) {
+            throw std::runtime_error("The file '" + *file + "' cannot be imported: " +
+                                     (std::filesystem::exists(*file, error)
+                                          ? "it is not a regular file"
+                                          : "it does not exist"));
         }
         std::ifstream in(*file, std::ios::binary);
         if (!in) {

@@ -50,9 +50,7 @@ OptionTable ChartOptions() {
 }
 
 std::string Fixed(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.6f", value);
-    return buffer;
+    return FixedText(value);
 }
 
 std::vector<KeyValue> Results(const chart::Chart& c) {
@@ -66,13 +64,13 @@ std::vector<KeyValue> Results(const chart::Chart& c) {
         {"universal_time", chart::UniversalTimeText(c.time.universal), KeyValue::Kind::TextOrNull},
         {"julian_day_ut", Fixed(c.time.julianDay), KeyValue::Kind::Number},
         {"ephemeris", chart::EphemerisName(c.ephemeris), KeyValue::Kind::TextOrNull},
-        {"sun", Fixed(c.sun), KeyValue::Kind::Number},
-        {"moon", Fixed(c.moon), KeyValue::Kind::Number},
-        {"ascendant", Fixed(c.ascendant), KeyValue::Kind::Number},
-        {"midheaven", Fixed(c.midheaven), KeyValue::Kind::Number},
+        {"sun", LongitudeText(c.sun), KeyValue::Kind::Number},
+        {"moon", LongitudeText(c.moon), KeyValue::Kind::Number},
+        {"ascendant", LongitudeText(c.ascendant), KeyValue::Kind::Number},
+        {"midheaven", LongitudeText(c.midheaven), KeyValue::Kind::Number},
         {"sect", chart::SectName(c.sect), KeyValue::Kind::TextOrNull},
-        {"fortune", Fixed(c.lots.fortune), KeyValue::Kind::Number},
-        {"spirit", Fixed(c.lots.spirit), KeyValue::Kind::Number},
+        {"fortune", LongitudeText(c.lots.fortune), KeyValue::Kind::Number},
+        {"spirit", LongitudeText(c.lots.spirit), KeyValue::Kind::Number},
         {"fortune_sign", chart::SignNameOfLongitude(c.lots.fortune), KeyValue::Kind::TextOrNull},
         {"spirit_sign", chart::SignNameOfLongitude(c.lots.spirit), KeyValue::Kind::TextOrNull},
     };

@@ -18,6 +18,12 @@ struct KeyValue {
     Kind kind;
 };
 
+// A number with six decimals.
+std::string FixedText(double value);
+// A longitude in [0, 360) with six decimals: one so close below 360 that it would round up to
+// "360.000000" is written as 359.999999, still in the sign it lies in.
+std::string LongitudeText(double degrees);
+
 void PrintKeyValueLines(const std::vector<KeyValue>& results, std::ostream& out);
 void PrintKeyValueObject(const std::vector<KeyValue>& results, std::ostream& out);
 // The object when `json` is true, the lines otherwise.

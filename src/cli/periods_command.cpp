@@ -17,7 +17,9 @@
 #include "cli/periods_lot_option.h"
 #include "cli/periods_moment_output.h"
 #include "cli/periods_report_options.h"
+#include "cli/sign_option.h"
 #include "cli/subcommand.h"
+#include "cli/terminal_text.h"
 #include "periods/fortune_angle.h"
 #include "periods/period_listing.h"
 #include "periods/rules_in_force.h"
@@ -38,6 +40,9 @@ constexpr const char* kPeriodsUsage =
     "                           [--open POSITION] [--format text|csv|json|ics]\n"
     "                           [--at Y-M-D[THH:MM]] [--fortune-sign NAME]\n"
     "                           [--levels 1-2|1-4] [--output FILE]\n"
+    "                           [--lot fortune|spirit (--place QUERY |\n"
+    "                            --latitude DEG --longitude DEG --zone ZONE)\n"
+    "                            [--fold earlier|later] [--no-reverse-at-night]]\n"
     "       kalvero-cli periods --birth ID [--db PATH] [any option above]\n"
     "\n"
     "Lists the general periods from a birth moment, each followed by the sub-periods that\n"
@@ -47,8 +52,8 @@ constexpr const char* kPeriodsUsage =
     "                      day, e.g. 2016-2-24 or -99-2-24; years -4712 to 9999 (required)\n"
     "  --time TEXT         birth time of day, read like the window's time field:\n"
     "                      \"7:33:46 AM\", \"19:33\", \"7 pm\" (required)\n"
-    "  --sign NAME         starting sign, a long name such as Leo (default Aries); any\n"
-    "                      other text counts as Pisces, as on the window's dial label\n"
+    "  --sign NAME         starting sign, a long or short name in any case, such as Leo,\n"
+    "                      leo or Le (default Aries); any other text is refused\n"
     "  --count TEXT        number of general periods, read like the window's field\n"
     "                      (default 12; 0 or less lists none; at most 500)\n"
     "  --long-names        long sign names (Aries) instead of short ones (Ar)\n"
@@ -91,13 +96,36 @@ OptionTable PeriodsOptions() {
     return table;
 }
 
+// The text broken at spaces into lines of at most `width` characters (a longer word keeps its
+// own line).
+std::string WrappedText(const std::string& text, std::size_t width) {
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t space = text.find(' ', from);
+        const std::size_t end = space == std::string::npos ? text.size() : space;
+        const std::string word = text.substr(from, end - from);
+        const std::size_t lineLength = wrapped.size() - lineStart;
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            wrapped += '\n';
+            lineStart = wrapped.size();
+        } else if (lineLength > 0) {
+            wrapped += ' ';
+        }
+        wrapped += word;
+        from = end + 1;
+    }
+    return wrapped;
+}
+
 std::string PeriodsUsage() {
     std::string usage = kPeriodsUsage;
     const auto replace = [&](const std::string& mark, const std::string& text) {
         usage.replace(usage.find(mark), mark.size(), text);
     };
     replace("%REPORT_OPTIONS%", kReportOptionsUsage);
-    replace("%RULES%", periods::RulesInForce());
+    replace("%RULES%", WrappedText(periods::RulesInForce(), 100));
     return usage;
 }
 
@@ -158,7 +186,9 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
     }
     listing.timeText =
         saved ? options.Value("--time", listing.timeText) : RequiredValue(options, "--time");
-    listing.startSignName = options.Value("--sign", listing.startSignName);
+    if (options.Has("--sign")) {
+        listing.startSignName = SignOption(options, "--sign");
+    }
     if (const auto lots = ChartLotSigns(options, listing.birth, listing.timeText, notes)) {
         listing.startSignName = lots->start;
         request.chartFortuneSign = periods::SignIndexOfName(lots->fortune);
@@ -184,10 +214,11 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
     return request;
 }
 
+// The rows of the text form; a name's control characters are shown escaped.
 std::string RowLines(const std::vector<std::string>& rows) {
     std::string text;
     for (const std::string& row : rows) {
-        text += row + '\n';
+        text += TerminalText(row) + '\n';
     }
     return text;
 }

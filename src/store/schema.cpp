@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "store/sql_connection.h"
+
 namespace kalvero::store {
 
 namespace {
@@ -45,6 +47,15 @@ const std::vector<std::string_view>& SchemaStep(int version) {
             return kVersion2;
         default:
             throw std::out_of_range("no births file version " + std::to_string(version));
+    }
+}
+
+void RunSchemaSteps(const SqlConnection& connection, int version, int upTo) {
+    for (int step = version + 1; step <= upTo; ++step) {
+        for (const std::string_view statement : SchemaStep(step)) {
+            connection.Run(
+                QString::fromUtf8(statement.data(), static_cast<qsizetype>(statement.size())));
+        }
     }
 }
 

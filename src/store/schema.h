@@ -20,4 +20,10 @@ inline constexpr std::int32_t kApplicationId = 0x4B6C7672;  // "Klvr"
 // version. 1 <= version <= kSchemaVersion.
 const std::vector<std::string_view>& SchemaStep(int version);
 
+class SqlConnection;
+
+// Runs the steps of the versions after `version` up to `upTo` on the connection, inside the
+// caller's transaction (if any).
+void RunSchemaSteps(const SqlConnection& connection, int version, int upTo);
+
 }  // namespace kalvero::store

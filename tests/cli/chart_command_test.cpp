@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/key_value_output.h"
 #include "rtl/format_settings.h"
 #include "support/command_run.h"
 #include "support/shared_settings_guard.h"
@@ -59,6 +60,13 @@ bool SixDecimals(const std::string& line, const std::string& key, const std::str
     return number.rfind(leading, 0) == 0 && point != std::string::npos &&
            number.size() - point == 7 &&
            number.find_first_not_of("0123456789.") == std::string::npos;
+}
+
+TEST(ChartCommand, EveryLongitudeIsWrittenBelow360) {
+    EXPECT_EQ(LongitudeText(359.9999996), "359.999999");
+    EXPECT_EQ(LongitudeText(359.9999994), "359.999999");
+    EXPECT_EQ(LongitudeText(0.0000004), "0.000000");
+    EXPECT_EQ(LongitudeText(123.4567891), "123.456789");
 }
 
 TEST(ChartCommand, JsonKeysInOrderWithTheirFormats) {
