@@ -31,7 +31,10 @@ std::vector<PeriodRow> Level34PeriodRows(double julianDay, std::int32_t sign, co
                                          calendar::TDate& date) {
     constexpr int kLevel3 = 3;
     const std::int32_t variant = PeriodVariant(rules.year);
+    // Room for the longest drill-down, an Aquarius sub-period under 365.25-day years.
+    constexpr std::size_t kMostRows = 300;
     std::vector<PeriodRow> rows;
+    rows.reserve(kMostRows);
     const double subLength = ListingPeriodLength(engine, kSubLevel, sign, variant);
     SignSequence signs(engine, sign, LoosesBondAt(rules.loosing, kLevel3));
     double start = julianDay;

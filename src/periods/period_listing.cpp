@@ -75,6 +75,7 @@ void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list, TCh
                           frame.looseBondMajor, input.style, frame.rules, engine, date);
     RowTable rowTable;
     rowTable.reserve(periods.size());
+    list.rows.reserve(list.rows.size() + periods.size());
     for (const PeriodRow& period : periods) {
         list.rows.push_back(RowText(period));
         rowTable.push_back({period.julianDay, period.sign});
@@ -107,6 +108,7 @@ Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::str
     CheckRowTableEntry(entry);
     DoSubHeader(name, list.rows);
     list.periods = Level34PeriodRows(entry.julianDay, entry.sign, style, rules, engine, date);
+    list.rows.reserve(list.rows.size() + list.periods.size());
     for (const PeriodRow& period : list.periods) {
         list.rows.push_back(RowText(period));
     }
