@@ -1,11 +1,12 @@
 #include "cli/births_periods.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "chart/chart.h"
 #include "chart/civil_time_of_day.h"
-#include "chart/zodiac_position.h"
+#include "periods/chronocrator.h"
 #include "rtl/time_text.h"
 #include "store/birth_fold.h"
 #include "store/birth_store.h"
@@ -17,7 +18,7 @@ namespace kalvero::cli {
 namespace {
 
 // The sign of the birth's Lot of Fortune or Spirit, from its chart.
-std::string LotSign(const store::BirthRecord& birth) {
+std::string LotSign(const store::BirthRecord& birth, const periods::PeriodRules& rules) {
     const bool fortune = birth.startFrom == store::StartFrom::Fortune;
     if (!birth.latitude || !birth.longitude || birth.zone.empty()) {
         throw std::runtime_error("The starting sign of birth " + std::to_string(birth.id) +
@@ -25,45 +26,68 @@ std::string LotSign(const store::BirthRecord& birth) {
                                  ", which needs its place and zone; give them with 'kalvero-cli "
                                  "births update', or give --sign NAME");
     }
-    chart::ChartInput input;
-    input.local =
-        chart::CivilDateTimeAt(birth.year, birth.month, birth.day, rtl::StrToTime(birth.time));
-    input.placeName = birth.place;
-    input.latitude = *birth.latitude;
-    input.longitude = *birth.longitude;
-    input.zone = birth.zone;
-    input.fold = store::ChartFoldOf(birth.fold);
+    chart::ChartInput input = SavedBirthChartInput(birth);
+    input.reverseAtNight = rules.nightLots == periods::NightLotsRule::Reversed;
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
-    return chart::SignNameOfLongitude(fortune ? birthChart.lots.fortune : birthChart.lots.spirit);
+    const int sign = fortune ? birthChart.fortuneSign
+                             : periods::SpiritReleaseSign(rules.spiritShift, birthChart.spiritSign,
+                                                          birthChart.fortuneSign);
+    return periods::TChronocrator().ReturnSignText(sign);
 }
 
-std::string StartSign(const store::BirthRecord& birth, const ParsedOptions& options) {
+std::string StartSign(const store::BirthRecord& birth, const ParsedOptions& options,
+                      const periods::PeriodRules& rules) {
     if (birth.startFrom == store::StartFrom::Hand || options.Has("--sign") ||
         options.Has("--lot")) {
         return birth.sign;
     }
-    return LotSign(birth);
+    return LotSign(birth, rules);
 }
 
 }  // namespace
 
-periods::GeneralListingInput SavedBirthListing(const ParsedOptions& options) {
+chart::ChartInput SavedBirthChartInput(const store::BirthRecord& birth) {
+    chart::ChartInput input;
+    input.local =
+        chart::CivilDateTimeAt(birth.year, birth.month, birth.day, rtl::StrToTime(birth.time));
+    input.placeName = birth.place;
+    input.latitude = birth.latitude.value_or(0.0);
+    input.longitude = birth.longitude.value_or(0.0);
+    input.zone = birth.zone;
+    input.fold = store::ChartFoldOf(birth.fold);
+    return input;
+}
+
+std::unique_ptr<store::BirthStore> OpenBirthsFile(const ParsedOptions& options,
+                                                  const std::optional<std::string>& environmentDb,
+                                                  const store::UtcClock& clock,
+                                                  std::ostream& notes) {
+    const std::optional<std::string> db =
+        options.Has("--db") ? std::optional<std::string>(options.Value("--db")) : std::nullopt;
+    auto births =
+        std::make_unique<store::BirthStore>(store::ChooseStorePath(db, environmentDb), clock);
+    if (!births->Notice().empty()) {
+        notes << births->Notice() << '\n';
+    }
+    return births;
+}
+
+std::int64_t SavedBirthId(const ParsedOptions& options) {
     const std::string idText = options.Value("--birth");
     const std::optional<std::int32_t> id = store::ParseInteger(idText);
     if (!id || *id <= 0) {
         throw UsageError("--birth '" + idText + "' is not the id of a birth");
     }
-    const std::optional<std::string> db =
-        options.Has("--db") ? std::optional<std::string>(options.Value("--db")) : std::nullopt;
-    const store::SystemUtcClock clock;
-    const store::BirthStore births(store::ChooseStorePath(db, store::StorePathFromEnvironment()),
-                                   clock);
-    const store::BirthRecord birth = births.Get(*id);
+    return *id;
+}
 
+periods::GeneralListingInput SavedBirthListing(const store::BirthRecord& birth,
+                                               const ParsedOptions& options,
+                                               const periods::PeriodRules& rules) {
     periods::GeneralListingInput listing;
     listing.name = birth.name;
-    listing.startSignName = StartSign(birth, options);
+    listing.startSignName = StartSign(birth, options, rules);
     listing.birth = {birth.year, birth.month, birth.day};
     listing.timeText = birth.time;
     listing.numberText = std::to_string(birth.generalPeriods);

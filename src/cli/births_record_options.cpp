@@ -134,7 +134,7 @@ OptionTable BirthRecordOptions() {
             {"--longitude", 1}, {"--zone", 1},       {"--fold", 1},
             {"--lot", 1},       {"--sign", 1},       {"--count", 1},
             {"--notes", 1},     {"--long-names", 1}, {"--loose-bond-major", 1},
-            {"--style", 1},     {"--help", 0}};
+            {"--style", 1},     {"--rules", 1},      {"--help", 0}};
 }
 
 const char* const kBirthRecordOptionsHelp =
@@ -155,7 +155,9 @@ const char* const kBirthRecordOptionsHelp =
     "  --long-names on|off   long sign names in the lists (default off)\n"
     "  --loose-bond-major on|off\n"
     "                        loose the bond among the general periods (default off)\n"
-    "  --style STYLE         date order: american (default), european, scientific\n";
+    "  --style STYLE         date order: american (default), european, scientific\n"
+    "  --rules NAME          the set of rules the birth's periods are read with (see\n"
+    "                        kalvero-cli rules; default: \"default\")\n";
 
 BirthEdit::BirthEdit(const ParsedOptions& options, std::ostream& notes) : options_(options) {
     store::BirthRecord scratch;

@@ -22,6 +22,7 @@ constexpr const char* kUsage =
     "  date      the local date and time of a Julian day\n"
     "  sky       sidereal time, Sun, obliquity, chart angles and planetary hour\n"
     "  births    add, list, show, update, remove, export and import saved births\n"
+    "  rules     list, show, save and remove named sets of the rules of the technique\n"
     "  places    the places matching a name, with their coordinates and time zones\n"
     "  chart     the birth chart: Sun, Moon, angles, day or night, Fortune and Spirit\n"
     "\n"
@@ -61,6 +62,11 @@ int main(int argc, char** argv) {
         const kalvero::store::SystemUtcClock utcClock;
         return RunBirthsCommand(args, streams,
                                 {utcClock, kalvero::store::StorePathFromEnvironment()});
+    }
+    if (command == "rules") {
+        const kalvero::store::SystemUtcClock utcClock;
+        return RunRulesCommand(args, streams,
+                               {utcClock, kalvero::store::StorePathFromEnvironment()});
     }
     if (command == "places") {
         return RunPlacesCommand(args, streams);

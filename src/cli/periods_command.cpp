@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,9 +15,12 @@
 #include "cli/commands.h"
 #include "cli/date_option.h"
 #include "cli/options.h"
+#include "cli/periods_compare.h"
 #include "cli/periods_lot_option.h"
 #include "cli/periods_moment_output.h"
+#include "cli/periods_reckoning.h"
 #include "cli/periods_report_options.h"
+#include "cli/rule_options.h"
 #include "cli/sign_option.h"
 #include "cli/subcommand.h"
 #include "cli/terminal_text.h"
@@ -28,6 +32,9 @@
 #include "reports/period_report.h"
 #include "reports/table_reports.h"
 #include "rtl/text_conversion.h"
+#include "store/birth_store.h"
+#include "store/store_location.h"
+#include "store/utc_clock.h"
 
 namespace kalvero::cli {
 
@@ -43,6 +50,7 @@ constexpr const char* kPeriodsUsage =
     "                           [--lot fortune|spirit (--place QUERY |\n"
     "                            --latitude DEG --longitude DEG --zone ZONE)\n"
     "                            [--fold earlier|later] [--no-reverse-at-night]]\n"
+    "                           [--rules NAME] [RULE OPTIONS] [--compare NAME]\n"
     "       kalvero-cli periods --birth ID [--db PATH] [any option above]\n"
     "\n"
     "Lists the general periods from a birth moment, each followed by the sub-periods that\n"
@@ -75,6 +83,9 @@ constexpr const char* kPeriodsUsage =
     "                      Julian day, angle from Fortune, peak, loosing);\n"
     "                      ics: a calendar file, one all-day event per period start\n"
     "%REPORT_OPTIONS%"
+    "%RULE_OPTIONS%"
+    "  --compare NAME      list, side by side, the general periods and sub-periods whose\n"
+    "                      sign or start date differs under the rules of the set NAME\n"
     "  --birth ID          the saved birth with this id (see 'kalvero-cli births'); the\n"
     "                      other options override its values\n"
     "  --db PATH           the births file (default: KALVERO_DB, else the usual file)\n"
@@ -90,8 +101,9 @@ OptionTable PeriodsOptions() {
                          {"--count", 1},  {"--long-names", 0}, {"--loose-bond-major", 0},
                          {"--style", 1},  {"--name", 1},       {"--open", 1},
                          {"--format", 1}, {"--help", 0},       {"--birth", 1},
-                         {"--db", 1},     {"--lot", 1}};
+                         {"--db", 1},     {"--lot", 1},        {"--compare", 1}};
     AddChartPlaceOptions(table);
+    AddRuleOptions(table);
     AddReportOptions(table);
     return table;
 }
@@ -125,6 +137,7 @@ std::string PeriodsUsage() {
         usage.replace(usage.find(mark), mark.size(), text);
     };
     replace("%REPORT_OPTIONS%", kReportOptionsUsage);
+    replace("%RULE_OPTIONS%", RuleOptionsUsage());
     replace("%RULES%", WrappedText(periods::RulesInForce(), 100));
     return usage;
 }
@@ -136,7 +149,10 @@ struct PeriodsRequest {
     std::optional<int> openPosition;
     OutputFormat format = OutputFormat::Text;
     PeriodsReportOptions report;
-    std::optional<int> chartFortuneSign;  // from the birth chart, with --lot and a place
+    std::optional<int> chartFortuneSign;    // from the birth chart, with --lot and a place
+    std::string ruleSet;                    // the name of the rules' set
+    std::optional<std::string> compareSet;  // --compare NAME
+    periods::PeriodRules compareRules;
 };
 
 OutputFormat ParseFormat(const std::string& text) {
@@ -172,14 +188,45 @@ void CheckCombination(const PeriodsRequest& request) {
     if (request.openPosition && request.format == OutputFormat::Ics) {
         throw UsageError("--format ics writes the whole listing; leave out --open");
     }
+    if (request.compareSet && (report.at || request.openPosition || report.levels ||
+                               report.output || request.format != OutputFormat::Text)) {
+        throw UsageError("--compare writes text of the whole listing on its own");
+    }
+}
+
+// The births file, when the request reads a saved birth or a saved rule set.
+std::unique_ptr<store::BirthStore> BirthsFileFor(const ParsedOptions& options,
+                                                 const store::UtcClock& clock,
+                                                 std::ostream& notes) {
+    const bool needed = options.Has("--birth") || options.Has("--compare") ||
+                        NamesSavedRuleSet(options, std::string(periods::kDefaultRuleSetName));
+    return needed ? OpenBirthsFile(options, store::StorePathFromEnvironment(), clock, notes)
+                  : nullptr;
 }
 
 PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
     PeriodsRequest request;
     periods::GeneralListingInput& listing = request.listing;
+    const store::SystemUtcClock clock;
+    const std::unique_ptr<store::BirthStore> births = BirthsFileFor(options, clock, notes);
     const bool saved = options.Has("--birth");
+    std::optional<store::BirthRecord> savedBirth;
+    std::string birthSet(periods::kDefaultRuleSetName);
     if (saved) {
-        listing = SavedBirthListing(options);
+        savedBirth = births->Get(SavedBirthId(options));
+        birthSet = births->BirthRuleSet(savedBirth->id);
+    }
+    ChosenRules chosen = ReadChosenRules(options, birthSet, births.get());
+    if (options.Has("--no-reverse-at-night")) {
+        chosen.rules.nightLots = periods::NightLotsRule::DayFormula;
+    }
+    request.ruleSet = chosen.setName;
+    if (options.Has("--compare")) {
+        request.compareSet = options.Value("--compare");
+        request.compareRules = births->GetRuleSet(*request.compareSet);
+    }
+    if (saved) {
+        listing = SavedBirthListing(*savedBirth, options, chosen.rules);
     }
     if (!saved || options.Has("--date")) {
         listing.birth = ParseDateOption(RequiredValue(options, "--date"));
@@ -189,10 +236,15 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
     if (options.Has("--sign")) {
         listing.startSignName = SignOption(options, "--sign");
     }
-    if (const auto lots = ChartLotSigns(options, listing.birth, listing.timeText, notes)) {
+    if (const auto lots =
+            ChartLotSigns(options, listing.birth, listing.timeText, chosen.rules, notes)) {
         listing.startSignName = lots->start;
         request.chartFortuneSign = periods::SignIndexOfName(lots->fortune);
     }
+    if (chosen.rules.reckoning == periods::ReckoningRule::UniversalTime) {
+        ReckonInUniversalTime(options, savedBirth ? &*savedBirth : nullptr, listing, notes);
+    }
+    listing.rules = chosen.rules;
     listing.numberText = options.Value("--count", listing.numberText);
     listing.name = options.Value("--name", listing.name);
     listing.looseBondMajor = listing.looseBondMajor || options.Has("--loose-bond-major");
@@ -229,22 +281,27 @@ std::string TableText(OutputFormat format, const reports::PeriodReport& report) 
 
 std::string OpenedOutput(const PeriodsRequest& request, const periods::GeneralList& general,
                          int fortuneSign) {
-    const periods::Level34List opened = periods::OpenPeriodRow(
-        *request.openPosition, general.rowTable, request.listing.name, request.listing.style);
+    const periods::Level34List opened = periods::OpenListedPeriod(
+        *request.openPosition, general, request.listing.name, request.listing.style);
     if (request.format == OutputFormat::Text) {
         return RowLines(opened.rows);
     }
     const auto index = static_cast<std::size_t>(
         opened.periods.empty() ? 0 : *request.openPosition - periods::kFirstPeriodPosition);
-    return TableText(request.format, reports::BuildOpenedReport(general, index, opened,
-                                                                request.listing.name, fortuneSign));
+    return TableText(request.format,
+                     reports::BuildOpenedReport(general, index, opened, request.listing.name,
+                                                fortuneSign, request.ruleSet));
 }
 
 std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralList& general,
                           std::chrono::sys_seconds stamp) {
-    // Fortune's sign as given, else from the birth chart, else the starting sign.
-    const int fortuneSign = request.report.fortuneSign.value_or(
-        request.chartFortuneSign.value_or(general.frame.startSign));
+    // Fortune's sign as given, else from the birth chart, else the starting sign; the rules
+    // may count the peaks from the released lot's sign instead.
+    const int fortuneSign =
+        periods::PeakCountingSign(general.frame.rules.peaksFrom,
+                                  request.report.fortuneSign.value_or(
+                                      request.chartFortuneSign.value_or(general.frame.startSign)),
+                                  general.frame.startSign);
     if (request.report.at) {
         return ActivePeriodsOutput(general.frame, *request.report.at,
                                    request.listing.style.longSignNames,
@@ -252,6 +309,13 @@ std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralL
     }
     if (request.openPosition) {
         return OpenedOutput(request, general, fortuneSign);
+    }
+    if (request.compareSet) {
+        periods::GeneralListingInput compared = request.listing;
+        compared.rules = request.compareRules;
+        periods::GeneralList other;
+        periods::ListGeneralPeriods(compared, other);
+        return CompareListings(general, request.ruleSet, other, *request.compareSet);
     }
     if (request.format == OutputFormat::Text) {
         return RowLines(general.rows);
@@ -262,7 +326,8 @@ std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralL
                                          : reports::ReportFile::Calendar;
     return reports::ListingReportText(
         general, request.listing.name, request.listing.style,
-        {file, request.report.levels.value_or(reports::ReportLevels::UpToSub), fortuneSign, stamp});
+        {file, request.report.levels.value_or(reports::ReportLevels::UpToSub), fortuneSign, stamp,
+         request.ruleSet});
 }
 
 void RunListing(const PeriodsRequest& request, std::chrono::sys_seconds stamp, std::ostream& out) {

@@ -2,17 +2,20 @@
 
 #include "chart/chart.h"
 #include "chart/civil_time_of_day.h"
-#include "chart/zodiac_position.h"
 #include "cli/chart_options.h"
+#include "periods/chronocrator.h"
 #include "rtl/time_text.h"
 
 namespace kalvero::cli {
 
 std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
-                                      const std::string& timeText, std::ostream& notes) {
+                                      const std::string& timeText,
+                                      const periods::PeriodRules& rules, std::ostream& notes) {
     if (!options.Has("--lot")) {
-        if (HasChartPlace(options) || options.Has("--fold") ||
-            options.Has("--no-reverse-at-night")) {
+        const bool readsZone = rules.reckoning == periods::ReckoningRule::UniversalTime;
+        if ((HasChartPlace(options) || options.Has("--fold") ||
+             options.Has("--no-reverse-at-night")) &&
+            !readsZone) {
             throw UsageError("the place options choose the starting sign with --lot");
         }
         return std::nullopt;
@@ -31,12 +34,16 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
     }
     const chart::CivilDateTime local =
         chart::CivilDateTimeAt(birth.year, birth.month, birth.day, rtl::StrToTime(timeText));
-    const chart::ChartInput input = ReadChartInput(options, local, notes);
+    chart::ChartInput input = ReadChartInput(options, local, notes);
+    input.reverseAtNight =
+        input.reverseAtNight && rules.nightLots == periods::NightLotsRule::Reversed;
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
-    const std::string fortune = chart::SignNameOfLongitude(birthChart.lots.fortune);
-    return LotSigns{lot == "fortune" ? fortune : chart::SignNameOfLongitude(birthChart.lots.spirit),
-                    fortune};
+    const periods::TChronocrator names;
+    const int spirit = periods::SpiritReleaseSign(rules.spiritShift, birthChart.spiritSign,
+                                                  birthChart.fortuneSign);
+    const std::string fortune = names.ReturnSignText(birthChart.fortuneSign);
+    return LotSigns{lot == "fortune" ? fortune : names.ReturnSignText(spirit), fortune};
 }
 
 }  // namespace kalvero::cli

@@ -6,6 +6,7 @@
 
 #include "cli/options.h"
 #include "periods/birth_moment.h"
+#include "periods/period_rules.h"
 
 namespace kalvero::cli {
 
@@ -13,12 +14,15 @@ namespace kalvero::cli {
 // (the starting sign) and of the Lot of Fortune (from which the periods' angles and peaks
 // count) in the birth's chart, the birth read from the listing's date and time text. Nothing
 // when --lot is not given. Throws UsageError for --lot with --sign, --lot without a place, a
-// place without --lot or another lot name; the chart's errors for bad birth data.
+// place without --lot (unless the rules reckon in universal time, which read the place's
+// zone) or another lot name; the chart's errors for bad birth data. The rules choose the lots'
+// formulas by night and whether Spirit moves on from Fortune's sign.
 struct LotSigns {
     std::string start;
     std::string fortune;
 };
 std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
-                                      const std::string& timeText, std::ostream& notes);
+                                      const std::string& timeText,
+                                      const periods::PeriodRules& rules, std::ostream& notes);
 
 }  // namespace kalvero::cli

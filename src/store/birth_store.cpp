@@ -320,6 +320,8 @@ void BirthStore::Remove(std::int64_t id) {
     if (query.numRowsAffected() != 1) {
         ThrowUnknownBirth(id);
     }
+    connection_->Run(QStringLiteral("DELETE FROM birth_rule_sets WHERE birth = ?"),
+                     {QVariant::fromValue<qlonglong>(id)});
     transaction.Commit();
 }
 

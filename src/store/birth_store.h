@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "periods/period_rules.h"
 #include "store/birth_record.h"
 #include "store/utc_clock.h"
 
@@ -85,6 +86,24 @@ class BirthStore {
     // The same births as List, with only what a list shows: quicker for a long list.
     std::vector<BirthSummary> ListSummaries(const BirthQuery& query = {}) const;
     std::int64_t Count() const;
+
+    // Named rule sets. The built-in set of the default rules (periods::kDefaultRuleSetName) is
+    // not stored and cannot be saved over or removed (InvalidRuleSet); FindRuleSet gives the
+    // default rules for its name. A name is 1 to 100 characters without line breaks or
+    // control characters, and without blanks at either end.
+    std::vector<std::string> RuleSetNames() const;  // the stored sets, A to Z
+    std::optional<periods::PeriodRules> FindRuleSet(const std::string& name) const;
+    // UnknownRuleSet, naming the known sets, when there is none of that name.
+    periods::PeriodRules GetRuleSet(const std::string& name) const;
+    // Adds the set, or replaces the one of the same name.
+    void SaveRuleSet(const std::string& name, const periods::PeriodRules& rules);
+    // UnknownRuleSet when there is none; InvalidRuleSet while a saved birth names it.
+    void RemoveRuleSet(const std::string& name);
+
+    // The set a saved birth is read with: the default set's name unless one was chosen.
+    std::string BirthRuleSet(std::int64_t id) const;
+    // UnknownBirth, or UnknownRuleSet for a set that is neither stored nor the default.
+    void SetBirthRuleSet(std::int64_t id, const std::string& name);
 
   private:
     void OpenChecked(OpenMode mode, bool fullCheck);

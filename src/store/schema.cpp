@@ -37,6 +37,17 @@ const std::vector<std::string_view> kVersion2 = {
     "CREATE INDEX births_by_change ON births (changed, id)",
 };
 
+const std::vector<std::string_view> kVersion3 = {
+    R"(CREATE TABLE rule_sets (
+        name TEXT NOT NULL,
+        rule TEXT NOT NULL,
+        choice TEXT NOT NULL,
+        PRIMARY KEY (name, rule)))",
+    R"(CREATE TABLE birth_rule_sets (
+        birth INTEGER PRIMARY KEY,
+        rule_set TEXT NOT NULL))",
+};
+
 }  // namespace
 
 const std::vector<std::string_view>& SchemaStep(int version) {
@@ -45,6 +56,8 @@ const std::vector<std::string_view>& SchemaStep(int version) {
             return kVersion1;
         case 2:
             return kVersion2;
+        case 3:
+            return kVersion3;
         default:
             throw std::out_of_range("no births file version " + std::to_string(version));
     }

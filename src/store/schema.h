@@ -12,7 +12,8 @@ namespace kalvero::store {
 // Version 1: the births with a place, a zone and a starting sign chosen by hand.
 // Version 2: adds the side of a doubled hour and the choice of the starting sign from the Lot
 //            of Fortune or of Spirit, and an index for the sort by last change.
-inline constexpr int kSchemaVersion = 2;
+// Version 3: adds the named rule sets (one row per rule of a set) and the set a birth names.
+inline constexpr int kSchemaVersion = 3;
 inline constexpr std::int32_t kApplicationId = 0x4B6C7672;  // "Klvr"
 
 // The statements that turn a file of version `version - 1` into one of `version` (for version 1:

@@ -18,6 +18,8 @@ enum class StoreProblem {
     Conflict,      // the birth was changed by another writer since it was read
     InvalidBirth,  // a record with values the store does not keep
     ImportRejected,
+    UnknownRuleSet,  // no rule set of that name
+    InvalidRuleSet,  // a name the store does not keep, or the built-in set's name
 };
 
 class EStoreError : public std::runtime_error {

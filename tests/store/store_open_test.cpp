@@ -226,7 +226,7 @@ TEST_F(StoreOpenTest, AFileOfANewerVersionIsOpenedReadOnlyAndNeverChanged) {
     const std::string before = FileBytes(path_);
     BirthStore store(path_, clock_);
     EXPECT_TRUE(store.ReadOnly());
-    EXPECT_NE(store.Notice().find("written by a newer Kalvero (file version 3"), std::string::npos)
+    EXPECT_NE(store.Notice().find("written by a newer Kalvero (file version " + std::to_string(kSchemaVersion + 1)), std::string::npos)
         << store.Notice();
     EXPECT_EQ(store.Get(id).name, "Ada Example");
     try {
