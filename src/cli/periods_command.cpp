@@ -23,6 +23,7 @@
 #include "periods/rules_in_force.h"
 #include "reports/atomic_file.h"
 #include "reports/listing_report.h"
+#include "reports/period_notes_columns.h"
 #include "reports/period_report.h"
 #include "reports/table_reports.h"
 #include "rtl/text_conversion.h"
@@ -67,7 +68,11 @@ constexpr const char* kPeriodsUsage =
     "                      the birth place and its clock, as for kalvero-cli chart\n"
     "  --format FORMAT     text (default): the list's rows, header rows included;\n"
     "                      csv or json: the periods as data (level, sign, date, time,\n"
-    "                      Julian day, angle from Fortune, peak, loosing);\n"
+    "                      Julian day, angle from Fortune, peak, loosing; with --lot and\n"
+    "                      a place also each period's notes from the birth chart: the\n"
+    "                      planets in, square to and opposite its sign, the other\n"
+    "                      aspects, the sign's ruler and where it stands, and how the\n"
+    "                      benefic and the malefic of the sect look at the sign);\n"
     "                      ics: a calendar file, one all-day event per period start\n"
     "%REPORT_OPTIONS%"
     "  --birth ID          the saved birth with this id (see 'kalvero-cli births'); the\n"
@@ -108,7 +113,8 @@ struct PeriodsRequest {
     std::optional<int> openPosition;
     OutputFormat format = OutputFormat::Text;
     PeriodsReportOptions report;
-    std::optional<int> chartFortuneSign;  // from the birth chart, with --lot and a place
+    std::optional<int> chartFortuneSign;       // from the birth chart, with --lot and a place
+    std::optional<chart::ChartReading> chart;  // likewise; csv and json then add the notes
 };
 
 OutputFormat ParseFormat(const std::string& text) {
@@ -162,6 +168,7 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
     if (const auto lots = ChartLotSigns(options, listing.birth, listing.timeText, notes)) {
         listing.startSignName = lots->start;
         request.chartFortuneSign = periods::SignIndexOfName(lots->fortune);
+        request.chart = lots->reading;
     }
     listing.numberText = options.Value("--count", listing.numberText);
     listing.name = options.Value("--name", listing.name);
@@ -192,8 +199,14 @@ std::string RowLines(const std::vector<std::string>& rows) {
     return text;
 }
 
-std::string TableText(OutputFormat format, const reports::PeriodReport& report) {
-    return format == OutputFormat::Csv ? reports::PeriodCsv(report) : reports::PeriodJson(report);
+std::string TableText(OutputFormat format, const reports::PeriodReport& report,
+                      const std::optional<chart::ChartReading>& chart) {
+    if (format == OutputFormat::Csv) {
+        const std::string csv = reports::PeriodCsv(report);
+        return chart ? reports::CsvWithNotes(csv, reports::NotesOfReport(report, *chart)) : csv;
+    }
+    const std::string json = reports::PeriodJson(report);
+    return chart ? reports::JsonWithNotes(json, reports::NotesOfReport(report, *chart)) : json;
 }
 
 std::string OpenedOutput(const PeriodsRequest& request, const periods::GeneralList& general,
@@ -205,8 +218,10 @@ std::string OpenedOutput(const PeriodsRequest& request, const periods::GeneralLi
     }
     const auto index = static_cast<std::size_t>(
         opened.periods.empty() ? 0 : *request.openPosition - periods::kFirstPeriodPosition);
-    return TableText(request.format, reports::BuildOpenedReport(general, index, opened,
-                                                                request.listing.name, fortuneSign));
+    return TableText(
+        request.format,
+        reports::BuildOpenedReport(general, index, opened, request.listing.name, fortuneSign),
+        request.chart);
 }
 
 std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralList& general,
@@ -231,7 +246,8 @@ std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralL
                                          : reports::ReportFile::Calendar;
     return reports::ListingReportText(
         general, request.listing.name, request.listing.style,
-        {file, request.report.levels.value_or(reports::ReportLevels::UpToSub), fortuneSign, stamp});
+        {file, request.report.levels.value_or(reports::ReportLevels::UpToSub), fortuneSign, stamp,
+         request.chart});
 }
 
 void RunListing(const PeriodsRequest& request, std::chrono::sys_seconds stamp, std::ostream& out) {

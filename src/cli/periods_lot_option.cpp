@@ -36,7 +36,7 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
     const std::string fortune = chart::SignNameOfLongitude(birthChart.lots.fortune);
     return LotSigns{lot == "fortune" ? fortune : chart::SignNameOfLongitude(birthChart.lots.spirit),
-                    fortune};
+                    fortune, chart::ReadChart(birthChart)};
 }
 
 }  // namespace kalvero::cli

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "chart/chart_reading.h"
 #include "cli/options.h"
 #include "periods/birth_moment.h"
 
@@ -11,12 +12,14 @@ namespace kalvero::cli {
 
 // --lot fortune|spirit with the chart's place options: the long names of the signs of that lot
 // (the starting sign) and of the Lot of Fortune (from which the periods' angles and peaks
-// count) in the birth's chart, the birth read from the listing's date and time text. Nothing
-// when --lot is not given. Throws UsageError for --lot with --sign, --lot without a place, a
-// place without --lot or another lot name; the chart's errors for bad birth data.
+// count) in the birth's chart, and the chart read by whole signs, the birth read from the listing's
+// date and time text. Nothing when --lot is not given. Throws UsageError for --lot with --sign,
+// --lot without a place, a place without --lot or another lot name; the chart's errors for bad
+// birth data.
 struct LotSigns {
     std::string start;
     std::string fortune;
+    chart::ChartReading reading;  // the birth chart, for the periods' notes
 };
 std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
                                       const std::string& timeText, std::ostream& notes);

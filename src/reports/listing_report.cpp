@@ -1,6 +1,7 @@
 #include "reports/listing_report.h"
 
 #include "reports/ical_report.h"
+#include "reports/period_notes_columns.h"
 #include "reports/table_reports.h"
 
 namespace kalvero::reports {
@@ -12,9 +13,13 @@ std::string ListingReportText(const periods::GeneralList& list, const std::strin
         BuildPeriodReport(list, name, style, {request.levels, request.fortuneSign, calendar});
     switch (request.file) {
         case ReportFile::Csv:
-            return PeriodCsv(report);
+            return request.chart
+                       ? CsvWithNotes(PeriodCsv(report), NotesOfReport(report, *request.chart))
+                       : PeriodCsv(report);
         case ReportFile::Json:
-            return PeriodJson(report);
+            return request.chart
+                       ? JsonWithNotes(PeriodJson(report), NotesOfReport(report, *request.chart))
+                       : PeriodJson(report);
         case ReportFile::Calendar:
             break;
     }
