@@ -31,6 +31,21 @@ double TrueEclipticLongitude(double gcrs[3], double tt1, double tt2) {
     return Degrees360(std::atan2(y, equatorial[0]));
 }
 
+// A geometric geocentric position with the annual aberration of the Earth's barycentric
+// velocity (au per day), the Earth `sunDistance` au from the Sun.
+void Aberrated(double geometric[3], const double earthVelocity[3], double sunDistance,
+               double apparent[3]) {
+    double distance = 0.0;
+    double direction[3];
+    eraPn(geometric, &distance, direction);
+    double velocity[3];
+    for (int i = 0; i < 3; ++i) {
+        velocity[i] = earthVelocity[i] / kSpeedOfLightAuPerDay;
+    }
+    const double bm1 = std::sqrt(1.0 - eraPdp(velocity, velocity));
+    eraAb(direction, velocity, sunDistance, bm1, apparent);
+}
+
 // Apparent Sun: the Sun's barycentric position a light time earlier, seen from the Earth's
 // barycentric position now, with the annual aberration of the Earth's barycentric velocity.
 double ApparentSun(double tt1, double tt2) {
@@ -50,15 +65,8 @@ double ApparentSun(double tt1, double tt2) {
         }
         distance = eraPm(geometric);
     }
-    double direction[3];
-    eraPn(geometric, &distance, direction);
-    double velocity[3];
-    for (int i = 0; i < 3; ++i) {
-        velocity[i] = bary[1][i] / kSpeedOfLightAuPerDay;
-    }
-    const double bm1 = std::sqrt(1.0 - eraPdp(velocity, velocity));
     double apparent[3];
-    eraAb(direction, velocity, distance, bm1, apparent);
+    Aberrated(geometric, bary[1], distance, apparent);
     return TrueEclipticLongitude(apparent, tt1, tt2);
 }
 
@@ -98,15 +106,8 @@ ReferencePlanet ErfaPlanet(double julianDayUt, int number) {
         eraPmp(planet[0], earthHelio[0], geometric);
         distance = eraPm(geometric);
     }
-    double direction[3];
-    eraPn(geometric, &distance, direction);
-    double velocity[3];
-    for (int i = 0; i < 3; ++i) {
-        velocity[i] = earthBary[1][i] / kSpeedOfLightAuPerDay;
-    }
-    const double bm1 = std::sqrt(1.0 - eraPdp(velocity, velocity));
     double apparent[3];
-    eraAb(direction, velocity, eraPm(earthHelio[0]), bm1, apparent);
+    Aberrated(geometric, earthBary[1], eraPm(earthHelio[0]), apparent);
     return {TrueEclipticLongitude(apparent, tt1, tt2), eraPm(planet[0]), distance};
 }
 
