@@ -1,6 +1,6 @@
 // One birth chart after the first: the zone conversion over the zone's history, the Sun and
-// the Moon, the angles, the sect, the lots, the planets and the nodes; and the whole
-// traditional chart with the notes of twelve general periods (under 150 µs).
+// the Moon, the angles, the sect and the lots; and the whole traditional chart with the
+// planets, the nodes, the reading and the notes of twelve general periods (under 150 µs).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -54,7 +54,9 @@ void BM_FullTraditionalChart(benchmark::State& state) {
     benchmark::DoNotOptimize(CastChart(input, ephemeris));  // opens the files and the zone
     for (auto _ : state) {
         const Chart chart = CastChart(input, ephemeris);
-        const ChartReading reading = ReadChart(chart);
+        const ChartBodies bodies =
+            PlaceBodies(ephemeris, chart.time.julianDay, NodeKind::Mean, false);
+        const ChartReading reading = ReadChart(chart, bodies);
         const std::vector<PeriodNotes> notes = NotesOfPeriods(reading, generalPeriods);
         benchmark::DoNotOptimize(notes.data());
     }

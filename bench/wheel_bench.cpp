@@ -16,9 +16,11 @@ kalvero::app::ChartWheelModel QueensWheel() {
     input.latitude = 40.7;
     input.longitude = -73.83;
     input.zone = "America/New_York";
-    input.outerPlanets = true;
     const kalvero::chart::Ephemeris ephemeris;
-    return kalvero::app::WheelModelOf(kalvero::chart::CastChart(input, ephemeris));
+    const kalvero::chart::Chart chart = kalvero::chart::CastChart(input, ephemeris);
+    return kalvero::app::WheelModelOf(
+        chart, kalvero::chart::PlaceBodies(ephemeris, chart.time.julianDay,
+                                           kalvero::chart::NodeKind::Mean, true));
 }
 
 void PaintWheel(benchmark::State& state) {

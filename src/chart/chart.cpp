@@ -1,7 +1,5 @@
 #include "chart/chart.h"
 
-#include <utility>
-
 #include "chart/place.h"
 #include "chart/zodiac_position.h"
 
@@ -26,11 +24,6 @@ Chart CastChart(const ChartInput& input, const Ephemeris& ephemeris) {
     chart.lots = ComputeLots(sky.ascendant, sky.sun, sky.moon, chart.sect, input.reverseAtNight);
     chart.fortuneSign = SignOfLongitude(chart.lots.fortune);
     chart.spiritSign = SignOfLongitude(chart.lots.spirit);
-    ChartBodies bodies =
-        PlaceBodies(ephemeris, chart.time.julianDay, input.nodes, input.outerPlanets);
-    chart.planets = bodies.planets;
-    chart.outerPlanets = std::move(bodies.outer);
-    chart.nodes = bodies.nodes;
     return chart;
 }
 

@@ -6,7 +6,6 @@
 #include "chart/civil_time.h"
 #include "chart/ephemeris.h"
 #include "chart/lots.h"
-#include "chart/planets.h"
 #include "chart/sect.h"
 
 namespace kalvero::chart {
@@ -20,8 +19,6 @@ struct ChartInput {
     std::string zone;        // IANA id or fixed offset
     Fold fold = Fold::Refuse;
     bool reverseAtNight = true;
-    NodeKind nodes = NodeKind::Mean;
-    bool outerPlanets = false;  // Uranus, Neptune and Pluto besides the seven
 };
 
 struct Chart {
@@ -39,14 +36,10 @@ struct Chart {
     Lots lots;
     std::int32_t fortuneSign = 0;  // sign index, 0 Aries to 11 Pisces
     std::int32_t spiritSign = 0;
-    std::array<PlacedBody, kPlanetCount> planets;  // in the Planet order
-    std::vector<PlacedBody> outerPlanets;          // empty unless asked for
-    LunarNodes nodes;
 };
 
 // The chart of a birth: its universal time, the Sun, the Moon, the Ascendant and Midheaven,
-// the sect, the Lots of Fortune and Spirit with their signs, the seven planets, the nodes and,
-// when asked for, the outer planets. Throws ECoordinateOutOfRange,
+// the sect and the Lots of Fortune and Spirit with their signs. Throws ECoordinateOutOfRange,
 // EInvalidLocalTime, EUnknownZone, ESkippedLocalTime, EAmbiguousLocalTime or EEphemerisRange.
 Chart CastChart(const ChartInput& input, const Ephemeris& ephemeris);
 

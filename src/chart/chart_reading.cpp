@@ -7,9 +7,10 @@ namespace kalvero::chart {
 
 namespace {
 
-PlanetCondition ConditionIn(const Chart& chart, const ChartReading& reading, Planet planet) {
+PlanetCondition ConditionIn(const Chart& chart, const ChartBodies& bodies,
+                            const ChartReading& reading, Planet planet) {
     PlanetCondition condition;
-    condition.place = PlaceOf(chart.planets, planet);
+    condition.place = PlaceOf(bodies.planets, planet);
     condition.planet = planet;
     condition.house = PlaceCountedFrom(condition.place.sign, reading.risingSign);
     condition.fromFortune = PlaceCountedFrom(condition.place.sign, reading.fortuneSign);
@@ -25,7 +26,7 @@ PlanetCondition ConditionIn(const Chart& chart, const ChartReading& reading, Pla
 
 }  // namespace
 
-ChartReading ReadChart(const Chart& chart) {
+ChartReading ReadChart(const Chart& chart, const ChartBodies& bodies) {
     ChartReading reading;
     reading.sect = chart.sect;
     reading.risingSign = SignOfLongitude(chart.ascendant);
@@ -36,7 +37,8 @@ ChartReading ReadChart(const Chart& chart) {
     }
     reading.roles = RolesOfSect(chart.sect);
     for (const Planet planet : kPlanets) {
-        reading.planets[static_cast<std::size_t>(planet)] = ConditionIn(chart, reading, planet);
+        reading.planets[static_cast<std::size_t>(planet)] =
+            ConditionIn(chart, bodies, reading, planet);
     }
     return reading;
 }

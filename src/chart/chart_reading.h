@@ -6,6 +6,7 @@
 
 #include "chart/chart.h"
 #include "chart/dignities.h"
+#include "chart/planets.h"
 #include "chart/sect_roles.h"
 
 namespace kalvero::chart {
@@ -35,7 +36,8 @@ struct ChartReading {
     std::array<PlanetCondition, kPlanetCount> planets;  // in the Planet order
 };
 
-ChartReading ReadChart(const Chart& chart);
+// The reading of a chart with its planets placed at the chart's moment (see PlaceBodies).
+ChartReading ReadChart(const Chart& chart, const ChartBodies& bodies);
 
 const PlanetCondition& ConditionOf(const ChartReading& reading, Planet planet);
 

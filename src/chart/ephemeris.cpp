@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "chart/body_motion.h"
 #include "chart/chart_errors.h"
 
 namespace kalvero::chart {
@@ -144,7 +145,7 @@ EphemerisRange RangeOf(Body /*body*/) {
     return {};
 }
 
-BodyMotion Ephemeris::Motion(Body body, double julianDayUt) const {
+BodyMotion MotionOf(const Ephemeris& /*ephemeris*/, Body body, double julianDayUt) {
     const EphemerisRange range = RangeOf(body);
     if (!(julianDayUt >= range.first && julianDayUt <= range.last)) {
         throw BodyOutOfRange(body, julianDayUt);

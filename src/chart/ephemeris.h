@@ -24,40 +24,6 @@ struct SkyPositions {
 inline constexpr double kFirstEphemerisJulianDay = 625000.5;
 inline constexpr double kLastEphemerisJulianDay = 2818000.5;
 
-// The bodies the ephemeris gives one by one: the seven planets, the outer three, and the
-// Moon's ascending node, mean or true.
-enum class Body {
-    Sun,
-    Moon,
-    Mercury,
-    Venus,
-    Mars,
-    Jupiter,
-    Saturn,
-    Uranus,
-    Neptune,
-    Pluto,
-    MeanNode,
-    TrueNode
-};
-
-// "Sun", "Moon", ..., "Pluto", "mean node", "true node".
-const char* BodyName(Body body);
-
-// One body's apparent geocentric ecliptic longitude of date and its motion.
-struct BodyMotion {
-    double longitude = 0.0;  // degrees, 0 to 360
-    double speed = 0.0;      // degrees per day, negative when retrograde
-    EphemerisKind kind = EphemerisKind::Swiss;
-};
-
-// The universal-time Julian days a body's positions cover, both ends included.
-struct EphemerisRange {
-    double first = kFirstEphemerisJulianDay;
-    double last = kLastEphemerisJulianDay;
-};
-EphemerisRange RangeOf(Body body);
-
 // The Swiss Ephemeris, opened on construction (data files from the library's default path)
 // and closed on destruction. The library keeps its state per thread: use one object per
 // thread, and no two at a time on one thread.
@@ -72,10 +38,6 @@ class Ephemeris {
     // longitude east positive; the place must be checked already). Throws EEphemerisRange for
     // a moment outside the whole range or a place at a pole, never a wrong number.
     SkyPositions Positions(double julianDayUt, double latitude, double longitude) const;
-
-    // One body at a universal-time Julian day. Throws EEphemerisRange naming the body and its
-    // range for a moment outside it, or when the ephemeris gives no position.
-    BodyMotion Motion(Body body, double julianDayUt) const;
 };
 
 }  // namespace kalvero::chart

@@ -10,7 +10,7 @@ namespace {
 constexpr std::array<Body, 3> kOuterPlanets = {Body::Uranus, Body::Neptune, Body::Pluto};
 
 PlacedBody Place(const Ephemeris& ephemeris, Body body, double julianDayUt) {
-    const BodyMotion motion = ephemeris.Motion(body, julianDayUt);
+    const BodyMotion motion = MotionOf(ephemeris, body, julianDayUt);
     PlacedBody placed;
     placed.body = body;
     placed.longitude = motion.longitude;
@@ -22,7 +22,7 @@ PlacedBody Place(const Ephemeris& ephemeris, Body body, double julianDayUt) {
 
 LunarNodes Nodes(const Ephemeris& ephemeris, NodeKind kind, double julianDayUt) {
     const Body body = kind == NodeKind::True ? Body::TrueNode : Body::MeanNode;
-    const BodyMotion motion = ephemeris.Motion(body, julianDayUt);
+    const BodyMotion motion = MotionOf(ephemeris, body, julianDayUt);
     LunarNodes nodes;
     nodes.kind = kind;
     nodes.north = motion.longitude;

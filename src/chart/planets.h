@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "chart/ephemeris.h"
+#include "chart/body_motion.h"
 
 namespace kalvero::chart {
 

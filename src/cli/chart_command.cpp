@@ -70,7 +70,7 @@ chart::NodeKind ReadNodeKind(const ParsedOptions& options) {
     return nodes == "true" ? chart::NodeKind::True : chart::NodeKind::Mean;
 }
 
-std::vector<KeyValue> Results(const chart::Chart& c) {
+std::vector<KeyValue> Results(const chart::Chart& c, const chart::ChartBodies& bodies) {
     std::vector<KeyValue> results = {
         {"place", c.place, KeyValue::Kind::TextOrNull},
         {"latitude", rtl::ShortestNumberText(c.latitude), KeyValue::Kind::Number},
@@ -91,7 +91,7 @@ std::vector<KeyValue> Results(const chart::Chart& c) {
         {"fortune_sign", chart::SignNameOfLongitude(c.lots.fortune), KeyValue::Kind::TextOrNull},
         {"spirit_sign", chart::SignNameOfLongitude(c.lots.spirit), KeyValue::Kind::TextOrNull},
     };
-    const std::vector<KeyValue> reading = ChartReadingResults(c, chart::ReadChart(c));
+    const std::vector<KeyValue> reading = ChartReadingResults(bodies, chart::ReadChart(c, bodies));
     results.insert(results.end(), reading.begin(), reading.end());
     return results;
 }
@@ -103,11 +103,13 @@ int Chart(const ParsedOptions& options, CommandStreams streams) {
     }
     const periods::BirthDate date = ParseDateOption(RequiredValue(options, "--date"));
     const chart::CivilDateTime local = ParseChartTime(RequiredValue(options, "--time"), date);
-    chart::ChartInput input = ReadChartInput(options, local, streams.err);
-    input.nodes = ReadNodeKind(options);
-    input.outerPlanets = options.Has("--outer-planets");
+    const chart::ChartInput input = ReadChartInput(options, local, streams.err);
+    const chart::NodeKind nodes = ReadNodeKind(options);
     const chart::Ephemeris ephemeris;
-    const std::vector<KeyValue> results = Results(chart::CastChart(input, ephemeris));
+    const chart::Chart birthChart = chart::CastChart(input, ephemeris);
+    const chart::ChartBodies bodies = chart::PlaceBodies(ephemeris, birthChart.time.julianDay,
+                                                         nodes, options.Has("--outer-planets"));
+    const std::vector<KeyValue> results = Results(birthChart, bodies);
     PrintKeyValues(results, format == "json", streams.out);
     return kExitOk;
 }

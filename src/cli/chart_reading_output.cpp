@@ -75,7 +75,7 @@ std::string PlanetLine(const char* name, double longitude, bool retrograde) {
     return std::string(name) + ' ' + chart::SignPositionText(longitude) + (retrograde ? " R" : "");
 }
 
-KeyValue Planets(const chart::Chart& chart, const chart::ChartReading& reading) {
+KeyValue Planets(const chart::ChartBodies& bodies, const chart::ChartReading& reading) {
     std::string json = "[";
     std::string text;
     const auto add = [&](const std::string& item, const std::string& line) {
@@ -87,15 +87,15 @@ KeyValue Planets(const chart::Chart& chart, const chart::ChartReading& reading) 
             PlanetLine(chart::PlanetName(condition.planet), condition.place.longitude,
                        condition.place.retrograde));
     }
-    for (const chart::PlacedBody& body : chart.outerPlanets) {
+    for (const chart::PlacedBody& body : bodies.outer) {
         add(OuterPlanetJson(body, reading),
             PlanetLine(chart::BodyName(body.body), body.longitude, body.retrograde));
     }
     return {"planets", text, KeyValue::Kind::Json, json + "]"};
 }
 
-KeyValue Nodes(const chart::Chart& chart, const chart::ChartReading& reading) {
-    const chart::LunarNodes& nodes = chart.nodes;
+KeyValue Nodes(const chart::ChartBodies& bodies, const chart::ChartReading& reading) {
+    const chart::LunarNodes& nodes = bodies.nodes;
     const auto node = [&](const char* name, double longitude) {
         const std::int32_t sign = chart::SignOfLongitude(longitude);
         return PlaceFields(name, longitude, nodes.speed, nodes.retrograde,
@@ -143,9 +143,9 @@ KeyValue SectRoles(const chart::ChartReading& reading) {
 
 }  // namespace
 
-std::vector<KeyValue> ChartReadingResults(const chart::Chart& chart,
+std::vector<KeyValue> ChartReadingResults(const chart::ChartBodies& bodies,
                                           const chart::ChartReading& reading) {
-    return {Planets(chart, reading), Nodes(chart, reading), Houses(reading), SectRoles(reading)};
+    return {Planets(bodies, reading), Nodes(bodies, reading), Houses(reading), SectRoles(reading)};
 }
 
 }  // namespace kalvero::cli

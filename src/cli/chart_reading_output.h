@@ -4,14 +4,14 @@
 // JSON value is an array or object and whose text line lists the same briefly.
 #include <vector>
 
-#include "chart/chart.h"
 #include "chart/chart_reading.h"
+#include "chart/planets.h"
 #include "cli/key_value_output.h"
 
 namespace kalvero::cli {
 
 // The keys "planets", "nodes", "houses" and "sect_roles", in that order.
-std::vector<KeyValue> ChartReadingResults(const chart::Chart& chart,
+std::vector<KeyValue> ChartReadingResults(const chart::ChartBodies& bodies,
                                           const chart::ChartReading& reading);
 
 }  // namespace kalvero::cli

@@ -240,14 +240,21 @@ std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralL
     if (request.format == OutputFormat::Text) {
         return RowLines(general.rows);
     }
+    const reports::ReportLevels levels =
+        request.report.levels.value_or(reports::ReportLevels::UpToSub);
+    if (request.chart && request.format != OutputFormat::Ics) {
+        return TableText(
+            request.format,
+            reports::BuildPeriodReport(general, request.listing.name, request.listing.style,
+                                       {levels, fortuneSign, false}),
+            request.chart);
+    }
     const reports::ReportFile file = request.format == OutputFormat::Csv ? reports::ReportFile::Csv
                                      : request.format == OutputFormat::Json
                                          ? reports::ReportFile::Json
                                          : reports::ReportFile::Calendar;
-    return reports::ListingReportText(
-        general, request.listing.name, request.listing.style,
-        {file, request.report.levels.value_or(reports::ReportLevels::UpToSub), fortuneSign, stamp,
-         request.chart});
+    return reports::ListingReportText(general, request.listing.name, request.listing.style,
+                                      {file, levels, fortuneSign, stamp});
 }
 
 void RunListing(const PeriodsRequest& request, std::chrono::sys_seconds stamp, std::ostream& out) {

@@ -35,8 +35,10 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
     const std::string fortune = chart::SignNameOfLongitude(birthChart.lots.fortune);
-    return LotSigns{lot == "fortune" ? fortune : chart::SignNameOfLongitude(birthChart.lots.spirit),
-                    fortune, chart::ReadChart(birthChart)};
+    return LotSigns{
+        lot == "fortune" ? fortune : chart::SignNameOfLongitude(birthChart.lots.spirit), fortune,
+        chart::ReadChart(birthChart, chart::PlaceBodies(ephemeris, birthChart.time.julianDay,
+                                                        chart::NodeKind::Mean, false))};
 }
 
 }  // namespace kalvero::cli

@@ -1,7 +1,6 @@
 #include "reports/listing_report.h"
 
 #include "reports/ical_report.h"
-#include "reports/period_notes_columns.h"
 #include "reports/table_reports.h"
 
 namespace kalvero::reports {
@@ -13,13 +12,9 @@ std::string ListingReportText(const periods::GeneralList& list, const std::strin
         BuildPeriodReport(list, name, style, {request.levels, request.fortuneSign, calendar});
     switch (request.file) {
         case ReportFile::Csv:
-            return request.chart
-                       ? CsvWithNotes(PeriodCsv(report), NotesOfReport(report, *request.chart))
-                       : PeriodCsv(report);
+            return PeriodCsv(report);
         case ReportFile::Json:
-            return request.chart
-                       ? JsonWithNotes(PeriodJson(report), NotesOfReport(report, *request.chart))
-                       : PeriodJson(report);
+            return PeriodJson(report);
         case ReportFile::Calendar:
             break;
     }

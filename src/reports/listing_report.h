@@ -3,10 +3,7 @@
 // with the general and sub-periods or with every level. The window's export and the command
 // line's `periods --format csv|json|ics` write the same text through it.
 #include <chrono>
-#include <optional>
 #include <string>
-
-#include "chart/chart_reading.h"
 
 #include "periods/period_listing.h"
 #include "reports/period_report.h"
@@ -20,9 +17,6 @@ struct ListingReportRequest {
     ReportLevels levels = ReportLevels::UpToSub;
     int fortuneSign = 0;               // sign index the angles and peaks are counted from
     std::chrono::sys_seconds stamp{};  // when the file is made (the calendar's DTSTAMP), UTC
-    // The birth chart: when given, a CSV or JSON report adds each period's notes (see
-    // period_notes_columns.h).
-    std::optional<chart::ChartReading> chart = std::nullopt;
 };
 
 // Throws ECalendarRange for a period a calendar cannot hold.

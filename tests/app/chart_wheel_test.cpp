@@ -18,14 +18,28 @@ using namespace kalvero;
 namespace {
 
 // Queens, New York, 14 June 1946, 10:54 EDT: a day chart with Leo rising.
-chart::Chart QueensChart() {
+struct Birth {
+    chart::Chart chart;
+    chart::ChartBodies bodies;
+};
+
+Birth QueensBirth() {
     chart::ChartInput input;
     input.local = {1946, 6, 14, 10, 54, 0};
     input.latitude = 40.7;
     input.longitude = -73.83;
     input.zone = "America/New_York";
     const chart::Ephemeris ephemeris;
-    return chart::CastChart(input, ephemeris);
+    Birth birth;
+    birth.chart = chart::CastChart(input, ephemeris);
+    birth.bodies =
+        chart::PlaceBodies(ephemeris, birth.chart.time.julianDay, chart::NodeKind::Mean, false);
+    return birth;
+}
+
+app::ChartWheelModel QueensWheel() {
+    const Birth birth = QueensBirth();
+    return app::WheelModelOf(birth.chart, birth.bodies);
 }
 
 double AngleApart(double a, double b) {
@@ -51,7 +65,7 @@ class ChartWheelTest : public QObject {
 };
 
 void ChartWheelTest::modelHoldsThePlanetsNodesAndLotsWithDegreeAndMinute() {
-    const app::ChartWheelModel model = app::WheelModelOf(QueensChart());
+    const app::ChartWheelModel model = QueensWheel();
     QVERIFY(!model.empty);
     QCOMPARE(model.risingSign, 4);  // Leo
     QCOMPARE(model.points.size(), std::size_t{11});
@@ -92,7 +106,7 @@ void ChartWheelTest::wheelDrawsTheAscendantAtTheLeftAtOneAndTwoTimes_data() {
 
 void ChartWheelTest::wheelDrawsTheAscendantAtTheLeftAtOneAndTwoTimes() {
     QFETCH(qreal, scale);
-    const app::ChartWheelModel model = app::WheelModelOf(QueensChart());
+    const app::ChartWheelModel model = QueensWheel();
     const QSize size(420, 420);
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
@@ -125,9 +139,9 @@ void ChartWheelTest::wheelDrawsTheAscendantAtTheLeftAtOneAndTwoTimes() {
 }
 
 void ChartWheelTest::shownWheelAndNotesPanelOfAKnownBirth() {
-    const chart::Chart birth = QueensChart();
+    const Birth birth = QueensBirth();
     app::ChartWheelWidget wheel;
-    wheel.SetModel(app::WheelModelOf(birth));
+    wheel.SetModel(app::WheelModelOf(birth.chart, birth.bodies));
     wheel.resize(wheel.sizeHint());
     wheel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wheel));
@@ -137,7 +151,7 @@ void ChartWheelTest::shownWheelAndNotesPanelOfAKnownBirth() {
 
     // Aquarius, Fortune's sign: ruled by Saturn in Cancer (the 12th house), in aversion to it.
     app::PeriodNotesPanel panel;
-    panel.ShowNotes(chart::NotesOfSign(chart::ReadChart(birth), 10));
+    panel.ShowNotes(chart::NotesOfSign(chart::ReadChart(birth.chart, birth.bodies), 10));
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QCOMPARE(panel.accessibleName(), QStringLiteral("Period notes"));

@@ -18,8 +18,14 @@ constexpr double k29of59 = 29.0 + 59.0 / 60.0;
 
 // Night: the Sun at 10° Capricorn below a Libra 15° Ascendant; Fortune by night is
 // Ascendant + Sun - Moon = 195 + 280 - 310 = 165, 15° Virgo.
-Chart NightChart() {
+struct NightChart {
     Chart chart;
+    ChartBodies bodies;
+};
+
+NightChart MakeNightChart() {
+    NightChart night;
+    Chart& chart = night.chart;
     chart.sect = Sect::Night;
     chart.ascendant = 195.0;
     chart.midheaven = 105.0;
@@ -33,13 +39,18 @@ Chart NightChart() {
         {Planet::Venus, 100.0}, {Planet::Mars, 150.0 + k29of59}, {Planet::Jupiter, 5.0},
         {Planet::Saturn, 120.0}};
     for (const auto& [planet, longitude] : longitudes) {
-        PlacedBody& placed = chart.planets[static_cast<std::size_t>(planet)];
+        PlacedBody& placed = night.bodies.planets[static_cast<std::size_t>(planet)];
         placed.body = BodyOf(planet);
         placed.longitude = longitude;
         placed.sign = static_cast<std::int32_t>(longitude / 30.0);
         placed.speed = 1.0;
     }
-    return chart;
+    return night;
+}
+
+ChartReading ReadNightChart() {
+    const NightChart night = MakeNightChart();
+    return ReadChart(night.chart, night.bodies);
 }
 
 struct ConditionCase {
@@ -54,7 +65,7 @@ struct ConditionCase {
 };
 
 TEST(ChartReading, NightChartPlanetByPlanet) {
-    const ChartReading reading = ReadChart(NightChart());
+    const ChartReading reading = ReadNightChart();
     EXPECT_EQ(reading.risingSign, 6);
     EXPECT_EQ(reading.fortuneSign, 5);
     EXPECT_EQ(reading.houseSigns[0], 6);
@@ -113,12 +124,12 @@ TEST(ChartReading, NightChartPlanetByPlanet) {
 }
 
 TEST(ChartReading, MercuryAsAnEveningStarIsNocturnalAndMarsAMinuteLaterIsInLibra) {
-    Chart chart = NightChart();
-    chart.planets[static_cast<std::size_t>(Planet::Mercury)].longitude = 295.0;
-    chart.planets[static_cast<std::size_t>(Planet::Mercury)].sign = 9;
-    chart.planets[static_cast<std::size_t>(Planet::Mars)].longitude = 180.0;
-    chart.planets[static_cast<std::size_t>(Planet::Mars)].sign = 6;
-    const ChartReading reading = ReadChart(chart);
+    NightChart night = MakeNightChart();
+    night.bodies.planets[static_cast<std::size_t>(Planet::Mercury)].longitude = 295.0;
+    night.bodies.planets[static_cast<std::size_t>(Planet::Mercury)].sign = 9;
+    night.bodies.planets[static_cast<std::size_t>(Planet::Mars)].longitude = 180.0;
+    night.bodies.planets[static_cast<std::size_t>(Planet::Mars)].sign = 6;
+    const ChartReading reading = ReadChart(night.chart, night.bodies);
     EXPECT_EQ(ConditionOf(reading, Planet::Mercury).sect, Sect::Night);
     EXPECT_TRUE(ConditionOf(reading, Planet::Mercury).ofChartSect);
     const PlanetCondition& mars = ConditionOf(reading, Planet::Mars);
@@ -189,7 +200,7 @@ std::vector<Planet> PlanetsOf(const std::vector<PlanetAspect>& aspects) {
 }
 
 TEST(PeriodNotes, VirgoHoldsTheMaleficOfTheSectAndItsRulerIsSquare) {
-    const ChartReading reading = ReadChart(NightChart());
+    const ChartReading reading = ReadNightChart();
     for (const std::int32_t number : {5, 17, 29}) {
         const PeriodNotes notes = NotesOfSign(reading, number);
         EXPECT_EQ(notes.sign, 5);
@@ -214,7 +225,7 @@ TEST(PeriodNotes, VirgoHoldsTheMaleficOfTheSectAndItsRulerIsSquare) {
 }
 
 TEST(PeriodNotes, EveryRowOfAListGetsItsSignsNotes) {
-    const ChartReading reading = ReadChart(NightChart());
+    const ChartReading reading = ReadNightChart();
     std::vector<periods::PeriodRow> rows(3);
     rows[0].sign = 10;  // Aquarius: the Moon in it, ruled by Saturn in Leo opposite
     rows[1].sign = 15;  // Cancer: Venus in it, ruled by the Moon

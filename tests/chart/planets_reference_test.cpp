@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "chart/body_motion.h"
 #include "chart/chart_errors.h"
 #include "chart/planets.h"
 #include "erfa_reference.h"
@@ -51,7 +52,7 @@ TEST(PlanetsAgainstErfa, LongitudesAndMotionsAgree) {
     for (const double moment : kMoments) {
         for (const ReferencePlanetCase& planet : kPlanetCases) {
             SCOPED_TRACE(std::string(BodyName(planet.body)) + " at " + std::to_string(moment));
-            const BodyMotion motion = ephemeris.Motion(planet.body, moment);
+            const BodyMotion motion = MotionOf(ephemeris, planet.body, moment);
             const testing::ReferencePlanet reference = testing::ErfaPlanet(moment, planet.number);
             EXPECT_LT(ArcSecondsApart(motion.longitude, reference.longitude),
                       Tolerance(planet, reference))
@@ -71,8 +72,8 @@ TEST(PlanetsAgainstErfa, SunAndMoonMoveAsTheReferenceDoes) {
     for (const double moment : kMoments) {
         SCOPED_TRACE(moment);
         const testing::ReferencePositions reference = testing::ErfaPositions(moment, 0.0, 0.0);
-        const BodyMotion sun = ephemeris.Motion(Body::Sun, moment);
-        const BodyMotion moon = ephemeris.Motion(Body::Moon, moment);
+        const BodyMotion sun = MotionOf(ephemeris, Body::Sun, moment);
+        const BodyMotion moon = MotionOf(ephemeris, Body::Moon, moment);
         EXPECT_LT(ArcSecondsApart(sun.longitude, reference.sun), 3.0);
         EXPECT_LT(ArcSecondsApart(moon.longitude, reference.moon), 25.0);
         const double step = 0.05;
@@ -88,8 +89,8 @@ TEST(PlanetsAgainstErfa, MeanNodeAgreesAndTrueNodeOscillatesAboutIt) {
     const Ephemeris ephemeris;
     for (const double moment : kMoments) {
         SCOPED_TRACE(moment);
-        const BodyMotion mean = ephemeris.Motion(Body::MeanNode, moment);
-        const BodyMotion trueNode = ephemeris.Motion(Body::TrueNode, moment);
+        const BodyMotion mean = MotionOf(ephemeris, Body::MeanNode, moment);
+        const BodyMotion trueNode = MotionOf(ephemeris, Body::TrueNode, moment);
         EXPECT_LT(ArcSecondsApart(mean.longitude, testing::MeanLunarNode(moment)), 2.0);
         EXPECT_NEAR(mean.speed, -0.05295, 1e-4);  // 360 degrees in 18.6 years, backwards
         EXPECT_LT(ArcSecondsApart(mean.longitude, trueNode.longitude), 1.8 * 3600.0);
@@ -127,7 +128,7 @@ TEST(ChartBodies, MomentOutsideTheEphemerisNamesTheBodyAndTheRange) {
     for (const double moment :
          {kFirstEphemerisJulianDay - 1.0, kLastEphemerisJulianDay + 1.0, std::nan("")}) {
         try {
-            ephemeris.Motion(Body::Saturn, moment);
+            MotionOf(ephemeris, Body::Saturn, moment);
             FAIL() << "no error at " << moment;
         } catch (const EEphemerisRange& error) {
             const std::string message = error.what();

@@ -44,23 +44,23 @@ QString SignGlyphText(int signIndex) {
     return Glyph(static_cast<char32_t>(0x2648 + ((signIndex % 12) + 12) % 12));
 }
 
-ChartWheelModel WheelModelOf(const chart::Chart& chart) {
+ChartWheelModel WheelModelOf(const chart::Chart& chart, const chart::ChartBodies& bodies) {
     ChartWheelModel model;
     model.empty = false;
     model.ascendant = chart.ascendant;
     model.midheaven = chart.midheaven;
     model.risingSign = chart::SignOfLongitude(chart.ascendant);
-    for (const chart::PlacedBody& planet : chart.planets) {
+    for (const chart::PlacedBody& planet : bodies.planets) {
         model.points.push_back(BodyPoint(planet));
     }
-    for (const chart::PlacedBody& planet : chart.outerPlanets) {
+    for (const chart::PlacedBody& planet : bodies.outer) {
         model.points.push_back(BodyPoint(planet));
     }
-    const bool backward = chart.nodes.retrograde;
+    const bool backward = bodies.nodes.retrograde;
     model.points.push_back(
-        Point(kNorthNode, QStringLiteral("North node"), chart.nodes.north, backward, false));
+        Point(kNorthNode, QStringLiteral("North node"), bodies.nodes.north, backward, false));
     model.points.push_back(
-        Point(kSouthNode, QStringLiteral("South node"), chart.nodes.south, backward, false));
+        Point(kSouthNode, QStringLiteral("South node"), bodies.nodes.south, backward, false));
     model.points.push_back(
         Point(kFortune, QStringLiteral("Fortune"), chart.lots.fortune, false, true));
     model.points.push_back(

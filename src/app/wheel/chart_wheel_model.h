@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "chart/planets.h"
 
 namespace kalvero::app {
 
@@ -27,7 +28,7 @@ struct ChartWheelModel {
     std::vector<WheelPoint> points;
 };
 
-ChartWheelModel WheelModelOf(const chart::Chart& chart);
+ChartWheelModel WheelModelOf(const chart::Chart& chart, const chart::ChartBodies& bodies);
 
 // The glyph of a sign index (0 Aries ... 11 Pisces) in its text form.
 QString SignGlyphText(int signIndex);

@@ -36,14 +36,17 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const kalvero::chart::Chart chart = GuideBirth();
+    const kalvero::chart::Ephemeris ephemeris;
+    const kalvero::chart::ChartBodies bodies = kalvero::chart::PlaceBodies(
+        ephemeris, chart.time.julianDay, kalvero::chart::NodeKind::Mean, false);
     QWidget page;
     auto* layout = new QHBoxLayout(&page);
     auto* wheel = new kalvero::app::ChartWheelWidget(&page);
-    wheel->SetModel(kalvero::app::WheelModelOf(chart));
+    wheel->SetModel(kalvero::app::WheelModelOf(chart, bodies));
     wheel->setFixedSize(460, 460);
     auto* notes = new kalvero::app::PeriodNotesPanel(&page);
     notes->ShowNotes(
-        kalvero::chart::NotesOfSign(kalvero::chart::ReadChart(chart), chart.fortuneSign));
+        kalvero::chart::NotesOfSign(kalvero::chart::ReadChart(chart, bodies), chart.fortuneSign));
     notes->setFixedSize(320, 460);
     layout->addWidget(wheel);
     layout->addWidget(notes);
