@@ -25,6 +25,8 @@ std::string JsonValue(const KeyValue& result) {
             return result.value;
         case KeyValue::Kind::TextOrNull:
             return result.value.empty() ? "null" : rtl::JsonString(result.value);
+        case KeyValue::Kind::Json:
+            return result.json;
         case KeyValue::Kind::Text:
             break;
     }

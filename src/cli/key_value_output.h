@@ -12,10 +12,12 @@ struct KeyValue {
         Number,      // written as it stands, a JSON number
         Text,        // a JSON string
         TextOrNull,  // a JSON string, or null when the text is empty
+        Json,        // `json` as it stands (an array or object); `value` is the text line
     };
     const char* key;
     std::string value;
     Kind kind;
+    std::string json = {};
 };
 
 // A number with six decimals.

@@ -29,6 +29,7 @@
 #include "periods/rules_in_force.h"
 #include "reports/atomic_file.h"
 #include "reports/listing_report.h"
+#include "reports/period_notes_columns.h"
 #include "reports/period_report.h"
 #include "reports/table_reports.h"
 #include "rtl/text_conversion.h"
@@ -80,7 +81,11 @@ constexpr const char* kPeriodsUsage =
     "                      the birth place and its clock, as for kalvero-cli chart\n"
     "  --format FORMAT     text (default): the list's rows, header rows included;\n"
     "                      csv or json: the periods as data (level, sign, date, time,\n"
-    "                      Julian day, angle from Fortune, peak, loosing);\n"
+    "                      Julian day, angle from Fortune, peak, loosing; with --lot and\n"
+    "                      a place also each period's notes from the birth chart: the\n"
+    "                      planets in, square to and opposite its sign, the other\n"
+    "                      aspects, the sign's ruler and where it stands, and how the\n"
+    "                      benefic and the malefic of the sect look at the sign);\n"
     "                      ics: a calendar file, one all-day event per period start\n"
     "%REPORT_OPTIONS%"
     "%RULE_OPTIONS%"
@@ -153,6 +158,7 @@ struct PeriodsRequest {
     std::string ruleSet;                    // the name of the rules' set
     std::optional<std::string> compareSet;  // --compare NAME
     periods::PeriodRules compareRules;
+    std::optional<chart::ChartReading> chart;  // likewise; csv and json then add the notes
 };
 
 OutputFormat ParseFormat(const std::string& text) {
@@ -240,6 +246,7 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
             ChartLotSigns(options, listing.birth, listing.timeText, chosen.rules, notes)) {
         listing.startSignName = lots->start;
         request.chartFortuneSign = periods::SignIndexOfName(lots->fortune);
+        request.chart = lots->reading;
     }
     if (chosen.rules.reckoning == periods::ReckoningRule::UniversalTime) {
         ReckonInUniversalTime(options, savedBirth ? &*savedBirth : nullptr, listing, notes);
@@ -275,8 +282,14 @@ std::string RowLines(const std::vector<std::string>& rows) {
     return text;
 }
 
-std::string TableText(OutputFormat format, const reports::PeriodReport& report) {
-    return format == OutputFormat::Csv ? reports::PeriodCsv(report) : reports::PeriodJson(report);
+std::string TableText(OutputFormat format, const reports::PeriodReport& report,
+                      const std::optional<chart::ChartReading>& chart) {
+    if (format == OutputFormat::Csv) {
+        const std::string csv = reports::PeriodCsv(report);
+        return chart ? reports::CsvWithNotes(csv, reports::NotesOfReport(report, *chart)) : csv;
+    }
+    const std::string json = reports::PeriodJson(report);
+    return chart ? reports::JsonWithNotes(json, reports::NotesOfReport(report, *chart)) : json;
 }
 
 std::string OpenedOutput(const PeriodsRequest& request, const periods::GeneralList& general,
@@ -290,7 +303,8 @@ std::string OpenedOutput(const PeriodsRequest& request, const periods::GeneralLi
         opened.periods.empty() ? 0 : *request.openPosition - periods::kFirstPeriodPosition);
     return TableText(request.format,
                      reports::BuildOpenedReport(general, index, opened, request.listing.name,
-                                                fortuneSign, request.ruleSet));
+                                                fortuneSign, request.ruleSet),
+                     request.chart);
 }
 
 std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralList& general,
@@ -320,14 +334,21 @@ std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralL
     if (request.format == OutputFormat::Text) {
         return RowLines(general.rows);
     }
+    const reports::ReportLevels levels =
+        request.report.levels.value_or(reports::ReportLevels::UpToSub);
+    if (request.chart && request.format != OutputFormat::Ics) {
+        return TableText(
+            request.format,
+            reports::BuildPeriodReport(general, request.listing.name, request.listing.style,
+                                       {levels, fortuneSign, false, request.ruleSet}),
+            request.chart);
+    }
     const reports::ReportFile file = request.format == OutputFormat::Csv ? reports::ReportFile::Csv
                                      : request.format == OutputFormat::Json
                                          ? reports::ReportFile::Json
                                          : reports::ReportFile::Calendar;
-    return reports::ListingReportText(
-        general, request.listing.name, request.listing.style,
-        {file, request.report.levels.value_or(reports::ReportLevels::UpToSub), fortuneSign, stamp,
-         request.ruleSet});
+    return reports::ListingReportText(general, request.listing.name, request.listing.style,
+                                      {file, levels, fortuneSign, stamp, request.ruleSet});
 }
 
 void RunListing(const PeriodsRequest& request, std::chrono::sys_seconds stamp, std::ostream& out) {

@@ -2,6 +2,8 @@
 
 #include "chart/chart.h"
 #include "chart/civil_time_of_day.h"
+#include "chart/planets.h"
+#include "chart/zodiac_position.h"
 #include "cli/chart_options.h"
 #include "periods/chronocrator.h"
 #include "rtl/time_text.h"
@@ -39,11 +41,14 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
         input.reverseAtNight && rules.nightLots == periods::NightLotsRule::Reversed;
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
-    const periods::TChronocrator names;
     const int spirit = periods::SpiritReleaseSign(rules.spiritShift, birthChart.spiritSign,
                                                   birthChart.fortuneSign);
-    const std::string fortune = names.ReturnSignText(birthChart.fortuneSign);
-    return LotSigns{lot == "fortune" ? fortune : names.ReturnSignText(spirit), fortune};
+    const std::string fortune = chart::SignNameOfLongitude(birthChart.lots.fortune);
+    const periods::TChronocrator names;
+    return LotSigns{
+        lot == "fortune" ? fortune : names.ReturnSignText(spirit), fortune,
+        chart::ReadChart(birthChart, chart::PlaceBodies(ephemeris, birthChart.time.julianDay,
+                                                        chart::NodeKind::Mean, false))};
 }
 
 }  // namespace kalvero::cli

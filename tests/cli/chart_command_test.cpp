@@ -73,7 +73,7 @@ TEST(ChartCommand, JsonKeysInOrderWithTheirFormats) {
     const CommandRun run = RunChart(With(kQueens, {"--format", "json"}));
     ASSERT_EQ(run.exitCode, kExitOk) << run.err;
     const std::vector<std::string> lines = TextLines(run.out);
-    ASSERT_EQ(lines.size(), 20u) << run.out;
+    ASSERT_EQ(lines.size(), 24u) << run.out;
     EXPECT_EQ(lines[0], "{");
     EXPECT_EQ(lines[1], "  \"place\": null,");
     EXPECT_EQ(lines[2], "  \"latitude\": 40.7,");
@@ -92,8 +92,46 @@ TEST(ChartCommand, JsonKeysInOrderWithTheirFormats) {
     EXPECT_TRUE(SixDecimals(lines[15], "fortune", "328.2")) << lines[15];
     EXPECT_TRUE(SixDecimals(lines[16], "spirit", "331.6")) << lines[16];
     EXPECT_EQ(lines[17], "  \"fortune_sign\": \"Aquarius\",");
-    EXPECT_EQ(lines[18], "  \"spirit_sign\": \"Pisces\"");
-    EXPECT_EQ(lines[19], "}");
+    EXPECT_EQ(lines[18], "  \"spirit_sign\": \"Pisces\",");
+    EXPECT_EQ(lines[19].rfind("  \"planets\": [{\"name\": \"Sun\", \"longitude\": 82.92", 0), 0u)
+        << lines[19];
+    EXPECT_EQ(lines[20].rfind("  \"nodes\": {\"kind\": \"mean\", \"north\": {", 0), 0u)
+        << lines[20];
+    EXPECT_EQ(lines[21].rfind("  \"houses\": [{\"house\": 1, \"sign\": \"Leo\"}, ", 0), 0u)
+        << lines[21];
+    EXPECT_EQ(lines[22],
+              "  \"sect_roles\": {\"benefic_of_sect\": \"Jupiter\", \"malefic_of_sect\": "
+              "\"Saturn\", \"benefic_contrary\": \"Venus\", \"malefic_contrary\": \"Mars\"}");
+    EXPECT_EQ(lines[23], "}");
+}
+
+// The planets of the 1946 birth by day: the Sun at 22°55′ Gemini, in the 11th from a Leo
+// Ascendant and the 5th from Fortune in Aquarius, in its own face (Gemini 20° to 30°) and
+// above the horizon by day.
+TEST(ChartCommand, PlanetsWithHousesDignitiesAndSect) {
+    const CommandRun run = RunChart(With(kQueens, {"--format", "json"}));
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    const std::vector<std::string> lines = TextLines(run.out);
+    ASSERT_EQ(lines.size(), 24u) << run.out;
+    const std::string& planets = lines[19];
+    for (const char* name : {"\"Sun\"", "\"Moon\"", "\"Mercury\"", "\"Venus\"", "\"Mars\"",
+                             "\"Jupiter\"", "\"Saturn\""}) {
+        EXPECT_NE(planets.find(std::string("{\"name\": ") + name), std::string::npos) << name;
+    }
+    EXPECT_NE(planets.find("\"sign\": \"Gemini\", \"degree\": \"22\u00b055\u2032\""),
+              std::string::npos)
+        << planets;
+    EXPECT_NE(
+        planets.find("\"house\": 11, \"from_fortune\": 5, \"dignities\": [\"face\"], \"sect\": "
+                     "\"day\", \"of_sect\": true, \"in_sect_hemisphere\": true, "
+                     "\"role\": null"),
+        std::string::npos)
+        << planets;
+    EXPECT_EQ(planets.find("Uranus"), std::string::npos);
+    const CommandRun outer = RunChart(With(kQueens, {"--outer-planets", "--nodes", "true"}));
+    ASSERT_EQ(outer.exitCode, kExitOk) << outer.err;
+    EXPECT_NE(Value(outer.out, "planets").find(", Pluto "), std::string::npos) << outer.out;
+    EXPECT_EQ(Value(outer.out, "nodes").rfind("true, north ", 0), 0u) << outer.out;
 }
 
 TEST(ChartCommand, TextHasTheSameKeysInOrder) {
@@ -107,7 +145,8 @@ TEST(ChartCommand, TextHasTheSameKeysInOrder) {
         "place",       "latitude",       "longitude",     "zone",      "zone_abbreviation",
         "zone_offset", "universal_time", "julian_day_ut", "ephemeris", "sun",
         "moon",        "ascendant",      "midheaven",     "sect",      "fortune",
-        "spirit",      "fortune_sign",   "spirit_sign"};
+        "spirit",      "fortune_sign",   "spirit_sign",   "planets",   "nodes",
+        "houses",      "sect_roles"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(Value(run.out, "universal_time"), "1946-06-14T14:54:00Z");
 }
@@ -300,7 +339,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCall{"BadFold", With(kDate, {"--place", "Paris", "--fold", "both"}), kExitUsage,
                     "--fold must be earlier or later"},
         FailingCall{"BadFormat", With(kDate, {"--place", "Paris", "--format", "csv"}), kExitUsage,
-                    "--format must be text or json"}),
+                    "--format must be text or json"},
+        FailingCall{"BadNodes", With(kDate, {"--place", "Paris", "--nodes", "osculating"}),
+                    kExitUsage, "--nodes must be mean or true, not 'osculating'"}),
     [](const ::testing::TestParamInfo<FailingCall>& info) { return std::string(info.param.name); });
 
 TEST(PlacesCommand, TextAndJsonMostPopulousFirst) {
