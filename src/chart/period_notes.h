@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "chart/chart_reading.h"
-#include "chart/whole_sign_aspects.h"
+#include "chart/whole_sign_configurations.h"
 #include "periods/period_row.h"
 
 namespace kalvero::chart {

@@ -8,7 +8,7 @@
 
 #include "chart/chart_reading.h"
 #include "chart/period_notes.h"
-#include "chart/whole_sign_aspects.h"
+#include "chart/whole_sign_configurations.h"
 #include "chart/whole_sign_houses.h"
 
 namespace kalvero::chart {

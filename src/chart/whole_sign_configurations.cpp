@@ -1,4 +1,4 @@
-#include "chart/whole_sign_aspects.h"
+#include "chart/whole_sign_configurations.h"
 
 #include <algorithm>
 #include <array>
