@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_errors.h"
-#include "chart/civil_time.h"
 #include "chart/atlas.h"
 #include "chart/atlas_location.h"
+#include "chart/chart_errors.h"
+#include "chart/civil_time.h"
 #include "fuzz_check.h"
 
 using namespace kalvero;

@@ -19,7 +19,7 @@
 //   regions  string code (GeoNames' admin1 code), string name
 //   zones    string IANA id
 //   folds    u32 code point, string replacement (ascending code points)
-//   places   string name, u32 region (0xFFFFFFFF: none), u16 country, u16 zone, u32 population,
+//   places   (in the order of their folded names) string name, u32 region (0xFFFFFFFF: none), u16 country, u16 zone, u32 population,
 //            i32 latitude and i32 longitude in hundred-thousandths of a degree
 'use strict';
 
@@ -248,6 +248,20 @@ for (const codePoint of [...foldedCodePoints].sort((a, b) => a - b)) {
         folds.push({codePoint, replacement: folded});
     }
 }
+
+// The places in the order of their folded names (bytes of UTF-8 compared one by one, as the
+// program compares them), so that the program need not sort them when it reads the atlas.
+const foldOf = new Map(folds.map((f) => [f.codePoint, f.replacement]));
+function foldedName(name) {
+    let folded = '';
+    for (const character of name) {
+        const replacement = foldOf.get(character.codePointAt(0));
+        folded += replacement !== undefined ? replacement : character;
+    }
+    return Buffer.from(folded.replace(/ +/g, ' ').trim(), 'utf8');
+}
+const sortKeys = new Map(places.map((p) => [p, foldedName(p.name)]));
+places.sort((a, b) => Buffer.compare(sortKeys.get(a), sortKeys.get(b)));
 
 // Every string goes into the text block before the tables are written.
 const countryRows = countries.values.map((c) => ({code: c.code, name: stringRef(c.name)}));

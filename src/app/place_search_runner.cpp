@@ -47,8 +47,7 @@ void PlaceSearchRunner::StartWaiting() {
         return;
     }
     hasWaiting_ = false;
-    watcher_.setFuture(
-        QtConcurrent::run([this, query = waiting_] { return Search(query); }));
+    watcher_.setFuture(QtConcurrent::run([this, query = waiting_] { return Search(query); }));
 }
 
 PlaceSearchResult PlaceSearchRunner::Search(const QString& query) {

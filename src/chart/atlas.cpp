@@ -27,10 +27,13 @@ Atlas::Atlas(AtlasFile file) : file_(std::move(file)), folding_(file_.Folds()) {
     for (std::uint32_t i = 0; i < byFoldedName_.size(); ++i) {
         byFoldedName_[i] = i;
     }
-    std::stable_sort(byFoldedName_.begin(), byFoldedName_.end(),
-                     [this](std::uint32_t a, std::uint32_t b) {
-                         return FoldedName(a) < FoldedName(b);
-                     });
+    // The file lists the places in this order already; an atlas that does not is sorted here.
+    const auto byName = [this](std::uint32_t a, std::uint32_t b) {
+        return FoldedName(a) < FoldedName(b);
+    };
+    if (!std::is_sorted(byFoldedName_.begin(), byFoldedName_.end(), byName)) {
+        std::stable_sort(byFoldedName_.begin(), byFoldedName_.end(), byName);
+    }
     for (const AtlasCountry& country : file_.Countries()) {
         countryCodes_.push_back(folding_.Folded(country.code));
         countryNames_.push_back(folding_.Folded(file_.Text(country.name)));
@@ -66,15 +69,16 @@ std::vector<Place> Atlas::Search(std::string_view query, std::size_t limit) cons
         return {};
     }
     const std::vector<AtlasRecord>& places = file_.Places();
-    auto at = std::lower_bound(
-        byFoldedName_.begin(), byFoldedName_.end(), name,
-        [this](std::uint32_t place, const std::string& wanted) { return FoldedName(place) < wanted; });
+    auto at = std::lower_bound(byFoldedName_.begin(), byFoldedName_.end(), name,
+                               [this](std::uint32_t place, const std::string& wanted) {
+                                   return FoldedName(place) < wanted;
+                               });
     std::vector<Match> matches;
     for (; at != byFoldedName_.end() && FoldedName(*at).starts_with(name); ++at) {
         const AtlasRecord& place = places[*at];
-        const bool narrowed = std::all_of(
-            narrowings.begin(), narrowings.end(),
-            [&](const std::string& narrowing) { return Narrows(narrowing, place); });
+        const bool narrowed =
+            std::all_of(narrowings.begin(), narrowings.end(),
+                        [&](const std::string& narrowing) { return Narrows(narrowing, place); });
         if (narrowed) {
             matches.push_back({FoldedName(*at) == name, place.population, *at});
         }

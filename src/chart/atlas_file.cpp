@@ -166,7 +166,8 @@ void AtlasFile::Read(const std::string& origin) {
             if (place.region != kNoAtlasRegion) {
                 index(place.region, regions_.size(), "region");
             }
-            place.country = static_cast<std::uint16_t>(index(reader.U16(), countries_.size(), "country"));
+            place.country =
+                static_cast<std::uint16_t>(index(reader.U16(), countries_.size(), "country"));
             place.zone = static_cast<std::uint16_t>(index(reader.U16(), zones_.size(), "zone"));
             place.population = reader.U32();
             place.latitude = reader.I32();

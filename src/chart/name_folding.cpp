@@ -48,9 +48,8 @@ std::string NameFolding::Folded(std::string_view text) const {
         const std::size_t start = at;
         const std::optional<char32_t> codePoint = NextCodePoint(text, at);
         const std::string* replacement = codePoint ? ReplacementOf(*codePoint) : nullptr;
-        AppendCollapsingBlanks(folded, replacement != nullptr
-                                           ? std::string_view(*replacement)
-                                           : text.substr(start, at - start));
+        AppendCollapsingBlanks(folded, replacement != nullptr ? std::string_view(*replacement)
+                                                              : text.substr(start, at - start));
     }
     if (!folded.empty() && folded.back() == ' ') {
         folded.pop_back();

@@ -12,8 +12,8 @@ inline constexpr std::size_t kMaxPlaceQueryLength = 200;
 
 // A place query read: "Paris, Texas" is the name "Paris" narrowed by "Texas".
 struct PlaceQuery {
-    std::string text;  // the query without leading and trailing blanks
-    std::string name;  // the text before the first comma
+    std::string text;                     // the query without leading and trailing blanks
+    std::string name;                     // the text before the first comma
     std::vector<std::string> narrowings;  // each later part between commas, blank ones left out
 };
 

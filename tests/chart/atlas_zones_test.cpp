@@ -28,8 +28,8 @@ std::optional<Place> SamePlace(const Atlas& atlas, const testing::ReferencePlace
     std::optional<Place> nearest;
     double nearestDistance = kSamePlaceDegrees;
     for (Place& place : atlas.Search(reference.name + ", " + reference.countryCode, 50)) {
-        const double distance = std::hypot(place.latitude - reference.latitude,
-                                           place.longitude - reference.longitude);
+        const double distance =
+            std::hypot(place.latitude - reference.latitude, place.longitude - reference.longitude);
         if (distance <= nearestDistance) {
             nearestDistance = distance;
             nearest = std::move(place);
@@ -55,14 +55,13 @@ TEST(AtlasZones, AgreeWithGeonamesForNearlyEveryPlaceBothKnow) {
         if (links.Canonical(place->zone) == links.Canonical(reference.zone)) {
             ++agreeing;
         } else {
-            std::cout << "  " << place->name << ", " << reference.countryCode << ": "
-                      << place->zone << ", " << reference.zone << '\n';
+            std::cout << "  " << place->name << ", " << reference.countryCode << ": " << place->zone
+                      << ", " << reference.zone << '\n';
         }
     }
     const double share = static_cast<double>(agreeing) / static_cast<double>(known);
     std::cout << "Both know " << known << " of libgeonames' " << references.size()
-              << " places; their zones agree for " << agreeing << " (" << 100.0 * share
-              << "%).\n";
+              << " places; their zones agree for " << agreeing << " (" << 100.0 * share << "%).\n";
     EXPECT_GT(known, references.size() * 9 / 10);
     EXPECT_GE(share, kLeastAgreeingShare);
 }
