@@ -1,6 +1,7 @@
 #include "chart/atlas.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "chart/chart_errors.h"
@@ -58,16 +59,8 @@ bool Atlas::Narrows(const std::string& narrowing, const AtlasRecord& place) cons
                                               regionNames_[place.region].starts_with(narrowing));
 }
 
-std::vector<Place> Atlas::Search(std::string_view query, std::size_t limit) const {
-    const PlaceQuery read = ReadPlaceQuery(query);
-    const std::string name = folding_.Folded(read.name);
-    std::vector<std::string> narrowings;
-    for (const std::string& narrowing : read.narrowings) {
-        narrowings.push_back(folding_.Folded(narrowing));
-    }
-    if (name.empty() || limit == 0) {
-        return {};
-    }
+std::vector<Atlas::Match> Atlas::Matches(const std::string& name,
+                                         const std::vector<std::string>& narrowings) const {
     const std::vector<AtlasRecord>& places = file_.Places();
     auto at = std::lower_bound(byFoldedName_.begin(), byFoldedName_.end(), name,
                                [this](std::uint32_t place, const std::string& wanted) {
@@ -83,6 +76,21 @@ std::vector<Place> Atlas::Search(std::string_view query, std::size_t limit) cons
             matches.push_back({FoldedName(*at) == name, place.population, *at});
         }
     }
+    return matches;
+}
+
+std::vector<Place> Atlas::Search(std::string_view query, std::size_t limit) const {
+    const PlaceQuery read = ReadPlaceQuery(query);
+    const std::string name = folding_.Folded(read.name);
+    std::vector<std::string> narrowings;
+    for (const std::string& narrowing : read.narrowings) {
+        narrowings.push_back(folding_.Folded(narrowing));
+    }
+    if (name.empty() || limit == 0) {
+        return {};
+    }
+    std::vector<Match> matches = Matches(name, narrowings);
+    // The exact names first, then the most populous, then the file's order.
     const auto better = [](const Match& a, const Match& b) {
         return std::tie(b.exact, b.population, a.place) < std::tie(a.exact, a.population, b.place);
     };

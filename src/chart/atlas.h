@@ -43,6 +43,9 @@ class Atlas {
   private:
     struct Match;
 
+    // The places whose folded names begin with `name`, narrowed by every narrowing.
+    std::vector<Match> Matches(const std::string& name,
+                               const std::vector<std::string>& narrowings) const;
     std::string_view FoldedName(std::uint32_t place) const;
     bool Narrows(const std::string& narrowing, const AtlasRecord& place) const;
 
