@@ -34,6 +34,15 @@ struct Expected {
     const char* zone;
 };
 
+// The first of the places is the one expected.
+void ExpectFirst(const std::vector<Place>& places, const Expected& expected) {
+    ASSERT_FALSE(places.empty()) << expected.query;
+    EXPECT_EQ(places.front().name, expected.name) << expected.query;
+    EXPECT_EQ(places.front().region, expected.region) << expected.query;
+    EXPECT_EQ(places.front().country, expected.country) << expected.query;
+    EXPECT_EQ(places.front().zone, expected.zone) << expected.query;
+}
+
 TEST_F(AtlasSearch, CaseAndAccentsAreIgnoredBothWays) {
     for (const Expected& expected : {
              Expected{"Zürich", "Zürich", "Zurich", "Switzerland", "Europe/Zurich"},
@@ -46,12 +55,7 @@ TEST_F(AtlasSearch, CaseAndAccentsAreIgnoredBothWays) {
              Expected{"Saint Etienne", "Saint-Étienne", "Auvergne-Rhône-Alpes", "France",
                       "Europe/Paris"},
          }) {
-        const std::vector<Place> places = Search(expected.query, 3);
-        ASSERT_FALSE(places.empty()) << expected.query;
-        EXPECT_EQ(places.front().name, expected.name) << expected.query;
-        EXPECT_EQ(places.front().region, expected.region) << expected.query;
-        EXPECT_EQ(places.front().country, expected.country) << expected.query;
-        EXPECT_EQ(places.front().zone, expected.zone) << expected.query;
+        ExpectFirst(Search(expected.query, 3), expected);
     }
     const Place zurich = Search("Zurich").front();
     EXPECT_EQ(zurich.latitude, 47.36667);
@@ -112,13 +116,10 @@ TEST_F(AtlasSearch, PartsAfterACommaNarrowByRegionOrCountry) {
                       "America/Chicago"},
          }) {
         const std::vector<Place> places = Search(expected.query);
-        ASSERT_FALSE(places.empty()) << expected.query;
+        ExpectFirst(places, expected);
         for (const Place& place : places) {
             EXPECT_EQ(place.country, expected.country) << expected.query;
         }
-        EXPECT_EQ(places.front().name, expected.name) << expected.query;
-        EXPECT_EQ(places.front().region, expected.region) << expected.query;
-        EXPECT_EQ(places.front().zone, expected.zone) << expected.query;
     }
     EXPECT_TRUE(Search("Paris, Atlantis").empty());
     EXPECT_EQ(Search("Paris,").front().country, "France") << "a blank part narrows nothing";
