@@ -226,7 +226,7 @@ TEST_F(BirthsCommandTest, APlaceIsFoundByNameWithItsCoordinatesAndZone) {
                                      "--place", "Zürich", "--zone", "+01:00"});
     ASSERT_EQ(added.exitCode, kExitOk) << added.err;
     const std::string shown = Births({"show", "1"}).out;
-    EXPECT_NE(shown.find("place: Zurich"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("place: Zürich, Zurich, Switzerland"), std::string::npos) << shown;
     EXPECT_NE(shown.find("latitude: 47.3"), std::string::npos) << shown;
     EXPECT_NE(shown.find("longitude: 8.5"), std::string::npos) << shown;
     EXPECT_NE(shown.find("zone: +01:00"), std::string::npos) << "--zone overrides the place's";

@@ -155,11 +155,11 @@ TEST(ChartCommand, PlaceQueryTakesTheMostPopulousAndSaysSo) {
     const CommandRun run =
         RunChart({"--date", "1990-5-1", "--time", "08:15:30", "--place", "Zürich"});
     ASSERT_EQ(run.exitCode, kExitOk) << run.err;
-    EXPECT_EQ(Value(run.out, "place"), "Zurich, Canton of Zurich, Switzerland");
+    EXPECT_EQ(Value(run.out, "place"), "Zürich, Zurich, Switzerland");
     EXPECT_EQ(Value(run.out, "zone"), "Europe/Zurich");
     EXPECT_EQ(Value(run.out, "zone_abbreviation"), "CEST");
     EXPECT_EQ(Value(run.out, "universal_time"), "1990-05-01T06:15:30Z");
-    EXPECT_NE(run.err.find("took Zurich, Canton of Zurich, Switzerland"), std::string::npos);
+    EXPECT_NE(run.err.find("took Zürich, Zurich, Switzerland"), std::string::npos);
 }
 
 TEST(ChartCommand, ZoneOverridesThePlacesZone) {
@@ -349,14 +349,56 @@ TEST(PlacesCommand, TextAndJsonMostPopulousFirst) {
     ASSERT_EQ(text.exitCode, kExitOk) << text.err;
     const std::vector<std::string> lines = TextLines(text.out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "London\tEngland\tUnited Kingdom\t51.50853\t-0.12574\tEurope/London");
-    const CommandRun json = RunPlaces({"--format", "json", "Zürich"});
+    EXPECT_EQ(lines[0],
+              "London\tEngland\tUnited Kingdom\t51.50853\t-0.12574\tEurope/London\t7556900");
+    EXPECT_EQ(lines[1].rfind("London\tOntario\tCanada\t", 0), 0u) << lines[1];
+    const CommandRun json = RunPlaces({"--format", "json", "Zurich"});
     ASSERT_EQ(json.exitCode, kExitOk) << json.err;
-    EXPECT_EQ(json.out.find("[\n  {\"name\": \"Zurich\", \"region\": \"Canton of Zurich\", "
+    EXPECT_EQ(json.out.find("[\n  {\"name\": \"Zürich\", \"region\": \"Zurich\", "
                             "\"country\": \"Switzerland\", \"latitude\": 47.36667, "
-                            "\"longitude\": 8.55, \"zone\": \"Europe/Zurich\""),
+                            "\"longitude\": 8.55, \"zone\": \"Europe/Zurich\", "
+                            "\"population\": 341730},\n"),
               0u)
         << json.out;
+}
+
+// Places the older, smaller place list lacked or could not spell: each is found first, with the
+// zone of its clocks.
+TEST(PlacesCommand, FindsTownsAndVillagesWithTheirZones) {
+    struct Expected {
+        const char* query;
+        const char* name;
+        const char* country;
+        const char* zone;
+    };
+    for (const Expected& expected : {
+             Expected{"Singapore", "Singapore", "Singapore", "Asia/Singapore"},
+             Expected{"Gibraltar", "Gibraltar", "Gibraltar", "Europe/Gibraltar"},
+             Expected{"Nouakchott", "Nouakchott", "Mauritania", "Africa/Nouakchott"},
+             Expected{"Puerto Montt", "Puerto Montt", "Chile", "America/Santiago"},
+             Expected{"Grindelwald", "Grindelwald", "Switzerland", "Europe/Zurich"},
+             Expected{"Lerwick", "Lerwick", "United Kingdom", "Europe/London"},
+             Expected{"Koln", "Köln", "Germany", "Europe/Berlin"},
+         }) {
+        const CommandRun run = RunPlaces({expected.query, "--limit", "1"});
+        ASSERT_EQ(run.exitCode, kExitOk) << expected.query << ": " << run.err;
+        const std::vector<std::string> lines = TextLines(run.out);
+        ASSERT_EQ(lines.size(), 1u) << run.out;
+        std::vector<std::string> fields;
+        for (std::size_t start = 0;;) {
+            const std::size_t tab = lines[0].find('\t', start);
+            fields.push_back(lines[0].substr(start, tab - start));
+            if (tab == std::string::npos) {
+                break;
+            }
+            start = tab + 1;
+        }
+        ASSERT_EQ(fields.size(), 7u) << lines[0];
+        EXPECT_EQ(fields[0], expected.name);
+        EXPECT_EQ(fields[2], expected.country) << expected.query;
+        EXPECT_EQ(fields[5], expected.zone) << expected.query;
+        EXPECT_GE(std::stoul(fields[6]), 1000u) << expected.query;
+    }
 }
 
 TEST(PlacesCommand, Errors) {
