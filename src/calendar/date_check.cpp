@@ -15,6 +15,10 @@ void CheckBirthDate(const CalendarDate& date) {
     if (date.year > kLastSupportedYear) {
         throw EDateNotInCalendar("Years after 9999 are not supported");
     }
+    CheckDateInCalendar(date);
+}
+
+void CheckDateInCalendar(const CalendarDate& date) {
     if (date.month < 1 || date.month > 12) {
         throw EDateNotInCalendar("This month number is not recognized");
     }

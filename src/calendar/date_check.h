@@ -24,5 +24,7 @@ class EDateNotInCalendar : public std::runtime_error {
 // (and the other months; a day the calendar in force does not hold, the ten days 5 to 14
 // October 1582 among them: see DateExists). The years are those of supported_range.h.
 void CheckBirthDate(const CalendarDate& date);
+// The month and day part of that check alone, for a date of any year.
+void CheckDateInCalendar(const CalendarDate& date);
 
 }  // namespace kalvero::calendar

@@ -54,7 +54,8 @@ bool NeedsChart(StartFrom startFrom) {
     return startFrom != StartFrom::Hand;
 }
 
-int StartingSign(StartFrom startFrom, int handSign, const Chart* birthChart) {
+int StartingSign(StartFrom startFrom, int handSign, const Chart* birthChart,
+                 SharedSignSpirit sharedSign) {
     if (!NeedsChart(startFrom)) {
         if (!zodiac::IsSignIndex(handSign)) {
             throw std::invalid_argument("a starting sign is a sign index 0 to 11, not " +
@@ -65,7 +66,11 @@ int StartingSign(StartFrom startFrom, int handSign, const Chart* birthChart) {
     if (birthChart == nullptr) {
         throw std::invalid_argument("the lot of a starting sign needs the birth chart");
     }
-    return SignOfLongitude(LotLongitude(startFrom, birthChart->lots));
+    const int sign = SignOfLongitude(LotLongitude(startFrom, birthChart->lots));
+    const bool shared =
+        startFrom == StartFrom::Spirit && sign == SignOfLongitude(birthChart->lots.fortune);
+    return shared && sharedSign == SharedSignSpirit::NextSign ? (sign + 1) % zodiac::kSignCount
+                                                              : sign;
 }
 
 }  // namespace kalvero::chart

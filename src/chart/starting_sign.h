@@ -19,9 +19,14 @@ std::optional<StartFrom> ParseStartFrom(std::string_view text);
 // Whether the choice needs a cast chart (every lot does).
 bool NeedsChart(StartFrom startFrom);
 
+// Where Spirit is released from when it falls in Fortune's sign: its own sign, or the sign after.
+enum class SharedSignSpirit { OwnSign, NextSign };
+
 // The starting sign of a listing: `handSign` (a sign index) when chosen by hand, else the sign
-// of the chosen lot in `birthChart`. Throws std::invalid_argument for a lot without a chart
-// (nullptr) and for a hand sign that is no sign index.
-int StartingSign(StartFrom startFrom, int handSign, const Chart* birthChart);
+// of the chosen lot in `birthChart` (Spirit's moved on as `sharedSign` says). Throws
+// std::invalid_argument for a lot without a chart (nullptr) and for a hand sign that is no sign
+// index.
+int StartingSign(StartFrom startFrom, int handSign, const Chart* birthChart,
+                 SharedSignSpirit sharedSign = SharedSignSpirit::OwnSign);
 
 }  // namespace kalvero::chart

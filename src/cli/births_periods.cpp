@@ -1,11 +1,13 @@
 #include "cli/births_periods.h"
 
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
 #include "chart/chart.h"
 #include "chart/starting_sign.h"
+#include "cli/periods_lot_option.h"
 #include "store/birth_inputs.h"
 #include "store/birth_store.h"
 #include "store/number_text.h"
@@ -16,8 +18,9 @@ namespace kalvero::cli {
 
 namespace {
 
-// The starting sign of a saved birth: by hand, or the sign of its lot in its chart.
-std::string StartSign(const store::BirthRecord& birth) {
+// The starting sign of a saved birth: by hand, or the sign of its lot in its chart under the
+// rules (the lots by night, Spirit in Fortune's sign).
+std::string StartSign(const store::BirthRecord& birth, const periods::PeriodRules& rules) {
     if (!chart::NeedsChart(birth.startFrom)) {
         return birth.sign;
     }
@@ -28,31 +31,46 @@ std::string StartSign(const store::BirthRecord& birth) {
                                  ", which needs its place and zone; give them with 'kalvero-cli "
                                  "births update', or give --sign NAME");
     }
+    chart::ChartInput input = store::ChartInputOf(birth);
+    input.reverseAtNight = rules.nightLots == periods::NightLotsRule::Reversed;
     const chart::Ephemeris ephemeris;
-    const chart::Chart birthChart = chart::CastChart(store::ChartInputOf(birth), ephemeris);
-    return std::string(zodiac::LongSignName(
-        chart::StartingSign(birth.startFrom, store::HandSignOf(birth), &birthChart)));
+    const chart::Chart birthChart = chart::CastChart(input, ephemeris);
+    return std::string(zodiac::LongSignName(chart::StartingSign(
+        birth.startFrom, store::HandSignOf(birth), &birthChart, SharedSignSpiritOf(rules))));
 }
 
 }  // namespace
 
-periods::GeneralListingInput SavedBirthListing(const ParsedOptions& options) {
+std::unique_ptr<store::BirthStore> OpenBirthsFile(const ParsedOptions& options,
+                                                  const std::optional<std::string>& environmentDb,
+                                                  const store::UtcClock& clock,
+                                                  std::ostream& notes) {
+    const std::optional<std::string> db =
+        options.Has("--db") ? std::optional<std::string>(options.Value("--db")) : std::nullopt;
+    auto births =
+        std::make_unique<store::BirthStore>(store::ChooseStorePath(db, environmentDb), clock);
+    if (!births->Notice().empty()) {
+        notes << births->Notice() << '\n';
+    }
+    return births;
+}
+
+std::int64_t SavedBirthId(const ParsedOptions& options) {
     const std::string idText = options.Value("--birth");
     const std::optional<std::int32_t> id = store::ParseInteger(idText);
     if (!id || *id <= 0) {
         throw UsageError("--birth '" + idText + "' is not the id of a birth");
     }
-    const std::optional<std::string> db =
-        options.Has("--db") ? std::optional<std::string>(options.Value("--db")) : std::nullopt;
-    const store::SystemUtcClock clock;
-    const store::BirthStore births(store::ChooseStorePath(db, store::StorePathFromEnvironment()),
-                                   clock);
-    const store::BirthRecord birth = births.Get(*id);
+    return *id;
+}
 
+periods::GeneralListingInput SavedBirthListing(const store::BirthRecord& birth,
+                                               const ParsedOptions& options,
+                                               const periods::PeriodRules& rules) {
     periods::GeneralListingInput listing = store::ListingInputOf(birth);
     // --sign and --lot choose the starting sign over the saved choice.
     if (!options.Has("--sign") && !options.Has("--lot")) {
-        listing.startSignName = StartSign(birth);
+        listing.startSignName = StartSign(birth, rules);
     }
     return listing;
 }

@@ -1,14 +1,39 @@
 #pragma once
 
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "cli/options.h"
 #include "periods/period_listing.h"
+#include "store/birth_record.h"
+
+namespace kalvero::store {
+class BirthStore;
+class UtcClock;
+}  // namespace kalvero::store
 
 namespace kalvero::cli {
 
-// `periods --birth ID [--db PATH]`: the listing input of a saved birth (name, date, time,
-// starting sign, number of periods, switches, date style), which the other options of
-// `periods` then override. The births file is chosen as for `births`.
-// Throws UsageError for an id of the wrong form, EStoreError for an unknown id.
-periods::GeneralListingInput SavedBirthListing(const ParsedOptions& options);
+// The births file of --db PATH, else of the KALVERO_DB environment variable (`environmentDb`,
+// when set), else the usual one, with the clock of its change times (which must outlive it). A
+// notice (a file opened read-only) goes to `notes`.
+std::unique_ptr<store::BirthStore> OpenBirthsFile(const ParsedOptions& options,
+                                                  const std::optional<std::string>& environmentDb,
+                                                  const store::UtcClock& clock,
+                                                  std::ostream& notes);
+
+// The id of `--birth ID`. Throws UsageError for an id of the wrong form.
+std::int64_t SavedBirthId(const ParsedOptions& options);
+
+// `periods --birth ID`: the listing input of a saved birth (name, date, time, starting sign,
+// number of periods, switches, date style), which the other options of `periods` then
+// override. A starting sign taken from a lot is found in the birth's chart under the rules
+// (the lots by night, Spirit in Fortune's sign).
+periods::GeneralListingInput SavedBirthListing(const store::BirthRecord& birth,
+                                               const ParsedOptions& options,
+                                               const periods::PeriodRules& rules);
 
 }  // namespace kalvero::cli

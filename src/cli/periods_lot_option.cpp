@@ -2,6 +2,7 @@
 
 #include "chart/chart.h"
 #include "chart/civil_time_of_day.h"
+#include "chart/planets.h"
 #include "chart/starting_sign.h"
 #include "cli/chart_options.h"
 #include "rtl/time_text.h"
@@ -11,17 +12,26 @@ namespace kalvero::cli {
 
 namespace {
 
-std::string SignOfLot(chart::StartFrom lot, const chart::Chart& birthChart) {
-    return std::string(zodiac::LongSignName(chart::StartingSign(lot, 0, &birthChart)));
+std::string SignOfLot(chart::StartFrom lot, const chart::Chart& birthChart,
+                      chart::SharedSignSpirit sharedSign) {
+    return std::string(zodiac::LongSignName(chart::StartingSign(lot, 0, &birthChart, sharedSign)));
 }
 
 }  // namespace
 
+chart::SharedSignSpirit SharedSignSpiritOf(const periods::PeriodRules& rules) {
+    return rules.spiritShift == periods::SpiritShiftRule::On ? chart::SharedSignSpirit::NextSign
+                                                             : chart::SharedSignSpirit::OwnSign;
+}
+
 std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
-                                      const std::string& timeText, std::ostream& notes) {
+                                      const std::string& timeText,
+                                      const periods::PeriodRules& rules, std::ostream& notes) {
     if (!options.Has("--lot")) {
-        if (HasChartPlace(options) || options.Has("--fold") ||
-            options.Has("--no-reverse-at-night")) {
+        const bool readsZone = rules.reckoning == periods::ReckoningRule::UniversalTime;
+        if ((HasChartPlace(options) || options.Has("--fold") ||
+             options.Has("--no-reverse-at-night")) &&
+            !readsZone) {
             throw UsageError("the place options choose the starting sign with --lot");
         }
         return std::nullopt;
@@ -41,10 +51,16 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
     }
     const chart::CivilDateTime local =
         chart::CivilDateTimeAt(birth.year, birth.month, birth.day, rtl::StrToTime(timeText));
-    const chart::ChartInput input = ReadChartInput(options, local, notes);
+    chart::ChartInput input = ReadChartInput(options, local, notes);
+    input.reverseAtNight =
+        input.reverseAtNight && rules.nightLots == periods::NightLotsRule::Reversed;
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
-    return LotSigns{SignOfLot(*lot, birthChart), SignOfLot(chart::StartFrom::Fortune, birthChart)};
+    return LotSigns{
+        SignOfLot(*lot, birthChart, SharedSignSpiritOf(rules)),
+        SignOfLot(chart::StartFrom::Fortune, birthChart, SharedSignSpiritOf(rules)),
+        chart::ReadChart(birthChart, chart::PlaceBodies(ephemeris, birthChart.time.julianDay,
+                                                        chart::NodeKind::Mean, false))};
 }
 
 }  // namespace kalvero::cli

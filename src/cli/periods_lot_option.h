@@ -4,21 +4,31 @@
 #include <optional>
 #include <string>
 
+#include "chart/chart_reading.h"
+#include "chart/starting_sign.h"
 #include "cli/options.h"
 #include "periods/birth_moment.h"
+#include "periods/period_rules.h"
 
 namespace kalvero::cli {
 
 // --lot fortune|spirit with the chart's place options: the long names of the signs of that lot
 // (the starting sign) and of the Lot of Fortune (from which the periods' angles and peaks
-// count) in the birth's chart, the birth read from the listing's date and time text. Nothing
-// when --lot is not given. Throws UsageError for --lot with --sign, --lot without a place, a
-// place without --lot or another lot name; the chart's errors for bad birth data.
+// count) in the birth's chart, and the chart read by whole signs, the birth read from the
+// listing's date and time text. Nothing when --lot is not given. Throws UsageError for --lot with
+// --sign, --lot without a place, a place without --lot (unless the rules reckon in universal
+// time, which read the place's zone) or another lot name; the chart's errors for bad birth data.
+// The rules choose the lots' formulas by night and whether Spirit moves on from Fortune's sign.
 struct LotSigns {
     std::string start;
     std::string fortune;
+    chart::ChartReading reading;  // the birth chart, for the periods' notes
 };
 std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
-                                      const std::string& timeText, std::ostream& notes);
+                                      const std::string& timeText,
+                                      const periods::PeriodRules& rules, std::ostream& notes);
+
+// Where the rules release Spirit from when it falls in Fortune's sign.
+chart::SharedSignSpirit SharedSignSpiritOf(const periods::PeriodRules& rules);
 
 }  // namespace kalvero::cli

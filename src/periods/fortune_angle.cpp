@@ -1,5 +1,7 @@
 #include "periods/fortune_angle.h"
 
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +36,23 @@ Peak PeakOfAngle(int angle) {
         throw std::invalid_argument("an angle is 1 to 12, not " + std::to_string(angle));
     }
     return Peak::None;
+}
+
+Peak PeakOfAngle(int angle, PeakGradeRule grades) {
+    const Peak standard = PeakOfAngle(angle);
+    switch (grades) {
+        case PeakGradeRule::FirstAndTenthMajor:
+            return angle == 1 ? Peak::Major : standard;
+        case PeakGradeRule::TenthOnly:
+            return standard == Peak::Major ? Peak::Major : Peak::None;
+        case PeakGradeRule::Angularity: {
+            constexpr std::array<Peak, 3> kByPlace = {Peak::Major, Peak::Moderate, Peak::Minor};
+            return kByPlace[static_cast<std::size_t>((angle - 1) % 3)];
+        }
+        case PeakGradeRule::TenthMajor:
+            break;
+    }
+    return standard;
 }
 
 std::string_view PeakName(Peak peak) {

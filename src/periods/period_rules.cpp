@@ -2,12 +2,6 @@
 
 namespace kalvero::periods {
 
-namespace {
-
-constexpr int kSignCount = 12;
-
-}  // namespace
-
 std::int32_t PeriodVariant(YearRule year) {
     switch (year) {
         case YearRule::Days365Capricorn30:
@@ -34,11 +28,6 @@ bool LoosesBondAt(LoosingRule loosing, int level) {
 
 int PeakCountingSign(PeaksFromRule peaksFrom, int fortuneSign, int releasedSign) {
     return peaksFrom == PeaksFromRule::ReleasedLot ? releasedSign : fortuneSign;
-}
-
-int SpiritReleaseSign(SpiritShiftRule shift, int spiritSign, int fortuneSign) {
-    const bool shared = spiritSign == fortuneSign;
-    return shift == SpiritShiftRule::On && shared ? (spiritSign + 1) % kSignCount : spiritSign;
 }
 
 }  // namespace kalvero::periods

@@ -84,7 +84,4 @@ bool LoosesBondAt(LoosingRule loosing, int level);
 // starting sign). Both are sign indexes 0 to 11.
 int PeakCountingSign(PeaksFromRule peaksFrom, int fortuneSign, int releasedSign);
 
-// The sign Spirit is released from, given the signs (0 to 11) of Spirit and Fortune.
-int SpiritReleaseSign(SpiritShiftRule shift, int spiritSign, int fortuneSign);
-
 }  // namespace kalvero::periods

@@ -94,9 +94,10 @@ std::string Summary(const ReportPeriod& period) {
     return summary;
 }
 
-std::string Description(const ReportPeriod& period, const std::string& rules) {
+std::string Description(const ReportPeriod& period, const std::string& rules, bool universal) {
     std::string text = "Begins " + periods::MomentText(period.row.julianDay) + ", ends " +
-                       periods::MomentText(period.ends) + " (local time of the birth).\n" +
+                       periods::MomentText(period.ends) +
+                       (universal ? " (universal time).\n" : " (local time of the birth).\n") +
                        "Angle from Fortune: " + std::to_string(period.angle);
     if (period.peak != periods::Peak::None) {
         text += " (" + std::string(periods::PeakName(period.peak)) + " peak)";
@@ -113,7 +114,7 @@ void AddLine(std::string& out, std::string_view line) {
 }
 
 void AddEvent(std::string& out, const ReportPeriod& period, const std::string& key,
-              const std::string& stamp, const std::string& rules) {
+              const std::string& stamp, const std::string& rules, bool universal) {
     const std::chrono::sys_days day = CivilDay(period.row.julianDay);
     const std::chrono::year_month_day start = CheckedDate(day, period);
     const std::chrono::year_month_day next{day + std::chrono::days{1}};
@@ -125,7 +126,7 @@ void AddEvent(std::string& out, const ReportPeriod& period, const std::string& k
     AddLine(out, "DTSTART;VALUE=DATE:" + CalendarDate(start));
     AddLine(out, "DTEND;VALUE=DATE:" + CalendarDate(next));
     AddLine(out, "SUMMARY:" + EscapeCalendarText(Summary(period)));
-    AddLine(out, "DESCRIPTION:" + EscapeCalendarText(Description(period, rules)));
+    AddLine(out, "DESCRIPTION:" + EscapeCalendarText(Description(period, rules, universal)));
     AddLine(out, "TRANSP:TRANSPARENT");
     AddLine(out, "END:VEVENT");
 }
@@ -178,10 +179,13 @@ std::string FoldCalendarLine(std::string_view line) {
 std::string PeriodCalendar(const PeriodReport& report, const CalendarRequest& request) {
     const std::string key = ListingKey(report);
     const std::string stamp = StampText(request.stamp);
+    const std::string rules =
+        NamesItsRules(report) ? report.rules + "\n" + report.ruleSetLine : report.rules;
+    const bool universal = report.frame.rules.reckoning == periods::ReckoningRule::UniversalTime;
     std::string events;
     for (const ReportPeriod& period : report.periods) {
         if (request.levels.count(period.row.level) != 0) {
-            AddEvent(events, period, key, stamp, report.rules);
+            AddEvent(events, period, key, stamp, rules, universal);
         }
     }
     if (events.empty()) {

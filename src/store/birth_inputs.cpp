@@ -32,12 +32,16 @@ chart::ChartInput ChartInputOf(const BirthRecord& birth) {
     if (!HasChartPlace(birth)) {
         throw std::invalid_argument("the chart of a birth needs its latitude, longitude and zone");
     }
+    return UncheckedChartInputOf(birth);
+}
+
+chart::ChartInput UncheckedChartInputOf(const BirthRecord& birth) {
     chart::ChartInput input;
     input.local =
         chart::CivilDateTimeAt(birth.year, birth.month, birth.day, rtl::StrToTime(birth.time));
     input.placeName = birth.place;
-    input.latitude = *birth.latitude;
-    input.longitude = *birth.longitude;
+    input.latitude = birth.latitude.value_or(0.0);
+    input.longitude = birth.longitude.value_or(0.0);
     input.zone = birth.zone;
     input.fold = ChartFoldOf(birth.fold);
     return input;

@@ -17,6 +17,9 @@ periods::GeneralListingInput ListingInputOf(const BirthRecord& birth);
 // reading of a doubled hour. Throws std::invalid_argument when the latitude, longitude or zone
 // is not known, and the time text's conversion error for a time that is no time of day.
 chart::ChartInput ChartInputOf(const BirthRecord& birth);
+// The same without the check: a latitude or longitude not known reads as 0 degrees (enough for
+// the clock of a birth whose zone is known).
+chart::ChartInput UncheckedChartInputOf(const BirthRecord& birth);
 
 // Whether the latitude, longitude and zone of the birth are known.
 bool HasChartPlace(const BirthRecord& birth);

@@ -25,6 +25,17 @@ TEST(StartingSignTest, HandOrTheChosenLotsSign) {
     EXPECT_EQ(StartingSign(StartFrom::Spirit, 4, &onCusp), 0);
 }
 
+TEST(StartingSignTest, SpiritMovesOnOnlyWhenChosenAndSharingFortunesSign) {
+    const Chart shared = ChartWithLots(155.0, 170.0);  // both in Virgo
+    EXPECT_EQ(StartingSign(StartFrom::Spirit, 0, &shared), 5);
+    EXPECT_EQ(StartingSign(StartFrom::Spirit, 0, &shared, SharedSignSpirit::NextSign), 6);
+    EXPECT_EQ(StartingSign(StartFrom::Fortune, 0, &shared, SharedSignSpirit::NextSign), 5);
+    const Chart inPisces = ChartWithLots(335.0, 359.5);
+    EXPECT_EQ(StartingSign(StartFrom::Spirit, 0, &inPisces, SharedSignSpirit::NextSign), 0);
+    const Chart apart = ChartWithLots(125.0, 170.0);  // Leo and Virgo
+    EXPECT_EQ(StartingSign(StartFrom::Spirit, 0, &apart, SharedSignSpirit::NextSign), 5);
+}
+
 TEST(StartingSignTest, RefusesALotWithoutChartAndNoSign) {
     EXPECT_THROW(StartingSign(StartFrom::Fortune, 0, nullptr), std::invalid_argument);
     EXPECT_THROW(StartingSign(StartFrom::Spirit, 0, nullptr), std::invalid_argument);
