@@ -7,9 +7,14 @@
 #include "app/entry/start_from_choice.h"
 #include "app/place/birth_place_group.h"
 #include "app/place/chart_box.h"
+#include "app/wheel/chart_wheel_widget.h"
+#include "app/wheel/period_notes_panel.h"
+#include "app/wheel/planets_table.h"
 #include "chart/chart.h"
 #include "chart/zodiac_position.h"
+#include "periods/list_headers.h"
 #include "window_fixture.h"
+#include "zodiac/sign_index.h"
 #include "zodiac/sign_names.h"
 
 using namespace kalvero::app;
@@ -25,6 +30,7 @@ class FormChartTest : public QObject {
     void turningTheDialByHandSelectsByHand();
     void anErrorChangesNothing_data();
     void anErrorChangesNothing();
+    void castChartShowsTheWheelPlanetsAndPeriodNotes();
 };
 
 namespace {
@@ -144,6 +150,40 @@ void FormChartTest::anErrorChangesNothing() {
     Click(window->ChartPanel->btnCastChart);
     QCOMPARE(window.errors().size(), 2);
     QVERIFY(!window->ChartPanel->HasChart());
+}
+
+void FormChartTest::castChartShowsTheWheelPlanetsAndPeriodNotes() {
+    OpenWindow window;
+    EnterNewYork(window.form());
+    QVERIFY(!window->ChartWheel->isVisible());
+    Click(window->StartFromGroup->rbStartFortune);
+    Click(window->btnCalculateTavrel);
+    QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
+    const kalvero::chart::Chart expected = NewYorkChart();
+    QVERIFY(window->ChartWheel->isVisible());
+    const ChartWheelModel& wheel = window->ChartWheel->Model();
+    QCOMPARE(wheel.risingSign, kalvero::chart::SignOfLongitude(expected.ascendant));
+    QCOMPARE(wheel.points.size(), std::size_t{11});  // 7 planets, 2 nodes, 2 lots
+    // The Sun of 24 February stands in Pisces, in the house counted from the rising sign.
+    QCOMPARE(window->PlanetsPanel->rowCount(), 7);
+    QCOMPARE(window->PlanetsPanel->item(0, 0)->text(), QStringLiteral("Sun"));
+    QVERIFY(window->PlanetsPanel->item(0, 1)->text().endsWith(QStringLiteral("Pisces")));
+    QCOMPARE(window->PlanetsPanel->item(0, 4)->text(),
+             QString::number((11 - wheel.risingSign + 12) % 12 + 1));
+    QCOMPARE(window->PlanetsPanel->item(0, 6)->text(), QStringLiteral("of the sect"));
+    // The first period (Fortune's sign) is selected: its notes are in the panel and the tooltip.
+    const int first = kalvero::periods::kFirstPeriodPosition;
+    QCOMPARE(window->ListBoxTavrel->currentRow(), first);
+    const QString notes = window->NotesPanel->Text();
+    QCOMPARE(notes.section(QLatin1Char('\n'), 0, 0), SignName(expected.fortuneSign));
+    QCOMPARE(window->ListBoxTavrel->item(first)->toolTip(), notes);
+    QCOMPARE(window->ListBoxTavrel->item(0)->toolTip(), QString());
+    // Another row: the notes follow the selection to that period's sign.
+    window->ListBoxTavrel->setCurrentRow(first + 1);
+    const int secondSign =
+        *kalvero::zodiac::SignIndexOfNumber(window.form().document().Listing().periods.at(1).sign);
+    QCOMPARE(window->NotesPanel->Text().section(QLatin1Char('\n'), 0, 0), SignName(secondSign));
+    QCOMPARE(window->ListBoxTavrel->item(first + 1)->toolTip(), window->NotesPanel->Text());
 }
 
 QTEST_MAIN(FormChartTest)

@@ -7,6 +7,9 @@
 #include "app/listing/period_marking.h"
 #include "app/output/file_write_error.h"
 #include "app/output/report_pdf.h"
+#include "app/wheel/chart_wheel_model.h"
+#include "chart/chart.h"
+#include "chart/planets.h"
 #include "pdf_text.h"
 #include "window_fixture.h"
 
@@ -68,6 +71,7 @@ class ReportPdfTest : public QObject {
     void everyPageIsNumbered();
     void emptyListIsRefusedAndAnOldFileKept();
     void missingFolderIsReportedAndNothingWritten();
+    void castChartsWheelIsOnAPageOfItsOwn();
 };
 
 void ReportPdfTest::reportShowsTitleRulesRowsAndMarks_data() {
@@ -174,6 +178,35 @@ void ReportPdfTest::missingFolderIsReportedAndNothingWritten() {
                     .startsWith(QStringLiteral("The report could not be written to ") + path));
     }
     QVERIFY(!QFile::exists(path));
+}
+
+void ReportPdfTest::castChartsWheelIsOnAPageOfItsOwn() {
+    OpenWindow window;
+    PeriodsReport report = ReportOfListing(window, 12, -1);
+    QTemporaryDir folder;
+    const QString listOnly = folder.filePath(QStringLiteral("list.pdf"));
+    kalvero::app::WritePeriodsPdf(report, listOnly);
+    kalvero::chart::ChartInput input;
+    input.local = {2016, 2, 24, 7, 33, 46};
+    input.latitude = 40.7;
+    input.longitude = -73.83;
+    input.zone = "America/New_York";
+    const kalvero::chart::Ephemeris ephemeris;
+    const kalvero::chart::Chart chart = kalvero::chart::CastChart(input, ephemeris);
+    report.wheel = kalvero::app::WheelModelOf(
+        chart, kalvero::chart::PlaceBodies(ephemeris, chart.time.julianDay,
+                                           kalvero::chart::NodeKind::Mean, false));
+    const QString withWheel = folder.filePath(QStringLiteral("wheel.pdf"));
+    kalvero::app::WritePeriodsPdf(report, withWheel);
+    const QStringList listPages = PdfPages(listOnly);
+    const QStringList pages = PdfPages(withWheel);
+    QCOMPARE(pages.size(), listPages.size() + 1);
+    QVERIFY(LineWith(listPages.join(QChar('\n')), QStringLiteral("Birth chart")).isEmpty());
+    const QString last = pages.last();
+    QCOMPARE(LineWith(last, QStringLiteral("Birth chart")), QStringLiteral("Birth chart"));
+    QCOMPARE(LineWith(last, QStringLiteral("Page ")),
+             QStringLiteral("Page %1 of %1").arg(pages.size()));
+    QCOMPARE(last.count(QRegularExpression(QStringLiteral(" begins? -?\\d+/"))), 0);
 }
 
 QTEST_MAIN(ReportPdfTest)

@@ -45,8 +45,10 @@ void BirthDocument::Clear() {
     emit openedChanged();
 }
 
-void BirthDocument::CastChart(const chart::Chart& birthChart) {
+void BirthDocument::CastChart(const chart::Chart& birthChart, const chart::ChartBodies& bodies) {
+    reading_ = chart::ReadChart(birthChart, bodies);
     chart_ = birthChart;
+    bodies_ = bodies;
     emit chartChanged();
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "chart/chart.h"
+#include "chart/chart_reading.h"
+#include "chart/planets.h"
 #include "periods/active_periods.h"
 #include "periods/period_listing.h"
 #include "store/birth_record.h"
@@ -35,8 +37,10 @@ class BirthDocument : public QObject {
     // The opened period (an index into Listing().periods) and its level-3 and level-4 periods.
     std::optional<std::size_t> OpenedPeriod() const { return opened_; }
     const periods::Level34List& Opened() const { return level34_; }
-    // The birth chart last cast, when one was.
+    // The birth chart last cast, when one was, its planets and its whole-sign reading.
     const std::optional<chart::Chart>& Chart() const { return chart_; }
+    const std::optional<chart::ChartBodies>& Bodies() const { return bodies_; }
+    const std::optional<chart::ChartReading>& Reading() const { return reading_; }
     // The moment the periods in force are shown for, and those periods when the listing holds
     // the moment.
     std::optional<double> Moment() const { return moment_; }
@@ -52,7 +56,7 @@ class BirthDocument : public QObject {
     void Open(std::size_t period, const std::string& name, const periods::RowStyle& style);
     // Empties both lists; the row table stays.
     void Clear();
-    void CastChart(const chart::Chart& birthChart);
+    void CastChart(const chart::Chart& birthChart, const chart::ChartBodies& bodies);
     void SetMoment(double moment, const std::optional<periods::ActivePeriods>& active);
 
   signals:
@@ -70,6 +74,8 @@ class BirthDocument : public QObject {
     std::optional<std::size_t> opened_;
     periods::Level34List level34_;
     std::optional<chart::Chart> chart_;
+    std::optional<chart::ChartBodies> bodies_;
+    std::optional<chart::ChartReading> reading_;
     std::optional<double> moment_;
     std::optional<periods::ActivePeriods> active_;
 };

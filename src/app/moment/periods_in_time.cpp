@@ -19,6 +19,7 @@
 #include "app/shell/form_tavrel.h"
 #include "app/timeline/timeline_from_listing.h"
 #include "app/timeline/timeline_widget.h"
+#include "app/wheel/chart_wheel_model.h"
 #include "periods/moment_text.h"
 #include "periods/rules_in_force.h"
 #include "zodiac/sign_names.h"
@@ -298,6 +299,9 @@ PeriodsReport PeriodsInTime::Report() const {
             report.level34Rows = ReportRowsOf(
                 document.Opened().rows,
                 Level34ListMarks(listing, *opened, document.Opened(), FortuneSignIndex(), active_));
+        }
+        if (document.Chart() && document.Bodies()) {
+            report.wheel = WheelModelOf(*document.Chart(), *document.Bodies());
         }
     }
     RefuseEmptyReport(report);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/listing/period_marks.h"
+#include "app/wheel/chart_wheel_model.h"
 
 namespace kalvero::app {
 
@@ -31,6 +32,7 @@ struct PeriodsReport {
     std::vector<ReportRow> generalRows;  // the general list's period rows
     QString level34Heading;              // empty when no level 3-4 list is open
     std::vector<ReportRow> level34Rows;
+    ChartWheelModel wheel;  // the birth chart's wheel, on a page of its own; empty without a chart
 };
 
 // The period rows of a list (from the first row below its three header rows) with the marks of

@@ -6,10 +6,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <algorithm>
 #include <vector>
 
 #include "app/listing/mark_glyphs.h"
 #include "app/output/file_write_error.h"
+#include "app/wheel/chart_wheel_painter.h"
 
 namespace kalvero::app {
 
@@ -239,6 +241,22 @@ void PaintFooter(QPainter& painter, const PageStyle& style, int page, int pages)
                          .toStdString());
 }
 
+// The birth chart's wheel across the page's width, under a heading.
+void PaintWheelPage(QPainter& painter, const PageStyle& style, const ChartWheelModel& wheel,
+                    double footer) {
+    const QRectF content = style.content();
+    painter.setFont(style.bold());
+    painter.setPen(kInk);
+    const double heading = QFontMetricsF(style.bold()).lineSpacing() * 2.0;
+    painter.drawText(QRectF(content.left(), content.top(), content.width(), heading),
+                     Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Birth chart"));
+    const double side = std::min(content.width(), content.height() - heading - footer);
+    painter.save();
+    painter.translate(content.left() + (content.width() - side) / 2.0, content.top() + heading);
+    PaintChartWheel(painter, QSizeF(side, side).toSize(), wheel);
+    painter.restore();
+}
+
 void PaintReport(QPdfWriter& writer, const PeriodsReport& report) {
     QPainter painter;
     if (!painter.begin(&writer)) {
@@ -250,20 +268,26 @@ void PaintReport(QPdfWriter& writer, const PeriodsReport& report) {
     const std::vector<Block> blocks = Blocks(report);
     const double footer = QFontMetricsF(style.text()).lineSpacing() * 2.0;
     const std::vector<std::size_t> starts = PageStarts(blocks, style, footer);
-    const int pages = static_cast<int>(starts.size());
-    for (int page = 0; page < pages; ++page) {
+    const int listPages = static_cast<int>(starts.size());
+    const int pages = listPages + (report.wheel.empty ? 0 : 1);
+    for (int page = 0; page < listPages; ++page) {
         if (page > 0) {
             writer.newPage();
         }
         const std::size_t first = starts[static_cast<std::size_t>(page)];
         const std::size_t end =
-            page + 1 < pages ? starts[static_cast<std::size_t>(page) + 1] : blocks.size();
+            page + 1 < listPages ? starts[static_cast<std::size_t>(page) + 1] : blocks.size();
         double top = style.content().top();
         for (std::size_t index = first; index < end; ++index) {
             PaintBlock(painter, style, blocks[index], top);
             top += style.Height(blocks[index]);
         }
         PaintFooter(painter, style, page + 1, pages);
+    }
+    if (!report.wheel.empty) {
+        writer.newPage();
+        PaintWheelPage(painter, style, report.wheel, footer);
+        PaintFooter(painter, style, pages, pages);
     }
     painter.end();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "chart/chart.h"
+#include "chart/planets.h"
 
 namespace kalvero::app {
 
@@ -16,9 +17,13 @@ class BirthChartCaster {
     BirthChartCaster& operator=(const BirthChartCaster&) = delete;
 
     chart::Chart Cast(const chart::ChartInput& input);
+    // The seven planets and the mean nodes at a cast chart's moment.
+    chart::ChartBodies PlaceBodies(const chart::Chart& birthChart);
     bool IsEphemerisOpen() const { return ephemeris_ != nullptr; }
 
   private:
+    const chart::Ephemeris& Ephemeris();
+
     std::unique_ptr<chart::Ephemeris> ephemeris_;
 };
 

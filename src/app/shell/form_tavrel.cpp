@@ -32,6 +32,7 @@ TFormTavrel::TFormTavrel(const rtl::Clock& clock, QWidget* parent)
     document_ = new BirthDocument(this);
     BuildLayout();
     BuildChartGroups();
+    BuildChartView();
     astro::SetDateStyle(SelectedDateStyle());
     DateTime = std::make_unique<astro::TKestDateTime>(clock_);
     ApplyStoredComponentValues(*DateTime);

@@ -52,6 +52,9 @@ class TArcDial;
 class TSwitch;
 class BirthPlaceGroup;
 class ChartBox;
+class ChartWheelWidget;
+class PeriodNotesPanel;
+class PlanetsTable;
 
 // The main window: the birth data, the date style, the starting-sign dial, the number of
 // general periods, two switches, and the general and level 3-4 lists.
@@ -202,6 +205,10 @@ class TFormTavrel : public QWidget {
     BirthPlaceGroup* BirthPlace = nullptr;
     ChartBox* ChartPanel = nullptr;
     StartFromChoice* StartFromGroup = nullptr;
+    // The cast chart's view beside the lists (form_tavrel_wheel.cpp).
+    ChartWheelWidget* ChartWheel = nullptr;
+    PlanetsTable* PlanetsPanel = nullptr;
+    PeriodNotesPanel* NotesPanel = nullptr;
 
     // Owned objects.
     std::unique_ptr<TPrintDialog> PrintDialog1;
@@ -247,6 +254,12 @@ class TFormTavrel : public QWidget {
     // The list Copy and Select All act on: the focused list, else the general list.
     QListWidget* ActiveList() const;
     void BuildChartGroups();
+    // The wheel, the planets and the selected period's notes, drawn from the document.
+    void BuildChartView();
+    void ShowChartView();
+    void ShowPeriodNotesTipsOfLists();
+    void ShowNotesOfSelectedRow(const QListWidget& list,
+                                const std::vector<periods::PeriodRow>& periods);
     chart::Chart CastBirthChart();
     void TurnDialToChosenLot(const chart::Chart& birthChart);
     void StartFromChanged(StartFrom choice);

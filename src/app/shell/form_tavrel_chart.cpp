@@ -70,6 +70,7 @@ void TFormTavrel::TurnDialToChosenLot(const chart::Chart& birthChart) {
 void TFormTavrel::btnCastChartClick(QObject* /*Sender*/) {
     const chart::Chart birthChart = CastBirthChart();
     ChartPanel->ShowChart(birthChart);
+    document_->CastChart(birthChart, chartCaster_->PlaceBodies(birthChart));
     periodsInTime().momentBar()->TakeChartFortuneSign(birthChart.fortuneSign);
     TurnDialToChosenLot(birthChart);
 }

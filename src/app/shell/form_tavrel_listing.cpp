@@ -50,10 +50,12 @@ periods::GeneralListingInput TFormTavrel::GeneralListingInputFromControls() cons
 
 void TFormTavrel::ShowGeneralList() {
     ShowRows(*ListBoxTavrel, document_->Listing().rows);
+    ShowPeriodNotesTipsOfLists();
 }
 
 void TFormTavrel::ShowLevel34List() {
     ShowRows(*ListBoxLevel3, document_->Opened().rows);
+    ShowPeriodNotesTipsOfLists();
     const std::optional<std::size_t> opened = document_->OpenedPeriod();
     lblLevel3Title->setText(opened ? QString::fromStdString(periods::OpenedPeriodTitle(
                                          document_->Listing().rowTable[*opened],

@@ -3,15 +3,14 @@
 #include <array>
 
 #include "chart/zodiac_position.h"
+#include "zodiac/sign_glyph.h"
 
 namespace kalvero::app {
 
 namespace {
 
-constexpr char32_t kTextPresentation = 0xFE0E;
-
 QString Glyph(char32_t codePoint) {
-    const std::array<char32_t, 2> text = {codePoint, kTextPresentation};
+    const std::array<char32_t, 2> text = {codePoint, zodiac::kTextPresentation};
     return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -41,7 +40,7 @@ WheelPoint BodyPoint(const chart::PlacedBody& body) {
 }  // namespace
 
 QString SignGlyphText(int signIndex) {
-    return Glyph(static_cast<char32_t>(0x2648 + ((signIndex % 12) + 12) % 12));
+    return Glyph(zodiac::SignGlyph(signIndex));
 }
 
 ChartWheelModel WheelModelOf(const chart::Chart& chart, const chart::ChartBodies& bodies) {

@@ -30,7 +30,8 @@ struct ChartWheelModel {
 
 ChartWheelModel WheelModelOf(const chart::Chart& chart, const chart::ChartBodies& bodies);
 
-// The glyph of a sign index (0 Aries ... 11 Pisces) in its text form.
+// The glyph of a sign index (0 Aries ... 11 Pisces) in its text form; throws
+// std::invalid_argument for any other number.
 QString SignGlyphText(int signIndex);
 
 }  // namespace kalvero::app

@@ -1,0 +1,67 @@
+// The cast chart beside the lists: the wheel, the planets table and the notes of the period
+// selected in either list, with each period row's notes as its tooltip. All of it is drawn
+// from the document's chart reading.
+#include <QListWidget>
+#include <QSplitter>
+
+#include "app/listing/period_notes_tips.h"
+#include "app/shell/form_tavrel.h"
+#include "app/wheel/chart_wheel_model.h"
+#include "app/wheel/chart_wheel_widget.h"
+#include "app/wheel/period_notes_panel.h"
+#include "app/wheel/planets_table.h"
+#include "chart/period_notes.h"
+#include "periods/list_headers.h"
+
+namespace kalvero::app {
+
+void TFormTavrel::BuildChartView() {
+    auto* view = new QSplitter(Qt::Horizontal, this);
+    view->setObjectName(QStringLiteral("ChartView"));
+    view->setAccessibleName(QStringLiteral("Chart"));
+    view->setChildrenCollapsible(false);
+    ChartWheel = new ChartWheelWidget(view);
+    auto* readings = new QSplitter(Qt::Vertical, view);
+    readings->setChildrenCollapsible(false);
+    PlanetsPanel = new PlanetsTable(readings);
+    NotesPanel = new PeriodNotesPanel(readings);
+    view->addWidget(ChartWheel);
+    view->addWidget(readings);
+    // Shown once a chart is cast: the lists keep the window's room until then.
+    view->setVisible(false);
+    rightArea()->addWidget(view);
+    connect(document_, &BirthDocument::chartChanged, this, &TFormTavrel::ShowChartView);
+    connect(ListBoxTavrel, &QListWidget::currentRowChanged, this,
+            [this] { ShowNotesOfSelectedRow(*ListBoxTavrel, document_->Listing().periods); });
+    connect(ListBoxLevel3, &QListWidget::currentRowChanged, this,
+            [this] { ShowNotesOfSelectedRow(*ListBoxLevel3, document_->Opened().periods); });
+}
+
+void TFormTavrel::ShowChartView() {
+    const std::optional<chart::Chart>& birthChart = document_->Chart();
+    if (!birthChart || !document_->Bodies() || !document_->Reading()) {
+        return;
+    }
+    ChartWheel->SetModel(WheelModelOf(*birthChart, *document_->Bodies()));
+    PlanetsPanel->ShowReading(*document_->Reading());
+    ChartWheel->parentWidget()->setVisible(true);
+    ShowPeriodNotesTipsOfLists();
+    ShowNotesOfSelectedRow(*ListBoxTavrel, document_->Listing().periods);
+}
+
+void TFormTavrel::ShowPeriodNotesTipsOfLists() {
+    ShowPeriodNotesTips(*ListBoxTavrel, document_->Listing().periods, document_->Reading());
+    ShowPeriodNotesTips(*ListBoxLevel3, document_->Opened().periods, document_->Reading());
+}
+
+void TFormTavrel::ShowNotesOfSelectedRow(const QListWidget& list,
+                                         const std::vector<periods::PeriodRow>& periods) {
+    const std::optional<std::size_t> period =
+        periods::PeriodAtPosition(list.currentRow(), periods.size());
+    if (!document_->Reading() || !period) {
+        return;
+    }
+    NotesPanel->ShowNotes(chart::NotesOfSign(*document_->Reading(), periods[*period].sign));
+}
+
+}  // namespace kalvero::app
