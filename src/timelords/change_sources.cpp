@@ -111,7 +111,8 @@ void FirdariaChanges::Advance(std::vector<TimeLordChange>& changes) {
     next_ = Bounded(then.subPeriod ? then.subPeriod->ends : then.period.ends);
 }
 
-std::vector<TimeLordChange> NextChanges(std::vector<ChangeSource*> sources, std::int32_t count) {
+std::vector<TimeLordChange> NextChanges(std::vector<ChangeSource*> sources, std::int32_t count,
+                                        double until) {
     std::vector<TimeLordChange> changes;
     const auto wanted = static_cast<std::size_t>(count < 0 ? 0 : count);
     while (changes.size() < wanted) {
@@ -122,7 +123,7 @@ std::vector<TimeLordChange> NextChanges(std::vector<ChangeSource*> sources, std:
                 earliest = source;
             }
         }
-        if (earliest == nullptr) {
+        if (earliest == nullptr || earliest->NextChange() >= until) {
             break;
         }
         earliest->Advance(changes);

@@ -74,8 +74,9 @@ class FirdariaChanges final : public ChangeSource {
 // The peak of a sign (a sign number as listed) counted from Fortune's sign index.
 periods::Peak PeakFromFortune(std::int32_t sign, std::int32_t fortuneSign);
 
-// Up to `count` changes after the sources' present, in time order; at one moment in the order of
-// the sources.
-std::vector<TimeLordChange> NextChanges(std::vector<ChangeSource*> sources, std::int32_t count);
+// Up to `count` changes after the sources' present and before `until`, in time order; at one
+// moment in the order of the sources.
+std::vector<TimeLordChange> NextChanges(std::vector<ChangeSource*> sources, std::int32_t count,
+                                        double until = ChangeSource::kNever);
 
 }  // namespace kalvero::timelords

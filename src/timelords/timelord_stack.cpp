@@ -76,7 +76,8 @@ TimeLordStack StackAt(const StackBirth& birth, const LifeYears& years, const Sta
     for (const auto& source : sources) {
         walked.push_back(source.get());
     }
-    stack.next = NextChanges(walked, choices.nextChanges);
+    stack.next = NextChanges(walked, choices.nextChanges,
+                             choices.changesUntil.value_or(ChangeSource::kNever));
     return stack;
 }
 

@@ -36,7 +36,8 @@ struct StackChoices {
     std::vector<chart::Lot> lots = {chart::Lot::Fortune, chart::Lot::Spirit};
     std::optional<chart::Lot> profectFrom;  // the Ascendant when empty
     FirdariaOrder firdaria = FirdariaOrder::NodesLast;
-    std::int32_t nextChanges = 10;  // how many of the next changes to give
+    std::int32_t nextChanges = 10;       // how many of the next changes to give, at most
+    std::optional<double> changesUntil;  // and only those before this moment, when given
 };
 
 // A choice the stack cannot show: no lot chosen, a lot chosen twice, a negative count.

@@ -181,6 +181,23 @@ TEST(Stack, RefusesWhatItCannotShow) {
     EXPECT_THROW(StackAt(birth, Years(), defaults, 5373484.5), periods::EMomentOutOfRange);
 }
 
+TEST(Stack, ChangesOfASpanAreTheFirstOfTheUnboundedOnes) {
+    StackChoices choices;
+    choices.nextChanges = 200;
+    const double moment = oracle::Moment(1990, 1, 1);
+    const TimeLordStack all = StackAt(Birth(chart::Sect::Day), Years(), choices, moment);
+    choices.changesUntil = moment + 40.0;
+    const TimeLordStack span = StackAt(Birth(chart::Sect::Day), Years(), choices, moment);
+    ASSERT_FALSE(span.next.empty());
+    ASSERT_LT(span.next.size(), all.next.size());
+    EXPECT_LT(span.next.back().when, moment + 40.0);
+    EXPECT_GE(all.next[span.next.size()].when, moment + 40.0);
+    for (std::size_t i = 0; i < span.next.size(); ++i) {
+        EXPECT_EQ(span.next[i].when, all.next[i].when);
+        EXPECT_EQ(Key(span.next[i]), Key(all.next[i]));
+    }
+}
+
 TEST(Stack, NoChangesBeyondTheSupportedYears) {
     // A birth late in 9999: every sequence stops at the end of the supported years.
     StackBirth birth = Birth(chart::Sect::Day);
