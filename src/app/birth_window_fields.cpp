@@ -52,7 +52,7 @@ StartFrom WindowStartFrom(store::StartFrom choice) {
             return StartFrom::Fortune;
         case store::StartFrom::Spirit:
             return StartFrom::Spirit;
-        case store::StartFrom::Hand:
+        default:  // the other lots are chosen on the command line only; the dial shows the sign
             break;
     }
     return StartFrom::ByHand;

@@ -21,6 +21,7 @@ constexpr const char* kUsage =
     "  births    add, list, show, update, remove, export and import saved births\n"
     "  places    the places matching a name, with their coordinates and time zones\n"
     "  chart     the birth chart: Sun, Moon, angles, day or night, Fortune and Spirit\n"
+    "  timelords every time lord in force at a moment and the next changes\n"
     "\n"
     "Run 'kalvero-cli COMMAND --help' for the options of a command.\n";
 
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
     }
     if (command == "chart") {
         return RunChartCommand(args, streams);
+    }
+    if (command == "timelords") {
+        return RunTimeLordsCommand(args, streams);
     }
     std::cerr << "unknown command '" << command << "'\n" << kUsage;
     return kExitUsage;

@@ -59,9 +59,14 @@ constexpr const char* kPeriodsUsage =
     "  --open POSITION     instead list the level-3 and level-4 periods that a double click\n"
     "                      on this position of the general list shows (positions count\n"
     "                      from 0; 0 to 2 are header rows and open nothing)\n"
-    "  --lot fortune|spirit  start from the sign of the Lot of Fortune or of Spirit in the\n"
-    "                      birth chart, cast for the date and time at the place below\n"
-    "                      (the listing's dates and times stay in the birth's local time)\n"
+    "  --lot LOT           start from the sign of a lot in the birth chart, cast for the\n"
+    "                      date and time at the place below: fortune, spirit, eros,\n"
+    "                      necessity, courage, victory, nemesis, basis, exaltation (the\n"
+    "                      listing's dates and times stay in the birth's local time)\n"
+    "  --eros-necessity paulus|valens\n"
+    "                      the Lots of Eros and Necessity after Paulus (default: Eros from\n"
+    "                      Spirit to Venus, Necessity from Mercury to Fortune) or after\n"
+    "                      Valens (Eros from Fortune to Spirit, Necessity the reverse)\n"
     "  --place QUERY, --latitude DEG --longitude DEG --zone ZONE, --fold earlier|later,\n"
     "  --no-reverse-at-night\n"
     "                      the birth place and its clock, as for kalvero-cli chart\n"
@@ -85,7 +90,7 @@ OptionTable PeriodsOptions() {
                          {"--count", 1},  {"--long-names", 0}, {"--loose-bond-major", 0},
                          {"--style", 1},  {"--name", 1},       {"--open", 1},
                          {"--format", 1}, {"--help", 0},       {"--birth", 1},
-                         {"--db", 1},     {"--lot", 1}};
+                         {"--db", 1},     {"--lot", 1},        {"--eros-necessity", 1}};
     AddChartPlaceOptions(table);
     AddReportOptions(table);
     return table;

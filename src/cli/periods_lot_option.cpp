@@ -1,6 +1,7 @@
 #include "cli/periods_lot_option.h"
 
 #include "chart/chart.h"
+#include "chart/chart_lots.h"
 #include "chart/civil_time_of_day.h"
 #include "chart/zodiac_position.h"
 #include "cli/chart_options.h"
@@ -8,18 +9,30 @@
 
 namespace kalvero::cli {
 
+chart::LotRules ReadLotRules(const ParsedOptions& options, bool reverseAtNight) {
+    chart::LotRules rules{reverseAtNight, chart::ErosNecessityFormula::Paulus};
+    const std::string formula = options.Value("--eros-necessity", "paulus");
+    if (formula == "valens") {
+        rules.erosNecessity = chart::ErosNecessityFormula::Valens;
+    } else if (formula != "paulus") {
+        throw UsageError("--eros-necessity must be paulus or valens, not '" + formula + "'");
+    }
+    return rules;
+}
+
 std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
                                       const std::string& timeText, std::ostream& notes) {
     if (!options.Has("--lot")) {
         if (HasChartPlace(options) || options.Has("--fold") ||
-            options.Has("--no-reverse-at-night")) {
+            options.Has("--no-reverse-at-night") || options.Has("--eros-necessity")) {
             throw UsageError("the place options choose the starting sign with --lot");
         }
         return std::nullopt;
     }
-    const std::string lot = options.Value("--lot");
-    if (lot != "fortune" && lot != "spirit") {
-        throw UsageError("--lot must be fortune or spirit, not '" + lot + "'");
+    const std::string key = options.Value("--lot");
+    const std::optional<chart::Lot> lot = chart::LotOfKey(key);
+    if (!lot) {
+        throw UsageError("--lot must be one of " + chart::LotKeyList() + ", not '" + key + "'");
     }
     if (options.Has("--sign")) {
         throw UsageError("give either --sign or --lot, not both");
@@ -34,9 +47,9 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
     const chart::ChartInput input = ReadChartInput(options, local, notes);
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
-    const std::string fortune = chart::SignNameOfLongitude(birthChart.lots.fortune);
-    return LotSigns{lot == "fortune" ? fortune : chart::SignNameOfLongitude(birthChart.lots.spirit),
-                    fortune};
+    const auto lots = chart::ChartLots(birthChart, ReadLotRules(options, input.reverseAtNight));
+    return LotSigns{chart::SignNameOfLongitude(lots[static_cast<std::size_t>(*lot)]),
+                    chart::SignNameOfLongitude(birthChart.lots.fortune)};
 }
 
 }  // namespace kalvero::cli

@@ -4,16 +4,21 @@
 #include <optional>
 #include <string>
 
+#include "chart/lot_formulas.h"
 #include "cli/options.h"
 #include "periods/birth_moment.h"
 
 namespace kalvero::cli {
 
-// --lot fortune|spirit with the chart's place options: the long names of the signs of that lot
-// (the starting sign) and of the Lot of Fortune (from which the periods' angles and peaks
-// count) in the birth's chart, the birth read from the listing's date and time text. Nothing
-// when --lot is not given. Throws UsageError for --lot with --sign, --lot without a place, a
-// place without --lot or another lot name; the chart's errors for bad birth data.
+// --eros-necessity paulus|valens: the formulas of the Lots of Eros and Necessity (Paulus by
+// default), with the night setting given. Throws UsageError for another value.
+chart::LotRules ReadLotRules(const ParsedOptions& options, bool reverseAtNight);
+
+// --lot NAME (any lot of chart/lot_names.h) with the chart's place options: the long names of
+// the signs of that lot (the starting sign) and of the Lot of Fortune (from which the periods'
+// angles and peaks count) in the birth's chart, the birth read from the listing's date and time
+// text. Nothing when --lot is not given. Throws UsageError for --lot with --sign, --lot without
+// a place, a place without --lot or an unknown lot name; the chart's errors for bad birth data.
 struct LotSigns {
     std::string start;
     std::string fortune;

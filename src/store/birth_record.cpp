@@ -32,8 +32,17 @@ std::string_view TextOf(const std::array<std::pair<Enum, std::string_view>, N>& 
 
 constexpr std::array<std::pair<Fold, std::string_view>, 3> kFolds = {
     {{Fold::Unset, ""}, {Fold::Earlier, "earlier"}, {Fold::Later, "later"}}};
-constexpr std::array<std::pair<StartFrom, std::string_view>, 3> kStarts = {
-    {{StartFrom::Hand, "hand"}, {StartFrom::Fortune, "fortune"}, {StartFrom::Spirit, "spirit"}}};
+constexpr std::array<std::pair<StartFrom, std::string_view>, 10> kStarts = {
+    {{StartFrom::Hand, "hand"},
+     {StartFrom::Fortune, "fortune"},
+     {StartFrom::Spirit, "spirit"},
+     {StartFrom::Eros, "eros"},
+     {StartFrom::Necessity, "necessity"},
+     {StartFrom::Courage, "courage"},
+     {StartFrom::Victory, "victory"},
+     {StartFrom::Nemesis, "nemesis"},
+     {StartFrom::Basis, "basis"},
+     {StartFrom::Exaltation, "exaltation"}}};
 
 // Digits only, at most `maxDigits` of them.
 std::optional<std::int32_t> Digits(std::string_view text, std::size_t maxDigits) {
@@ -65,6 +74,15 @@ std::optional<Fold> ParseFold(std::string_view text) {
 }
 std::optional<StartFrom> ParseStartFrom(std::string_view text) {
     return FindByText(kStarts, text);
+}
+std::string StartLotList() {
+    std::string list;
+    for (const auto& [start, text] : kStarts) {
+        if (start != StartFrom::Hand) {
+            list += (list.empty() ? "" : ", ") + std::string(text);
+        }
+    }
+    return list;
 }
 std::optional<DateOrder> ParseDateOrder(std::string_view text) {
     return calendar::DateStyleNamed(text);

@@ -9,9 +9,20 @@
 
 namespace kalvero::store {
 
-// How the starting sign of a saved birth is chosen: from the Lot of Fortune or of Spirit of the
-// birth chart, or by hand (then `sign` names it).
-enum class StartFrom { Hand, Fortune, Spirit };
+// How the starting sign of a saved birth is chosen: from one of the lots of the birth chart, or
+// by hand (then `sign` names it).
+enum class StartFrom {
+    Hand,
+    Fortune,
+    Spirit,
+    Eros,
+    Necessity,
+    Courage,
+    Victory,
+    Nemesis,
+    Basis,
+    Exaltation
+};
 
 // Which reading of a doubled local hour (a clock change back) the birth time means; Unset when
 // none was chosen.
@@ -48,10 +59,12 @@ struct BirthRecord {
 
 // Text forms used in the file, the command line and the exports.
 std::string_view FoldText(Fold fold);                 // "", "earlier", "later"
-std::string_view StartFromText(StartFrom startFrom);  // "hand", "fortune", "spirit"
+std::string_view StartFromText(StartFrom startFrom);  // "hand", "fortune", "spirit", "eros", ...
 std::string_view DateOrderText(DateOrder order);      // "american", "european", "scientific"
 std::optional<Fold> ParseFold(std::string_view text);
 std::optional<StartFrom> ParseStartFrom(std::string_view text);
+// The lots a birth may start from, as a message lists them: "fortune, spirit, eros, ...".
+std::string StartLotList();
 std::optional<DateOrder> ParseDateOrder(std::string_view text);
 
 // "2016-2-24", "-99-2-24" (astronomical year); the date as "Y-M-D" again.
