@@ -13,6 +13,7 @@
 #include "cli/chart_options.h"
 #include "cli/commands.h"
 #include "cli/date_option.h"
+#include "cli/lot_list_option.h"
 #include "cli/options.h"
 #include "cli/periods_lot_option.h"
 #include "cli/periods_moment_output.h"
@@ -63,6 +64,8 @@ constexpr const char* kPeriodsUsage =
     "                      date and time at the place below: fortune, spirit, eros,\n"
     "                      necessity, courage, victory, nemesis, basis, exaltation (the\n"
     "                      listing's dates and times stay in the birth's local time)\n"
+    "  --lots LIST         with --at: the periods in force from each of these lots, joined\n"
+    "                      by commas (fortune,spirit,eros), one block per lot\n"
     "  --eros-necessity paulus|valens\n"
     "                      the Lots of Eros and Necessity after Paulus (default: Eros from\n"
     "                      Spirit to Venus, Necessity from Mercury to Fortune) or after\n"
@@ -90,7 +93,8 @@ OptionTable PeriodsOptions() {
                          {"--count", 1},  {"--long-names", 0}, {"--loose-bond-major", 0},
                          {"--style", 1},  {"--name", 1},       {"--open", 1},
                          {"--format", 1}, {"--help", 0},       {"--birth", 1},
-                         {"--db", 1},     {"--lot", 1},        {"--eros-necessity", 1}};
+                         {"--db", 1},     {"--lot", 1},        {"--eros-necessity", 1},
+                         {"--lots", 1}};
     AddChartPlaceOptions(table);
     AddReportOptions(table);
     return table;
@@ -114,6 +118,7 @@ struct PeriodsRequest {
     OutputFormat format = OutputFormat::Text;
     PeriodsReportOptions report;
     std::optional<int> chartFortuneSign;  // from the birth chart, with --lot and a place
+    std::vector<LotFrame> lots;           // --lots: each lot's listing, for --at
 };
 
 OutputFormat ParseFormat(const std::string& text) {
@@ -164,9 +169,13 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
     listing.timeText =
         saved ? options.Value("--time", listing.timeText) : RequiredValue(options, "--time");
     listing.startSignName = options.Value("--sign", listing.startSignName);
-    if (const auto lots = ChartLotSigns(options, listing.birth, listing.timeText, notes)) {
-        listing.startSignName = lots->start;
-        request.chartFortuneSign = periods::SignIndexOfName(lots->fortune);
+    std::optional<LotSigns> lotSigns =
+        ChartLotSigns(options, listing.birth, listing.timeText, notes);
+    if (lotSigns) {
+        if (!lotSigns->start.empty()) {
+            listing.startSignName = lotSigns->start;
+        }
+        request.chartFortuneSign = periods::SignIndexOfName(lotSigns->fortune);
     }
     listing.numberText = options.Value("--count", listing.numberText);
     listing.name = options.Value("--name", listing.name);
@@ -185,6 +194,17 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
         request.openPosition = *parsed;
     }
     request.report = ReadReportOptions(options);
+    if (options.Has("--lots")) {
+        if (!request.report.at) {
+            throw UsageError("--lots goes with --at");
+        }
+        const periods::ListingFrame frame = periods::ReadListingFrame(listing);
+        for (const chart::Lot lot : ParseLotList(options.Value("--lots"))) {
+            LotFrame lotFrame{lot, frame};
+            lotFrame.frame.startSign = lotSigns->lots[static_cast<std::size_t>(lot)];
+            request.lots.push_back(lotFrame);
+        }
+    }
     CheckCombination(request);
     return request;
 }
@@ -219,6 +239,11 @@ std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralL
     // Fortune's sign as given, else from the birth chart, else the starting sign.
     const int fortuneSign = request.report.fortuneSign.value_or(
         request.chartFortuneSign.value_or(general.frame.startSign));
+    if (request.report.at && !request.lots.empty()) {
+        return LotsActivePeriodsOutput(request.lots, *request.report.at,
+                                       request.listing.style.longSignNames,
+                                       request.format == OutputFormat::Json);
+    }
     if (request.report.at) {
         return ActivePeriodsOutput(general.frame, *request.report.at,
                                    request.listing.style.longSignNames,

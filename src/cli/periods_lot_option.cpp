@@ -22,24 +22,28 @@ chart::LotRules ReadLotRules(const ParsedOptions& options, bool reverseAtNight) 
 
 std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
                                       const std::string& timeText, std::ostream& notes) {
-    if (!options.Has("--lot")) {
+    const bool lotsGiven = options.Has("--lots");
+    if (!options.Has("--lot") && !lotsGiven) {
         if (HasChartPlace(options) || options.Has("--fold") ||
             options.Has("--no-reverse-at-night") || options.Has("--eros-necessity")) {
-            throw UsageError("the place options choose the starting sign with --lot");
+            throw UsageError("the place options choose the starting sign with --lot or --lots");
         }
         return std::nullopt;
     }
-    const std::string key = options.Value("--lot");
-    const std::optional<chart::Lot> lot = chart::LotOfKey(key);
-    if (!lot) {
-        throw UsageError("--lot must be one of " + chart::LotKeyList() + ", not '" + key + "'");
+    std::optional<chart::Lot> lot;
+    if (options.Has("--lot")) {
+        const std::string key = options.Value("--lot");
+        lot = chart::LotOfKey(key);
+        if (!lot) {
+            throw UsageError("--lot must be one of " + chart::LotKeyList() + ", not '" + key + "'");
+        }
     }
-    if (options.Has("--sign")) {
-        throw UsageError("give either --sign or --lot, not both");
+    if (options.Has("--sign") || (lot && lotsGiven)) {
+        throw UsageError("give one of --sign, --lot and --lots");
     }
     if (!HasChartPlace(options)) {
         throw UsageError(
-            "--lot needs the birth place: --place, or --latitude, --longitude "
+            "--lot and --lots need the birth place: --place, or --latitude, --longitude "
             "and --zone");
     }
     const chart::CivilDateTime local =
@@ -47,9 +51,16 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
     const chart::ChartInput input = ReadChartInput(options, local, notes);
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
-    const auto lots = chart::ChartLots(birthChart, ReadLotRules(options, input.reverseAtNight));
-    return LotSigns{chart::SignNameOfLongitude(lots[static_cast<std::size_t>(*lot)]),
-                    chart::SignNameOfLongitude(birthChart.lots.fortune)};
+    const auto longitudes =
+        chart::ChartLots(birthChart, ReadLotRules(options, input.reverseAtNight));
+    LotSigns signs;
+    for (std::size_t i = 0; i < longitudes.size(); ++i) {
+        signs.lots[i] = chart::SignOfLongitude(longitudes[i]);
+    }
+    signs.fortune = chart::SignNameOfLongitude(birthChart.lots.fortune);
+    signs.start = lot ? chart::SignNameOfLongitude(longitudes[static_cast<std::size_t>(*lot)])
+                      : std::string();
+    return signs;
 }
 
 }  // namespace kalvero::cli

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
 #include "chart/lot_formulas.h"
+#include "chart/lot_names.h"
 #include "cli/options.h"
 #include "periods/birth_moment.h"
 
@@ -19,9 +22,11 @@ chart::LotRules ReadLotRules(const ParsedOptions& options, bool reverseAtNight);
 // angles and peaks count) in the birth's chart, the birth read from the listing's date and time
 // text. Nothing when --lot is not given. Throws UsageError for --lot with --sign, --lot without
 // a place, a place without --lot or an unknown lot name; the chart's errors for bad birth data.
+// With --lots instead of --lot, `start` is empty and the listing keeps its own starting sign.
 struct LotSigns {
     std::string start;
     std::string fortune;
+    std::array<std::int32_t, chart::kLotCount> lots{};  // every lot's sign index, by Lot
 };
 std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
                                       const std::string& timeText, std::ostream& notes);

@@ -11,6 +11,7 @@
 #include "chart/chart.h"
 #include "chart/lot_names.h"
 #include "cli/commands.h"
+#include "cli/lot_list_option.h"
 #include "cli/options.h"
 #include "cli/periods_lot_option.h"
 #include "cli/subcommand.h"
@@ -98,32 +99,15 @@ double ReadMoment(const ParsedOptions& options, const std::string& name) {
     }
 }
 
-// An unknown lot is bad input, not a wrong call: the list is the user's data.
 std::vector<chart::Lot> ReadLots(const ParsedOptions& options, std::optional<chart::Lot> savedLot) {
-    std::vector<chart::Lot> lots;
-    if (!options.Has("--lots")) {
-        lots = {chart::Lot::Fortune, chart::Lot::Spirit};
-        if (savedLot && *savedLot != chart::Lot::Fortune && *savedLot != chart::Lot::Spirit) {
-            lots.push_back(*savedLot);
-        }
-        return lots;
+    if (options.Has("--lots")) {
+        return ParseLotList(options.Value("--lots"));
     }
-    const std::string list = options.Value("--lots");
-    std::size_t start = 0;
-    while (start < list.size()) {
-        const std::size_t comma = std::min(list.find(',', start), list.size());
-        std::string name = list.substr(start, comma - start);
-        name.erase(0, name.find_first_not_of(' '));
-        name.erase(name.find_last_not_of(' ') + 1);
-        const std::optional<chart::Lot> lot = chart::LotOfKey(name);
-        if (!lot) {
-            throw std::runtime_error("Unknown lot '" + name + "': the lots are " +
-                                     chart::LotKeyList());
-        }
-        lots.push_back(*lot);
-        start = comma + 1;
+    std::vector<chart::Lot> lots = {chart::Lot::Fortune, chart::Lot::Spirit};
+    if (savedLot && *savedLot != chart::Lot::Fortune && *savedLot != chart::Lot::Spirit) {
+        lots.push_back(*savedLot);
     }
-    return lots;  // empty for an empty list: the stack refuses it
+    return lots;
 }
 
 std::optional<chart::Lot> ReadProfectFrom(const ParsedOptions& options) {

@@ -16,15 +16,7 @@ std::int32_t SignOf(const StackBirth& birth, chart::Lot lot) {
 }
 
 void CheckChoices(const StackChoices& choices) {
-    if (choices.lots.empty()) {
-        throw EStackChoice("Choose at least one lot to release");
-    }
-    for (auto lot = choices.lots.begin(); lot != choices.lots.end(); ++lot) {
-        if (std::find(choices.lots.begin(), lot, *lot) != lot) {
-            throw EStackChoice("The Lot of " + std::string(chart::LotTitle(*lot)) +
-                               " is chosen twice");
-        }
-    }
+    CheckLotChoice(choices.lots);
     if (choices.nextChanges < 0) {
         throw EStackChoice("The number of next changes cannot be negative");
     }
@@ -46,6 +38,18 @@ LotReleasing ReleasingAt(const StackBirth& birth, chart::Lot lot, double moment)
 }
 
 }  // namespace
+
+void CheckLotChoice(const std::vector<chart::Lot>& lots) {
+    if (lots.empty()) {
+        throw EStackChoice("Choose at least one lot to release");
+    }
+    for (auto lot = lots.begin(); lot != lots.end(); ++lot) {
+        if (std::find(lots.begin(), lot, *lot) != lot) {
+            throw EStackChoice("The Lot of " + std::string(chart::LotTitle(*lot)) +
+                               " is chosen twice");
+        }
+    }
+}
 
 TimeLordStack StackAt(const StackBirth& birth, const LifeYears& years, const StackChoices& choices,
                       double moment) {

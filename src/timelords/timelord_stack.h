@@ -46,6 +46,9 @@ class EStackChoice : public std::invalid_argument {
     using std::invalid_argument::invalid_argument;
 };
 
+// Throws EStackChoice for an empty list of lots or a lot in it twice.
+void CheckLotChoice(const std::vector<chart::Lot>& lots);
+
 // One lot's releasing at the moment.
 struct LotReleasing {
     chart::Lot lot = chart::Lot::Fortune;
