@@ -10,6 +10,7 @@
 
 #include "chart/chart.h"
 #include "chart/lot_names.h"
+#include "cli/chart_options.h"
 #include "cli/commands.h"
 #include "cli/lot_list_option.h"
 #include "cli/options.h"

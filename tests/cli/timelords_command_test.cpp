@@ -80,11 +80,12 @@ TEST(TimeLordsCommand, TextShowsEveryKindOfTimeLordAndTheNextChanges) {
     EXPECT_EQ(lines[1], "Releasing from Fortune (" + ChartValue(chart, "fortune_sign") + ")");
     EXPECT_EQ(lines[6], "Releasing from Spirit (" + ChartValue(chart, "spirit_sign") + ")");
     EXPECT_EQ(lines[11].rfind("Profection from the Ascendant (", 0), 0U);
-    // Age 53 by day: the Mercury period of the second round of the firdaria began at 48 and
-    // runs 13 years; its sub-periods last 13/7 years each, the third being the Sun's.
+    // Age 53 by day: Jupiter's period began at 51 (after the Sun's 10, Venus' 8, Mercury's 13,
+    // the Moon's 9 and Saturn's 11 years) and runs 12 years; its sub-periods last 12/7 years
+    // each, the second being Mars'.
     EXPECT_EQ(lines[14], "Firdaria");
-    EXPECT_EQ(lines[15], "  Period: Mercury, 1994-06-14 10:54 to 2007-06-14 10:54");
-    EXPECT_EQ(lines[16].rfind("  Sub-period: Sun, ", 0), 0U) << lines[16];
+    EXPECT_EQ(lines[15], "  Period: Jupiter, 1997-06-14 10:54 to 2009-06-14 10:54");
+    EXPECT_EQ(lines[16].rfind("  Sub-period: Mars, 1999-03-", 0), 0U) << lines[16];
     EXPECT_EQ(lines[17], "Next changes");
 }
 
