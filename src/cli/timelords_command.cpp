@@ -3,6 +3,7 @@
 // calendar file.
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "periods/row_format.h"
 #include "reports/timelords_calendar.h"
 #include "rtl/text_conversion.h"
+#include "timelords/solar_return_years.h"
 #include "timelords/stack_birth.h"
 #include "timelords/timelord_stack.h"
 
@@ -37,6 +39,7 @@ constexpr const char* kTimeLordsUsage =
     "                             [--profect-from asc|LOT] [--firdaria "
     "nodes-last|nodes-after-mars]\n"
     "                             [--eros-necessity paulus|valens] [--no-reverse-at-night]\n"
+    "                             [--year birthday|solar-return]\n"
     "                             [--loose-bond-major] [--format text|json]\n"
     "       kalvero-cli timelords (the birth as above) --format ics --from Y-M-D[THH:MM]\n"
     "                             --to Y-M-D[THH:MM] [the choices above]\n"
@@ -61,6 +64,10 @@ constexpr const char* kTimeLordsUsage =
     "  --firdaria ORDER      nodes-last (default; al-Biruni) or nodes-after-mars (by night\n"
     "                        the nodes follow Mars; Bonatti after Abu Ma'shar)\n"
     "  --eros-necessity F    paulus (default) or valens: the formulas of those two lots\n"
+    "  --year RULE           when a year of life begins, for the profections and the\n"
+    "                        firdaria: birthday (default; the anniversary of the birth date)\n"
+    "                        or solar-return (the Sun's return to its place); the months are\n"
+    "                        twelfths of the year\n"
     "  --loose-bond-major    the releasing looses the bond among general periods too\n"
     "  --format FORMAT       text (default), json, or ics: a calendar file of the changes from\n"
     "                        --from up to --to, one all-day event each\n"
@@ -74,11 +81,17 @@ constexpr std::int32_t kMostNext = 10000;
 constexpr std::int32_t kMostCalendarChanges = 100000;
 
 OptionTable TimeLordsOptions() {
-    OptionTable table = {{"--at", 1},       {"--lots", 1},
-                         {"--next", 1},     {"--profect-from", 1},
-                         {"--firdaria", 1}, {"--eros-necessity", 1},
-                         {"--format", 1},   {"--from", 1},
-                         {"--to", 1},       {"--loose-bond-major", 0},
+    OptionTable table = {{"--at", 1},
+                         {"--lots", 1},
+                         {"--next", 1},
+                         {"--profect-from", 1},
+                         {"--firdaria", 1},
+                         {"--eros-necessity", 1},
+                         {"--year", 1},
+                         {"--format", 1},
+                         {"--from", 1},
+                         {"--to", 1},
+                         {"--loose-bond-major", 0},
                          {"--help", 0}};
     AddTimeLordsBirthOptions(table);
     return table;
@@ -146,6 +159,22 @@ std::int32_t ReadNext(const ParsedOptions& options) {
     return *next;
 }
 
+// The years of life by the --year rule.
+std::unique_ptr<timelords::LifeYears> ReadYears(const ParsedOptions& options,
+                                                const TimeLordsBirth& birth,
+                                                const chart::Ephemeris& ephemeris,
+                                                const chart::Chart& chart, double birthDay) {
+    const std::string rule = options.Value("--year", "birthday");
+    if (rule == "birthday") {
+        return std::make_unique<timelords::BirthdayYears>(birth.date, birth.timeOfDay);
+    }
+    if (rule == "solar-return") {
+        return std::make_unique<timelords::SolarReturnYears>(ephemeris, chart.time.julianDay,
+                                                             birthDay);
+    }
+    throw UsageError("--year must be birthday or solar-return, not '" + rule + "'");
+}
+
 enum class Format { Text, Json, Ics };
 
 Format ReadFormat(const ParsedOptions& options) {
@@ -191,8 +220,9 @@ int Run(const ParsedOptions& options, CommandStreams streams, std::chrono::sys_s
     const double birthDay = periods::BirthJulianDay(date, birth.date, birth.timeOfDay);
     const timelords::StackBirth stackBirth = timelords::StackBirthOf(
         chart, birthDay, lotRules, birth.looseBondMajor || options.Has("--loose-bond-major"));
-    const timelords::BirthdayYears years(birth.date, birth.timeOfDay);
-    const timelords::TimeLordStack stack = timelords::StackAt(stackBirth, years, choices, at);
+    const std::unique_ptr<timelords::LifeYears> years =
+        ReadYears(options, birth, ephemeris, chart, birthDay);
+    const timelords::TimeLordStack stack = timelords::StackAt(stackBirth, *years, choices, at);
     const std::int32_t profectionSign =
         choices.profectFrom ? stackBirth.lotSigns[static_cast<std::size_t>(*choices.profectFrom)]
                             : stackBirth.ascendantSign;

@@ -89,6 +89,22 @@ TEST(TimeLordsCommand, TextShowsEveryKindOfTimeLordAndTheNextChanges) {
     EXPECT_EQ(lines[17], "Next changes");
 }
 
+TEST(TimeLordsCommand, YearsFromTheSolarReturn) {
+    // 2000-06-14: the Sun returns to its place of 14 June 1946 near the birthday.
+    const CommandRun birthday = TimeLords(With(kDay, {"--at", "2000-09-01", "--next", "0"}));
+    const CommandRun solar =
+        TimeLords(With(kDay, {"--at", "2000-09-01", "--next", "0", "--year", "solar-return"}));
+    ASSERT_EQ(solar.exitCode, kExitOk) << solar.err;
+    const std::string birthdayYear = TextLines(birthday.out).at(12);
+    const std::string solarYear = TextLines(solar.out).at(12);
+    EXPECT_EQ(birthdayYear.rfind("  Year: ", 0), 0U);
+    EXPECT_NE(birthdayYear.find(", 2000-06-14 10:54 to 2001-06-14 10:54"), std::string::npos);
+    EXPECT_NE(solarYear, birthdayYear);
+    EXPECT_NE(solarYear.find(", 2000-06-1"), std::string::npos) << solarYear;
+    EXPECT_EQ(TimeLords(With(kDay, {"--at", "2000-09-01", "--year", "lunar"})).exitCode,
+              kExitUsage);
+}
+
 TEST(TimeLordsCommand, JsonHasOneBlockPerLotAndTheChanges) {
     const CommandRun run = TimeLords(
         With(kNight, {"--at", "2024-05-01T12:00", "--lots", "fortune,spirit,eros,exaltation",
