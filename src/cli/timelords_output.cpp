@@ -15,17 +15,6 @@ std::string Span(double begins, double ends) {
     return periods::MomentText(begins) + " to " + periods::MomentText(ends);
 }
 
-std::string Marks(periods::Peak peak, bool loosing) {
-    std::string marks;
-    if (peak != periods::Peak::None) {
-        marks = std::string(periods::PeakName(peak)) + " peak";
-    }
-    if (loosing) {
-        marks += (marks.empty() ? "" : "; ") + std::string("loosing of the bond");
-    }
-    return marks.empty() ? "" : " (" + marks + ")";
-}
-
 std::string StartName(std::optional<chart::Lot> profectFrom) {
     return profectFrom ? "the Lot of " + std::string(chart::LotTitle(*profectFrom))
                        : "the Ascendant";
@@ -101,7 +90,7 @@ std::string StackText(const timelords::TimeLordStack& stack, std::optional<chart
             const periods::ActivePeriod& period = releasing.periods.levels[i];
             text += "  Level " + std::to_string(static_cast<int>(period.level)) + ": " +
                     SignName(period.sign) + ", " + Span(period.begins, period.ends) +
-                    Marks(releasing.peaks[i], period.loosing) + "\n";
+                    timelords::MarksText(releasing.peaks[i], period.loosing) + "\n";
         }
     }
     const timelords::Profection& profection = stack.profection;

@@ -36,17 +36,20 @@ std::string ChangeRuler(const TimeLordChange& change, bool before) {
     return lord ? std::string(LordName(*lord)) : "none";
 }
 
-std::string ChangeText(const TimeLordChange& change) {
-    std::string text = ChangeSubject(change) + ": " + ChangeRuler(change, true) + " to " +
-                       ChangeRuler(change, false);
+std::string MarksText(periods::Peak peak, bool loosing) {
     std::string marks;
-    if (change.peak != periods::Peak::None) {
-        marks = std::string(periods::PeakName(change.peak)) + " peak";
+    if (peak != periods::Peak::None) {
+        marks = std::string(periods::PeakName(peak)) + " peak";
     }
-    if (change.loosing) {
+    if (loosing) {
         marks += (marks.empty() ? "" : "; ") + std::string("loosing of the bond");
     }
-    return marks.empty() ? text : text + " (" + marks + ")";
+    return marks.empty() ? "" : " (" + marks + ")";
+}
+
+std::string ChangeText(const TimeLordChange& change) {
+    return ChangeSubject(change) + ": " + ChangeRuler(change, true) + " to " +
+           ChangeRuler(change, false) + MarksText(change.peak, change.loosing);
 }
 
 }  // namespace kalvero::timelords

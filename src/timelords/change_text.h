@@ -22,6 +22,9 @@ std::string ChangeRuler(const TimeLordChange& change, bool before);
 // "Fortune L2: Cancer to Capricorn (moderate peak; loosing of the bond)".
 std::string ChangeText(const TimeLordChange& change);
 
+// " (moderate peak; loosing of the bond)", " (major peak)", or empty for neither.
+std::string MarksText(periods::Peak peak, bool loosing);
+
 // The long name of a sign index or number ("Capricorn").
 std::string SignName(std::int32_t sign);
 
