@@ -1,11 +1,12 @@
 #include "timelords/change_text.h"
 
-#include "periods/chronocrator.h"
+#include "zodiac/sign_index.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::timelords {
 
 std::string SignName(std::int32_t sign) {
-    return periods::TChronocrator().ReturnSignText(sign);
+    return std::string(zodiac::LongSignName(zodiac::SignIndexOfNumber(sign).value_or(-1)));
 }
 
 std::string ChangeSubject(const TimeLordChange& change) {

@@ -25,7 +25,8 @@ std::string ChangeText(const TimeLordChange& change);
 // " (moderate peak; loosing of the bond)", " (major peak)", or empty for neither.
 std::string MarksText(periods::Peak peak, bool loosing);
 
-// The long name of a sign index or number ("Capricorn").
+// The long name of a sign index or number ("Capricorn"). Throws std::invalid_argument for a
+// number that names no sign.
 std::string SignName(std::int32_t sign);
 
 }  // namespace kalvero::timelords
