@@ -11,7 +11,7 @@ using namespace kalvero::periods;
 
 // 24 February 2016, 7:33:46 AM, from Aries, with the loosing among general periods.
 ListingFrame Listing(std::int32_t generalPeriods) {
-    return {2457442.5 + 27226.0 / 86400.0, 0, generalPeriods, true};
+    return {2457442.5 + 27226.0 / 86400.0, 0, generalPeriods, true, {}};
 }
 
 void ActivePeriodsAt(benchmark::State& state) {

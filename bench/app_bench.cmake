@@ -16,6 +16,9 @@ kalvero_window_benchmark(app_startup_bench)
 # The timeline's paint of 500 general periods (under one frame, 16 ms).
 kalvero_window_benchmark(timeline_bench)
 
+# The chart wheel of a birth with every point, at 1x and 2x (under 5 ms at 2x).
+kalvero_window_benchmark(wheel_bench)
+
 # A listing of 500 general periods shown with its markings (under 50 ms).
 kalvero_window_benchmark(listing_shown_bench)
 

@@ -1,2 +1,6 @@
 kalvero_benchmark(chart_bench chart_bench.cpp)
 target_link_libraries(chart_bench PRIVATE kalvero_chart)
+
+kalvero_benchmark(atlas_bench atlas_bench.cpp)
+target_link_libraries(atlas_bench PRIVATE kalvero_chart)
+kalvero_uses_atlas(atlas_bench)

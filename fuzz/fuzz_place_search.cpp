@@ -1,12 +1,14 @@
-// The place query: any text finds matches, most populous first and no more than asked for,
-// each on the sphere with a zone the zone database knows, or is refused with EPlaceNotFound.
+// The place query against the built atlas: any text finds matches, those named exactly so first
+// and each group most populous first, no more than asked for, each on the sphere with a zone
+// the zone database knows; or it is refused with EPlaceNotFound.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "chart/atlas.h"
+#include "chart/atlas_location.h"
 #include "chart/chart_errors.h"
 #include "chart/civil_time.h"
-#include "chart/place_search.h"
 #include "fuzz_check.h"
 
 using namespace kalvero;
@@ -28,6 +30,12 @@ void CheckPlace(const chart::Place& place) {
     FUZZ_CHECK(zoneKnown);
 }
 
+// The atlas is read once for the whole run (the harness's own, not the program's).
+const chart::Atlas& TheAtlas() {
+    static const chart::Atlas atlas(chart::DefaultAtlasPath());
+    return atlas;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -38,24 +46,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string query(reinterpret_cast<const char*>(data + 1), size - 1);
     std::vector<chart::Place> places;
     try {
-        places = chart::SearchPlaces(query, limit);
+        places = TheAtlas().Search(query, limit);
     } catch (const chart::EPlaceNotFound& error) {
         FUZZ_CHECK(std::string(error.what()).find("place query") != std::string::npos);
         return 0;
     }
     FUZZ_CHECK(places.size() <= limit);
+    int rises = 0;  // the population rises once at most: where the exact names end
     for (std::size_t i = 0; i < places.size(); ++i) {
         CheckPlace(places[i]);
-        FUZZ_CHECK(i == 0 || places[i - 1].population >= places[i].population);
+        rises += i > 0 && places[i - 1].population < places[i].population ? 1 : 0;
     }
+    FUZZ_CHECK(rises <= 1);
     // The most populous match as FindPlace gives it (a second query: every other input).
     if ((data[0] & 8) == 0) {
         return 0;
     }
     try {
-        const chart::Place first = chart::FindPlace(query);
+        const chart::Place first = TheAtlas().Find(query);
         CheckPlace(first);
-        FUZZ_CHECK(places.empty() || first.population == places.front().population);
+        FUZZ_CHECK(places.empty() || (first.name == places.front().name &&
+                                      first.latitude == places.front().latitude &&
+                                      first.longitude == places.front().longitude));
     } catch (const chart::EPlaceNotFound& error) {
         FUZZ_CHECK(places.empty());
         FUZZ_CHECK(std::string(error.what()).find("No place matches") == 0);

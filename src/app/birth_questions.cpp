@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kalvero::app {
 
@@ -21,6 +22,24 @@ bool MessageBoxQuestions::ConfirmDelete(const QString& name) {
                parent_, QStringLiteral("Delete birth"),
                QStringLiteral("Delete the birth \u201c%1\u201d? This cannot be undone.").arg(name),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+ConflictAnswer MessageBoxQuestions::AskAboutConflict(const QString& name, const QString& message) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Birth changed elsewhere"),
+                    QStringLiteral("The birth \u201c%1\u201d was changed elsewhere since it was "
+                                   "opened here. Reload the saved birth (your changes here are "
+                                   "dropped), or save over it?")
+                        .arg(name),
+                    QMessageBox::Cancel, parent_);
+    box.setInformativeText(message);
+    QPushButton* reload = box.addButton(QStringLiteral("Reload"), QMessageBox::DestructiveRole);
+    QPushButton* saveOver = box.addButton(QStringLiteral("Save Over It"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == reload) {
+        return ConflictAnswer::Reload;
+    }
+    return box.clickedButton() == saveOver ? ConflictAnswer::SaveOver : ConflictAnswer::Cancel;
 }
 
 QString MessageBoxQuestions::ChooseStoreFile(const QString& current) {

@@ -7,6 +7,7 @@ class QWidget;
 namespace kalvero::app {
 
 enum class SaveAnswer { Save, Discard, Cancel };
+enum class ConflictAnswer { Reload, SaveOver, Cancel };
 
 // The questions the births commands ask the user. The window asks with message boxes; tests
 // put answers in place of them.
@@ -19,6 +20,9 @@ class BirthQuestions {
     virtual bool ConfirmDelete(const QString& name) = 0;
     // Another births file to use; empty when the user cancels.
     virtual QString ChooseStoreFile(const QString& current) = 0;
+    // "The birth NAME was changed elsewhere since it was opened here. Reload it, or save over
+    // it?" with the store's message.
+    virtual ConflictAnswer AskAboutConflict(const QString& name, const QString& message) = 0;
 };
 
 class MessageBoxQuestions final : public BirthQuestions {
@@ -27,6 +31,7 @@ class MessageBoxQuestions final : public BirthQuestions {
     SaveAnswer AskToSaveChanges(const QString& name) override;
     bool ConfirmDelete(const QString& name) override;
     QString ChooseStoreFile(const QString& current) override;
+    ConflictAnswer AskAboutConflict(const QString& name, const QString& message) override;
 
   private:
     QWidget* parent_;

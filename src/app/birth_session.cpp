@@ -228,15 +228,41 @@ bool TBirthSession::SaveRecord(bool asNew) {
         if (asNew || record.id == 0) {
             record.id = 0;
             SetOpened(births.Add(record));
+            saved = true;
         } else {
-            SetOpened(births.Update(record));
+            saved = UpdateOpened(births, record);
         }
-        saved = true;
     });
     if (saved && dialog_ != nullptr) {
         dialog_->Refresh();
     }
     return saved;
+}
+
+// Saves the opened birth only while the file still holds it as it was opened; when another
+// window or program changed it meanwhile, the user chooses to reload it or to save over it.
+bool TBirthSession::UpdateOpened(store::BirthStore& births, const store::BirthRecord& record) {
+    try {
+        SetOpened(births.Update(record, opened_));
+        return true;
+    } catch (const store::EStoreError& error) {
+        if (error.Problem() != store::StoreProblem::Conflict) {
+            throw;
+        }
+        switch (questions_->AskAboutConflict(QString::fromStdString(opened_.name),
+                                             QString::fromStdString(error.what()))) {
+            case ConflictAnswer::Reload:
+                modified_ = false;  // the user chose to drop the changes made here
+                OpenBirth(record.id);
+                return false;
+            case ConflictAnswer::SaveOver:
+                SetOpened(births.Update(record));
+                return true;
+            case ConflictAnswer::Cancel:
+                break;
+        }
+        return false;
+    }
 }
 
 bool TBirthSession::Save() {

@@ -75,6 +75,7 @@ class TBirthSession : public QObject {
     void UpdateTitle();
     store::BirthStore& WritableStore();
     bool SaveRecord(bool asNew);
+    bool UpdateOpened(store::BirthStore& births, const store::BirthRecord& record);
     std::string ChosenStorePath() const;
 
     TFormTavrel& form_;

@@ -31,7 +31,9 @@ QString AboutText() {
                "(AGPL-3.0-or-later).</p>"
                "<p>Credits:</p><ul>"
                "<li>Swiss Ephemeris &copy; Astrodienst AG (AGPL edition)</li>"
-               "<li>GeoNames place data, CC-BY-4.0</li>"
+               "<li>Place atlas: GeoNames (www.geonames.org), CC BY 4.0</li>"
+               "<li>Time zone boundaries: timezone-boundary-builder &copy; OpenStreetMap "
+               "contributors, ODbL 1.0</li>"
                "<li>Howard Hinnant's date library</li>"
                "<li>Qt &copy; The Qt Company Ltd and other contributors</li>"
                "</ul>")

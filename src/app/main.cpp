@@ -4,14 +4,30 @@
 #include <QStringList>
 #include <QStyleFactory>
 #include <QTimer>
+#include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/birth_session.h"
 #include "app/form_tavrel.h"
+#include "app/program_arguments.h"
 #include "rtl/clock.h"
 #include "store/utc_clock.h"
 
 int main(int argc, char* argv[]) {
+    // Answered before the application starts, so that they need no display.
+    const kalvero::app::ProgramArguments arguments =
+        kalvero::app::ReadProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (!arguments.error.empty()) {
+        std::cerr << "kalvero: " << arguments.error << "\n\n" << kalvero::app::kProgramUsage;
+        return 2;
+    }
+    if (arguments.help || arguments.version) {
+        std::cout << (arguments.help ? kalvero::app::kProgramUsage
+                                     : "kalvero " KALVERO_VERSION "\n");
+        return 0;
+    }
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("kalvero"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -19,6 +35,9 @@ int main(int argc, char* argv[]) {
     const kalvero::store::SystemUtcClock utcClock;
     kalvero::app::TFormTavrel FormTavrel(clock);
     auto* births = new kalvero::app::TBirthSession(FormTavrel, utcClock);
+    if (arguments.db) {
+        births->SetStorePath(*arguments.db);
+    }
     FormTavrel.RememberChoicesIn(
         std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                     QStringLiteral("Kalvero"), QStringLiteral("kalvero")));

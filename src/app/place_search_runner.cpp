@@ -3,24 +3,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 
-#include "chart/place_search.h"
+#include "chart/atlas_location.h"
 
 namespace kalvero::app {
-
-namespace {
-
-PlaceSearchResult Search(const QString& query) {
-    PlaceSearchResult result;
-    result.query = query;
-    try {
-        result.places = chart::SearchPlaces(query.toStdString(), PlaceSearchRunner::kMaxMatches);
-    } catch (const std::exception& error) {
-        result.error = QString::fromStdString(error.what());
-    }
-    return result;
-}
-
-}  // namespace
 
 PlaceSearchRunner::PlaceSearchRunner(QObject* parent) : QObject(parent) {
     pause_.setSingleShot(true);
@@ -62,7 +47,21 @@ void PlaceSearchRunner::StartWaiting() {
         return;
     }
     hasWaiting_ = false;
-    watcher_.setFuture(QtConcurrent::run(Search, waiting_));
+    watcher_.setFuture(QtConcurrent::run([this, query = waiting_] { return Search(query); }));
+}
+
+PlaceSearchResult PlaceSearchRunner::Search(const QString& query) {
+    PlaceSearchResult result;
+    result.query = query;
+    try {
+        if (!atlas_) {
+            atlas_ = std::make_unique<chart::Atlas>(chart::DefaultAtlasPath());
+        }
+        result.places = atlas_->Search(query.toStdString(), kMaxMatches);
+    } catch (const std::exception& error) {
+        result.error = QString::fromStdString(error.what());
+    }
+    return result;
 }
 
 void PlaceSearchRunner::Collect() {

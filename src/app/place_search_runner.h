@@ -4,8 +4,10 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <memory>
 #include <vector>
 
+#include "chart/atlas.h"
 #include "chart/place.h"
 
 namespace kalvero::app {
@@ -19,7 +21,7 @@ struct PlaceSearchResult {
 
 // Runs place queries off the user-interface thread, one at a time, after the text has rested
 // for a short pause; a query typed while one runs waits for it and replaces any other waiting
-// one. The place list is read on the first query, never before.
+// one. The atlas is read on the first query, off the user-interface thread, never before.
 class PlaceSearchRunner : public QObject {
     Q_OBJECT
 
@@ -42,11 +44,14 @@ class PlaceSearchRunner : public QObject {
   private:
     void StartWaiting();
     void Collect();
+    // Runs off the user-interface thread, one query at a time.
+    PlaceSearchResult Search(const QString& query);
 
     QTimer pause_;
     QString waiting_;
     bool hasWaiting_ = false;
     QFutureWatcher<PlaceSearchResult> watcher_;
+    std::unique_ptr<chart::Atlas> atlas_;  // read by the first query
 };
 
 }  // namespace kalvero::app

@@ -13,7 +13,8 @@
 #include "app/birth_place_group.h"
 #include "app/form_tavrel.h"
 #include "app/start_from_choice.h"
-#include "chart/place_search.h"
+#include "chart/atlas.h"
+#include "chart/atlas_location.h"
 #include "rtl/clock.h"
 #include "rtl/date_time_format.h"
 
@@ -26,7 +27,8 @@ void ShowListingAndDrillDown(kalvero::app::TFormTavrel& form) {
     form.EditName->setText(QStringLiteral("Ada Example"));
     form.EditDate->setText(QStringLiteral("2/24/2016"));
     form.EditTime->setText(QStringLiteral("7:33:46 AM"));
-    form.BirthPlace->ChoosePlace(kalvero::chart::FindPlace("New York"));
+    form.BirthPlace->ChoosePlace(
+        kalvero::chart::Atlas(kalvero::chart::DefaultAtlasPath()).Find("New York"));
     form.StartFromGroup->rbStartFortune->click();
     form.btnCalculateTavrel->click();
     form.ListBoxTavrel->setCurrentRow(kOpenedRow);

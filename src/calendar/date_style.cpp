@@ -1,20 +1,29 @@
 #include "calendar/date_style.h"
 
+#include <charconv>
+
 namespace kalvero::calendar {
 
 std::string FormatDate(std::int32_t year, std::int32_t month, std::int32_t day, DateStyle style) {
-    const std::string y = std::to_string(year);
-    const std::string m = std::to_string(month);
-    const std::string d = std::to_string(day);
-    switch (style) {
-        case DateStyle::European:
-            return d + "/" + m + "/" + y;
-        case DateStyle::Scientific:
-            return y + "/" + m + "/" + d;
-        case DateStyle::American:
-            break;
+    std::int32_t parts[3] = {month, day, year};
+    if (style == DateStyle::European) {
+        parts[0] = day;
+        parts[1] = month;
+    } else if (style == DateStyle::Scientific) {
+        parts[0] = year;
+        parts[1] = month;
+        parts[2] = day;
     }
-    return m + "/" + d + "/" + y;
+    // Three 32-bit integers with their signs and two separators.
+    char text[3 * 11 + 2];
+    char* end = text;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            *end++ = '/';
+        }
+        end = std::to_chars(end, text + sizeof text, parts[i]).ptr;
+    }
+    return std::string(text, end);
 }
 
 std::string_view DateStyleName(DateStyle style) {

@@ -12,6 +12,12 @@ class EPlaceNotFound : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The place atlas is missing or damaged.
+class EAtlasUnavailable : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // A latitude beyond ±90 or a longitude beyond ±180 degrees, or one that is no number.
 class ECoordinateOutOfRange : public std::runtime_error {
   public:

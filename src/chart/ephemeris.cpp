@@ -1,6 +1,6 @@
 // The Swiss Ephemeris (Astrodienst, AGPL edition): the only file that includes its header.
 // Reference: Swiss Ephemeris programmer's documentation (swephprg), swe_calc_ut, swe_houses_ex,
-// swe_azalt.
+// swe_azalt; the astronomical models are those of swephexp.h (swe_set_astro_models).
 #include "chart/ephemeris.h"
 
 #include <swephexp.h>
@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "chart/body_motion.h"
 #include "chart/chart_errors.h"
 
 namespace kalvero::chart {
@@ -38,7 +39,7 @@ EEphemerisRange OutOfRange(double julianDay) {
 
 // Apparent geocentric ecliptic position of date (the library's default: light time,
 // aberration and nutation applied), from the data files or, outside them, the built-in theory.
-BodyPosition Body(double julianDayUt, int body) {
+BodyPosition ApparentPosition(double julianDayUt, int body) {
     std::array<double, 6> values{};
     std::array<char, kErrorTextSize> error{};
     const int flags = swe_calc_ut(julianDayUt, body, SEFLG_SWIEPH, values.data(), error.data());
@@ -46,6 +47,19 @@ BodyPosition Body(double julianDayUt, int body) {
         throw OutOfRange(julianDayUt);
     }
     return {values[0], values[1], values[2], (flags & SEFLG_MOSEPH) != 0};
+}
+
+// One sidereal time for every date: the IERS Conventions 2010 (IAU 2006 precession, IAU 2000
+// nutation), which the library otherwise uses only from 1850 to 2050 and replaces outside
+// them by a long-term model that joins it with a step. Every other model keeps its default (0).
+void UseOneSiderealTime() {
+    std::array<int, NSE_MODELS> models{};
+    models[SE_MODEL_SIDT] = SEMOD_SIDT_IERS_CONV_2010;
+    std::string text;
+    for (const int model : models) {
+        text += (text.empty() ? "" : ",") + std::to_string(model);
+    }
+    swe_set_astro_models(text.data(), 0);
 }
 
 }  // namespace
@@ -56,6 +70,7 @@ const char* EphemerisName(EphemerisKind kind) {
 
 Ephemeris::Ephemeris() {
     swe_set_ephe_path(nullptr);
+    UseOneSiderealTime();
 }
 
 Ephemeris::~Ephemeris() {
@@ -71,8 +86,8 @@ SkyPositions Ephemeris::Positions(double julianDayUt, double latitude, double lo
             "The Ascendant is not defined at a pole: the latitude must lie "
             "strictly between -90 and 90 degrees");
     }
-    const BodyPosition sun = Body(julianDayUt, SE_SUN);
-    const BodyPosition moon = Body(julianDayUt, SE_MOON);
+    const BodyPosition sun = ApparentPosition(julianDayUt, SE_SUN);
+    const BodyPosition moon = ApparentPosition(julianDayUt, SE_MOON);
 
     std::array<double, 13> cusps{};
     std::array<double, 10> angles{};
@@ -93,6 +108,74 @@ SkyPositions Ephemeris::Positions(double julianDayUt, double latitude, double lo
     positions.sunAltitude = horizon[1];
     positions.kind = sun.moshier || moon.moshier ? EphemerisKind::Moshier : EphemerisKind::Swiss;
     return positions;
+}
+
+namespace {
+
+struct BodyEntry {
+    const char* name;
+    const char* inText;  // the name inside a sentence
+    int number;          // the library's body number
+};
+
+// In the order of Body; one body and its motion come from swe_calc_ut with SEFLG_SPEED.
+constexpr std::array<BodyEntry, 12> kBodies = {{
+    {"Sun", "the Sun", SE_SUN},
+    {"Moon", "the Moon", SE_MOON},
+    {"Mercury", "Mercury", SE_MERCURY},
+    {"Venus", "Venus", SE_VENUS},
+    {"Mars", "Mars", SE_MARS},
+    {"Jupiter", "Jupiter", SE_JUPITER},
+    {"Saturn", "Saturn", SE_SATURN},
+    {"Uranus", "Uranus", SE_URANUS},
+    {"Neptune", "Neptune", SE_NEPTUNE},
+    {"Pluto", "Pluto", SE_PLUTO},
+    {"mean node", "the mean node", SE_MEAN_NODE},
+    {"true node", "the true node", SE_TRUE_NODE},
+}};
+
+const BodyEntry& EntryOf(Body body) {
+    return kBodies.at(static_cast<std::size_t>(body));
+}
+
+EEphemerisRange BodyOutOfRange(Body body, double julianDay) {
+    const EphemerisRange range = RangeOf(body);
+    const std::string name = EntryOf(body).inText;
+    return EEphemerisRange("The ephemeris has no position of " + name + " at Julian day " +
+                           JulianDayText(julianDay) + ": it covers " + name + " from Julian day " +
+                           JulianDayText(range.first) + " to " + JulianDayText(range.last) +
+                           " (about 3000 BC to AD 3000)");
+}
+
+}  // namespace
+
+const char* BodyName(Body body) {
+    return EntryOf(body).name;
+}
+
+// The built-in analytical theory, the fallback outside the data files, covers every body
+// from 3000 BC to AD 3000 (Swiss Ephemeris general documentation, "The Moshier Ephemeris").
+EphemerisRange RangeOf(Body /*body*/) {
+    return {};
+}
+
+BodyMotion MotionOf(const Ephemeris& /*ephemeris*/, Body body, double julianDayUt) {
+    const EphemerisRange range = RangeOf(body);
+    if (!(julianDayUt >= range.first && julianDayUt <= range.last)) {
+        throw BodyOutOfRange(body, julianDayUt);
+    }
+    std::array<double, 6> values{};
+    std::array<char, kErrorTextSize> error{};
+    const int flags = swe_calc_ut(julianDayUt, EntryOf(body).number, SEFLG_SWIEPH | SEFLG_SPEED,
+                                  values.data(), error.data());
+    if (flags < 0 || !std::isfinite(values[0]) || !std::isfinite(values[3])) {
+        throw BodyOutOfRange(body, julianDayUt);
+    }
+    BodyMotion motion;
+    motion.longitude = values[0];
+    motion.speed = values[3];
+    motion.kind = (flags & SEFLG_MOSEPH) != 0 ? EphemerisKind::Moshier : EphemerisKind::Swiss;
+    return motion;
 }
 
 }  // namespace kalvero::chart

@@ -20,7 +20,7 @@ struct Place {
 // not a finite number.
 void CheckCoordinates(double latitude, double longitude);
 
-// "Zurich, Canton of Zurich, Switzerland": the name with the region and country that are given.
+// "Zürich, Zurich, Switzerland": the name with the region and country that are given.
 std::string PlaceLabel(const Place& place);
 
 }  // namespace kalvero::chart

@@ -2,6 +2,7 @@
 
 #include "cli/births_command.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "cli/births_periods.h"
 #include "cli/births_record_options.h"
 #include "cli/births_text.h"
 #include "cli/subcommand.h"
@@ -52,29 +54,6 @@ std::string Usage() {
     return std::string(kBirthsUsage) + kBirthRecordOptionsHelp + kBirthsUsageEnd;
 }
 
-// The first argument that is neither an option nor an option's value, and the others.
-struct SplitArguments {
-    std::optional<std::string> positional;
-    std::vector<std::string> options;
-};
-
-SplitArguments SplitPositional(const std::vector<std::string>& args, const OptionTable& table) {
-    SplitArguments split;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const auto known = table.find(arg);
-        if (arg.rfind("--", 0) == 0 || split.positional) {
-            split.options.push_back(arg);
-            for (int k = 0; known != table.end() && k < known->second && i + 1 < args.size(); ++k) {
-                split.options.push_back(args[++i]);
-            }
-        } else {
-            split.positional = arg;
-        }
-    }
-    return split;
-}
-
 std::int64_t BirthId(const std::optional<std::string>& text) {
     if (!text) {
         throw UsageError("the id of a birth is missing");
@@ -94,14 +73,7 @@ class BirthsAction {
         : context_(context), streams_(streams) {}
 
     std::unique_ptr<store::BirthStore> Open(const ParsedOptions& options) const {
-        const std::optional<std::string> db =
-            options.Has("--db") ? std::optional<std::string>(options.Value("--db")) : std::nullopt;
-        auto opened = std::make_unique<store::BirthStore>(
-            store::ChooseStorePath(db, context_.environmentDb), context_.clock);
-        if (!opened->Notice().empty()) {
-            streams_.err << opened->Notice() << '\n';
-        }
-        return opened;
+        return OpenBirthsFile(options, context_.environmentDb, context_.clock, streams_.err);
     }
 
     int Add(const ParsedOptions& options, const std::optional<std::string>&) const {
@@ -109,17 +81,22 @@ class BirthsAction {
             RequiredValue(options, required);
         }
         store::BirthRecord birth;
-        ApplyBirthOptions(options, birth, streams_.err);
-        streams_.out << Open(options)->Add(birth).id << '\n';
+        BirthEdit(options, streams_.err).Apply(birth);
+        const auto births = Open(options);
+        CheckRuleSetOption(options, *births);
+        const std::int64_t id = births->Add(birth).id;
+        NameRuleSet(options, *births, id);
+        streams_.out << id << '\n';
         return kExitOk;
     }
 
     int Update(const ParsedOptions& options, const std::optional<std::string>& id) const {
         const std::int64_t birthId = BirthId(id);
+        const BirthEdit edit(options, streams_.err);
         const auto births = Open(options);
-        store::BirthRecord birth = births->Get(birthId);
-        ApplyBirthOptions(options, birth, streams_.err);
-        births->Update(birth);
+        CheckRuleSetOption(options, *births);
+        births->Modify(birthId, [&](store::BirthRecord& birth) { edit.Apply(birth); });
+        NameRuleSet(options, *births, birthId);
         return kExitOk;
     }
 
@@ -173,6 +150,13 @@ class BirthsAction {
         if (!file) {
             throw UsageError("the CSV file to import is missing");
         }
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(*file, error)) {
+            throw std::runtime_error("The file '" + *file + "' cannot be imported: " +
+                                     (std::filesystem::exists(*file, error)
+                                          ? "it is not a regular file"
+                                          : "it does not exist"));
+        }
         std::ifstream in(*file, std::ios::binary);
         if (!in) {
             throw std::runtime_error("The file '" + *file + "' cannot be read");
@@ -185,6 +169,19 @@ class BirthsAction {
     }
 
   private:
+    // --rules NAME must name a known set before the birth is saved.
+    static void CheckRuleSetOption(const ParsedOptions& options, const store::BirthStore& births) {
+        if (options.Has("--rules")) {
+            births.GetRuleSet(options.Value("--rules"));
+        }
+    }
+    static void NameRuleSet(const ParsedOptions& options, store::BirthStore& births,
+                            std::int64_t id) {
+        if (options.Has("--rules")) {
+            births.SetBirthRuleSet(id, options.Value("--rules"));
+        }
+    }
+
     void Write(const std::string& format, const std::vector<store::BirthRecord>& births) const {
         if (format == "json") {
             streams_.out << store::BirthsToJson(births);
@@ -199,28 +196,20 @@ class BirthsAction {
     CommandStreams streams_;
 };
 
-using ActionBody = int (BirthsAction::*)(const ParsedOptions&,
-                                         const std::optional<std::string>&) const;
-
-struct ActionEntry {
-    ActionBody body;
-    OptionTable options;
-    bool takesArgument = false;  // an id or a file name
-};
-
-std::map<std::string, ActionEntry> Actions() {
+SubcommandActions Actions(const BirthsAction& runner) {
+    const auto bind = [&runner](auto member) { return ActionOf(runner, member); };
     const OptionTable plain = {{"--db", 1}, {"--help", 0}};
     const OptionTable withFormat = {{"--db", 1}, {"--format", 1}, {"--help", 0}};
     return {
-        {"add", {&BirthsAction::Add, BirthRecordOptions()}},
-        {"update", {&BirthsAction::Update, BirthRecordOptions(), true}},
-        {"remove", {&BirthsAction::Remove, plain, true}},
-        {"show", {&BirthsAction::Show, withFormat, true}},
+        {"add", {bind(&BirthsAction::Add), BirthRecordOptions()}},
+        {"update", {bind(&BirthsAction::Update), BirthRecordOptions(), true}},
+        {"remove", {bind(&BirthsAction::Remove), plain, true}},
+        {"show", {bind(&BirthsAction::Show), withFormat, true}},
         {"list",
-         {&BirthsAction::List,
+         {bind(&BirthsAction::List),
           {{"--db", 1}, {"--format", 1}, {"--search", 1}, {"--sort", 1}, {"--help", 0}}}},
-        {"export", {&BirthsAction::Export, withFormat}},
-        {"import", {&BirthsAction::Import, plain, true}},
+        {"export", {bind(&BirthsAction::Export), withFormat}},
+        {"import", {bind(&BirthsAction::Import), plain, true}},
     };
 }
 
@@ -228,28 +217,8 @@ std::map<std::string, ActionEntry> Actions() {
 
 int RunBirthsCommand(const std::vector<std::string>& args, CommandStreams streams,
                      const BirthsContext& context) {
-    const std::string usage = Usage();
-    if (args.empty() || args.front() == "--help" || args.front() == "-h") {
-        (args.empty() ? streams.err : streams.out) << usage;
-        return args.empty() ? kExitUsage : kExitOk;
-    }
-    const std::map<std::string, ActionEntry> actions = Actions();
-    const auto action = actions.find(args.front());
-    if (action == actions.end()) {
-        streams.err << "births: unknown action '" << args.front() << "'\n\n" << usage;
-        return kExitUsage;
-    }
-    const SplitArguments split = SplitPositional(
-        std::vector<std::string>(args.begin() + 1, args.end()), action->second.options);
     const BirthsAction runner(context, streams);
-    return RunSubcommand(
-        ("births " + args.front()).c_str(), split.options, action->second.options, usage.c_str(),
-        streams, [&](const ParsedOptions& options) {
-            if (split.positional && !action->second.takesArgument) {
-                throw UsageError("unexpected argument '" + *split.positional + "'");
-            }
-            return (runner.*(action->second.body))(options, split.positional);
-        });
+    return RunActions("births", args, Actions(runner), Usage(), streams);
 }
 
 }  // namespace kalvero::cli

@@ -23,4 +23,8 @@ struct BirthsContext {
 int RunBirthsCommand(const std::vector<std::string>& args, CommandStreams streams,
                      const BirthsContext& context);
 
+// kalvero-cli rules list|show|save|remove ...: the named rule sets in the same births file.
+int RunRulesCommand(const std::vector<std::string>& args, CommandStreams streams,
+                    const BirthsContext& context);
+
 }  // namespace kalvero::cli

@@ -1,6 +1,7 @@
 #include "cli/births_periods.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "chart/chart.h"
@@ -18,64 +19,84 @@ namespace kalvero::cli {
 
 namespace {
 
-// The sign of the lot the birth starts from, in its chart.
-std::string LotSign(const store::BirthRecord& birth, chart::Lot lot) {
-    const chart::ChartInput input = SavedBirthChartInput(
+// The sign of the lot the birth starts from, in its chart cast under the rules.
+std::string LotSign(const store::BirthRecord& birth, chart::Lot lot,
+                    const periods::PeriodRules& rules) {
+    chart::ChartInput input = PlacedBirthChartInput(
         birth, "The starting sign of birth " + std::to_string(birth.id) +
                    " is the sign of the Lot of " + std::string(chart::LotTitle(lot)) +
                    ", which needs its place and zone; give them with 'kalvero-cli births "
                    "update', or give --sign NAME");
+    input.reverseAtNight = rules.nightLots == periods::NightLotsRule::Reversed;
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
+    const int sign = chart::ChartLotSign(birthChart, lot, {input.reverseAtNight});
     return periods::TChronocrator().ReturnSignText(
-        chart::ChartLotSign(birthChart, lot, {input.reverseAtNight}));
+        lot == chart::Lot::Spirit
+            ? periods::SpiritReleaseSign(rules.spiritShift, sign, birthChart.fortuneSign)
+            : sign);
 }
 
-std::string StartSign(const store::BirthRecord& birth, const ParsedOptions& options) {
+std::string StartSign(const store::BirthRecord& birth, const ParsedOptions& options,
+                      const periods::PeriodRules& rules) {
     const std::optional<chart::Lot> lot = StartLot(birth.startFrom);
     if (!lot || options.Has("--sign") || options.Has("--lot")) {
         return birth.sign;
     }
-    return LotSign(birth, *lot);
+    return LotSign(birth, *lot, rules);
 }
 
 }  // namespace
 
-store::BirthRecord SavedBirth(const ParsedOptions& options) {
-    const std::string idText = options.Value("--birth");
-    const std::optional<std::int32_t> id = store::ParseInteger(idText);
-    if (!id || *id <= 0) {
-        throw UsageError("--birth '" + idText + "' is not the id of a birth");
-    }
-    const std::optional<std::string> db =
-        options.Has("--db") ? std::optional<std::string>(options.Value("--db")) : std::nullopt;
-    const store::SystemUtcClock clock;
-    const store::BirthStore births(store::ChooseStorePath(db, store::StorePathFromEnvironment()),
-                                   clock);
-    return births.Get(*id);
-}
-
-chart::ChartInput SavedBirthChartInput(const store::BirthRecord& birth,
-                                       const std::string& missing) {
-    if (!birth.latitude || !birth.longitude || birth.zone.empty()) {
-        throw std::runtime_error(missing);
-    }
+chart::ChartInput SavedBirthChartInput(const store::BirthRecord& birth) {
     chart::ChartInput input;
     input.local =
         chart::CivilDateTimeAt(birth.year, birth.month, birth.day, rtl::StrToTime(birth.time));
     input.placeName = birth.place;
-    input.latitude = *birth.latitude;
-    input.longitude = *birth.longitude;
+    input.latitude = birth.latitude.value_or(0.0);
+    input.longitude = birth.longitude.value_or(0.0);
     input.zone = birth.zone;
     input.fold = store::ChartFoldOf(birth.fold);
     return input;
 }
 
-periods::GeneralListingInput SavedBirthListing(const ParsedOptions& options) {
-    const store::BirthRecord birth = SavedBirth(options);
+chart::ChartInput PlacedBirthChartInput(const store::BirthRecord& birth,
+                                        const std::string& missing) {
+    if (!birth.latitude || !birth.longitude || birth.zone.empty()) {
+        throw std::runtime_error(missing);
+    }
+    return SavedBirthChartInput(birth);
+}
+
+std::unique_ptr<store::BirthStore> OpenBirthsFile(const ParsedOptions& options,
+                                                  const std::optional<std::string>& environmentDb,
+                                                  const store::UtcClock& clock,
+                                                  std::ostream& notes) {
+    const std::optional<std::string> db =
+        options.Has("--db") ? std::optional<std::string>(options.Value("--db")) : std::nullopt;
+    auto births =
+        std::make_unique<store::BirthStore>(store::ChooseStorePath(db, environmentDb), clock);
+    if (!births->Notice().empty()) {
+        notes << births->Notice() << '\n';
+    }
+    return births;
+}
+
+std::int64_t SavedBirthId(const ParsedOptions& options) {
+    const std::string idText = options.Value("--birth");
+    const std::optional<std::int32_t> id = store::ParseInteger(idText);
+    if (!id || *id <= 0) {
+        throw UsageError("--birth '" + idText + "' is not the id of a birth");
+    }
+    return *id;
+}
+
+periods::GeneralListingInput SavedBirthListing(const store::BirthRecord& birth,
+                                               const ParsedOptions& options,
+                                               const periods::PeriodRules& rules) {
     periods::GeneralListingInput listing;
     listing.name = birth.name;
-    listing.startSignName = StartSign(birth, options);
+    listing.startSignName = StartSign(birth, options, rules);
     listing.birth = {birth.year, birth.month, birth.day};
     listing.timeText = birth.time;
     listing.numberText = std::to_string(birth.generalPeriods);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "chart/chart.h"
@@ -7,20 +11,39 @@
 #include "periods/period_listing.h"
 #include "store/birth_record.h"
 
+namespace kalvero::store {
+class BirthStore;
+class UtcClock;
+}  // namespace kalvero::store
+
 namespace kalvero::cli {
 
-// The saved birth of `--birth ID [--db PATH]`, the births file chosen as for `births`.
-// Throws UsageError for an id of the wrong form, EStoreError for an unknown id.
-store::BirthRecord SavedBirth(const ParsedOptions& options);
+// The births file of --db PATH, else of the KALVERO_DB environment variable (`environmentDb`,
+// when set), else the usual one, with the clock of its change times (which must outlive it). A
+// notice (a file opened read-only) goes to `notes`.
+std::unique_ptr<store::BirthStore> OpenBirthsFile(const ParsedOptions& options,
+                                                  const std::optional<std::string>& environmentDb,
+                                                  const store::UtcClock& clock,
+                                                  std::ostream& notes);
 
-// The chart input of a saved birth. Throws std::runtime_error with `missing` as its message
-// when the birth lacks its place or zone.
-chart::ChartInput SavedBirthChartInput(const store::BirthRecord& birth, const std::string& missing);
+// The id of `--birth ID`. Throws UsageError for an id of the wrong form.
+std::int64_t SavedBirthId(const ParsedOptions& options);
 
-// `periods --birth ID [--db PATH]`: the listing input of a saved birth (name, date, time,
-// starting sign, number of periods, switches, date style), which the other options of
-// `periods` then override. Throws as SavedBirth, and as SavedBirthChartInput for a birth that
-// starts from a lot without its place.
-periods::GeneralListingInput SavedBirthListing(const ParsedOptions& options);
+// The chart input of a saved birth: its date, time, place, zone and fold (a place not given
+// reads as 0 degrees).
+chart::ChartInput SavedBirthChartInput(const store::BirthRecord& birth);
+
+// The chart input of a saved birth whose chart needs its place. Throws std::runtime_error with
+// `missing` as its message when the birth lacks its place or zone.
+chart::ChartInput PlacedBirthChartInput(const store::BirthRecord& birth,
+                                        const std::string& missing);
+
+// `periods --birth ID`: the listing input of a saved birth (name, date, time, starting sign,
+// number of periods, switches, date style), which the other options of `periods` then
+// override. A starting sign taken from a lot is found in the birth's chart under the rules
+// (the lots by night, Spirit in Fortune's sign); a lot's chart needs the birth's place.
+periods::GeneralListingInput SavedBirthListing(const store::BirthRecord& birth,
+                                               const ParsedOptions& options,
+                                               const periods::PeriodRules& rules);
 
 }  // namespace kalvero::cli

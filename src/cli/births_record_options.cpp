@@ -5,6 +5,7 @@
 
 #include "chart/place.h"
 #include "cli/place_choice.h"
+#include "cli/sign_option.h"
 #include "store/birth_record.h"
 #include "store/number_text.h"
 
@@ -53,18 +54,14 @@ void ApplyDateAndTime(const ParsedOptions& options, store::BirthRecord& birth) {
     }
 }
 
-// --place QUERY: the most populous matching place, its coordinates and its zone.
-void FindPlace(const ParsedOptions& options, store::BirthRecord& birth, std::ostream& notes) {
-    const chart::Place place = TakeFirstPlace(options, notes);
-    birth.place = chart::PlaceLabel(place);
-    birth.latitude = place.latitude;
-    birth.longitude = place.longitude;
-    birth.zone = place.zone;
-}
-
-void ApplyPlace(const ParsedOptions& options, store::BirthRecord& birth, std::ostream& notes) {
-    if (options.Has("--place")) {
-        FindPlace(options, birth, notes);
+// --place QUERY: the place found, its coordinates and its zone.
+void ApplyPlace(const ParsedOptions& options, const std::optional<chart::Place>& place,
+                store::BirthRecord& birth) {
+    if (place) {
+        birth.place = chart::PlaceLabel(*place);
+        birth.latitude = place->latitude;
+        birth.longitude = place->longitude;
+        birth.zone = place->zone;
     }
     if (options.Has("--latitude")) {
         birth.latitude = Coordinate(options, "--latitude");
@@ -100,7 +97,7 @@ void ApplyStart(const ParsedOptions& options, store::BirthRecord& birth) {
     }
     if (options.Has("--sign")) {
         birth.startFrom = store::StartFrom::Hand;
-        birth.sign = options.Value("--sign");
+        birth.sign = SignOption(options, "--sign");
     }
 }
 
@@ -138,7 +135,7 @@ OptionTable BirthRecordOptions() {
             {"--longitude", 1}, {"--zone", 1},       {"--fold", 1},
             {"--lot", 1},       {"--sign", 1},       {"--count", 1},
             {"--notes", 1},     {"--long-names", 1}, {"--loose-bond-major", 1},
-            {"--style", 1},     {"--help", 0}};
+            {"--style", 1},     {"--rules", 1},      {"--help", 0}};
 }
 
 const char* const kBirthRecordOptionsHelp =
@@ -153,26 +150,36 @@ const char* const kBirthRecordOptionsHelp =
     "  --fold earlier|later  which reading of a doubled hour (a clock change back)\n"
     "  --lot LOT             start from the sign of a lot: fortune, spirit, eros,\n"
     "                        necessity, courage, victory, nemesis, basis, exaltation\n"
-    "  --sign NAME           or start from this sign, chosen by hand (Aries ... Pisces)\n"
+    "  --sign NAME           or start from this sign, chosen by hand: a long or short name\n"
+    "                        in any case (Aries ... Pisces, Ar ... Pi)\n"
     "  --count N             number of general periods, 0 to 500 (default 12)\n"
     "  --notes TEXT          free notes\n"
     "  --long-names on|off   long sign names in the lists (default off)\n"
     "  --loose-bond-major on|off\n"
     "                        loose the bond among the general periods (default off)\n"
-    "  --style STYLE         date order: american (default), european, scientific\n";
+    "  --style STYLE         date order: american (default), european, scientific\n"
+    "  --rules NAME          the set of rules the birth's periods are read with (see\n"
+    "                        kalvero-cli rules; default: \"default\")\n";
 
-void ApplyBirthOptions(const ParsedOptions& options, store::BirthRecord& birth,
-                       std::ostream& notes) {
-    if (options.Has("--name")) {
-        birth.name = options.Value("--name");
+BirthEdit::BirthEdit(const ParsedOptions& options, std::ostream& notes) : options_(options) {
+    store::BirthRecord scratch;
+    Apply(scratch);  // a value of the wrong form is a wrong call before the file is opened
+    if (options.Has("--place")) {
+        place_ = TakeFirstPlace(options, notes);
     }
-    if (options.Has("--notes")) {
-        birth.notes = options.Value("--notes");
+}
+
+void BirthEdit::Apply(store::BirthRecord& birth) const {
+    if (options_.Has("--name")) {
+        birth.name = options_.Value("--name");
     }
-    ApplyDateAndTime(options, birth);
-    ApplyPlace(options, birth, notes);
-    ApplyStart(options, birth);
-    ApplyListing(options, birth);
+    if (options_.Has("--notes")) {
+        birth.notes = options_.Value("--notes");
+    }
+    ApplyDateAndTime(options_, birth);
+    ApplyPlace(options_, place_, birth);
+    ApplyStart(options_, birth);
+    ApplyListing(options_, birth);
 }
 
 }  // namespace kalvero::cli

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cli/birth_lot.h"
+#include "cli/terminal_text.h"
 #include "store/number_text.h"
 
 namespace kalvero::cli {
@@ -26,10 +27,10 @@ std::string StartText(const store::BirthRecord& birth) {
 
 void WriteBirthLines(const std::vector<store::BirthRecord>& births, std::ostream& out) {
     for (const store::BirthRecord& birth : births) {
-        out << birth.id << "  " << birth.name << "  " << store::DateText(birth) << ' '
+        out << birth.id << "  " << TerminalText(birth.name) << "  " << store::DateText(birth) << ' '
             << birth.time;
         if (!birth.place.empty()) {
-            out << "  " << birth.place;
+            out << "  " << TerminalText(birth.place);
         }
         out << '\n';
     }
@@ -56,7 +57,7 @@ void WriteBirthFields(const store::BirthRecord& birth, std::ostream& out) {
         {"changed", birth.changed},
     };
     for (const auto& [name, value] : fields) {
-        out << name << ": " << value << '\n';
+        out << name << ": " << TerminalText(value) << '\n';
     }
 }
 

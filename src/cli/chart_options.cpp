@@ -5,7 +5,7 @@
 
 #include "chart/chart_errors.h"
 #include "chart/decimal_degrees_text.h"
-#include "chart/place_search.h"
+#include "chart/place.h"
 #include "cli/place_choice.h"
 #include "cli/subcommand.h"
 
@@ -42,8 +42,8 @@ void ReadPlace(const ParsedOptions& options, chart::ChartInput& input, std::ostr
 }  // namespace
 
 const char* const kChartPlaceUsage =
-    "  --place QUERY          birth place, the most populous match of the place list\n"
-    "                         (see kalvero-cli places); its zone unless --zone is given\n"
+    "  --place QUERY          birth place, the first match of the atlas (see kalvero-cli\n"
+    "                         places); its zone unless --zone is given\n"
     "  --latitude DEG         instead of --place: latitude, decimal degrees, north positive\n"
     "  --longitude DEG        and longitude, decimal degrees, east positive\n"
     "  --zone ZONE            IANA zone id (Europe/Paris) with its full history, or a fixed\n"

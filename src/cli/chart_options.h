@@ -19,8 +19,8 @@ extern const char* const kChartPlaceUsage;
 // Whether any place, coordinate or zone option was given.
 bool HasChartPlace(const ParsedOptions& options);
 
-// The chart input of a local date and time from the options. A place query takes the most
-// populous match; when there were several, a note naming the one taken goes to `notes`.
+// The chart input of a local date and time from the options. A place query takes the first
+// match of the atlas; when there were several, a note naming the one taken goes to `notes`.
 // Throws UsageError for a wrong combination of options, EPlaceNotFound, or
 // ECoordinateOutOfRange for a coordinate that is no number or off the globe.
 chart::ChartInput ReadChartInput(const ParsedOptions& options, const chart::CivilDateTime& local,

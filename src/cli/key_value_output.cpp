@@ -1,8 +1,21 @@
 #include "cli/key_value_output.h"
 
+#include <cstdio>
+
 #include "rtl/json_text.h"
 
 namespace kalvero::cli {
+
+std::string FixedText(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.6f", value);
+    return buffer;
+}
+
+std::string LongitudeText(double degrees) {
+    const std::string text = FixedText(degrees);
+    return text == "360.000000" ? "359.999999" : text;
+}
 
 namespace {
 
@@ -12,6 +25,8 @@ std::string JsonValue(const KeyValue& result) {
             return result.value;
         case KeyValue::Kind::TextOrNull:
             return result.value.empty() ? "null" : rtl::JsonString(result.value);
+        case KeyValue::Kind::Json:
+            return result.json;
         case KeyValue::Kind::Text:
             break;
     }

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,18 +16,27 @@
 #include "cli/date_option.h"
 #include "cli/lot_list_option.h"
 #include "cli/options.h"
+#include "cli/periods_compare.h"
 #include "cli/periods_lot_option.h"
 #include "cli/periods_moment_output.h"
+#include "cli/periods_reckoning.h"
 #include "cli/periods_report_options.h"
+#include "cli/rule_options.h"
+#include "cli/sign_option.h"
 #include "cli/subcommand.h"
+#include "cli/terminal_text.h"
 #include "periods/fortune_angle.h"
 #include "periods/period_listing.h"
 #include "periods/rules_in_force.h"
 #include "reports/atomic_file.h"
 #include "reports/listing_report.h"
+#include "reports/period_notes_columns.h"
 #include "reports/period_report.h"
 #include "reports/table_reports.h"
 #include "rtl/text_conversion.h"
+#include "store/birth_store.h"
+#include "store/store_location.h"
+#include "store/utc_clock.h"
 
 namespace kalvero::cli {
 
@@ -39,6 +49,14 @@ constexpr const char* kPeriodsUsage =
     "                           [--open POSITION] [--format text|csv|json|ics]\n"
     "                           [--at Y-M-D[THH:MM]] [--fortune-sign NAME]\n"
     "                           [--levels 1-2|1-4] [--output FILE]\n"
+    "                           [--lot fortune|spirit (--place QUERY |\n"
+    "                            --latitude DEG --longitude DEG --zone ZONE)\n"
+    "                            [--fold earlier|later] [--no-reverse-at-night]]\n"
+    "                           [--rules NAME] [--year 360|365.25] [--capricorn 27|30]\n"
+    "                           [--loosing 2-4|2|never] [--past-parent grey|omit]\n"
+    "                           [--peaks-from fortune|lot] [--peak-grades GRADES]\n"
+    "                           [--night-lots reversed|day] [--reckon local|ut]\n"
+    "                           [--spirit-shift off|on] [--compare NAME]\n"
     "       kalvero-cli periods --birth ID [--db PATH] [any option above]\n"
     "\n"
     "Lists the general periods from a birth moment, each followed by the sub-periods that\n"
@@ -48,8 +66,8 @@ constexpr const char* kPeriodsUsage =
     "                      day, e.g. 2016-2-24 or -99-2-24; years -4712 to 9999 (required)\n"
     "  --time TEXT         birth time of day, read like the window's time field:\n"
     "                      \"7:33:46 AM\", \"19:33\", \"7 pm\" (required)\n"
-    "  --sign NAME         starting sign, a long name such as Leo (default Aries); any\n"
-    "                      other text counts as Pisces, as on the window's dial label\n"
+    "  --sign NAME         starting sign, a long or short name in any case, such as Leo,\n"
+    "                      leo or Le (default Aries); any other text is refused\n"
     "  --count TEXT        number of general periods, read like the window's field\n"
     "                      (default 12; 0 or less lists none; at most 500)\n"
     "  --long-names        long sign names (Aries) instead of short ones (Ar)\n"
@@ -75,9 +93,16 @@ constexpr const char* kPeriodsUsage =
     "                      the birth place and its clock, as for kalvero-cli chart\n"
     "  --format FORMAT     text (default): the list's rows, header rows included;\n"
     "                      csv or json: the periods as data (level, sign, date, time,\n"
-    "                      Julian day, angle from Fortune, peak, loosing);\n"
+    "                      Julian day, angle from Fortune, peak, loosing; with --lot and\n"
+    "                      a place also each period's notes from the birth chart: the\n"
+    "                      planets in, square to and opposite its sign, the other\n"
+    "                      aspects, the sign's ruler and where it stands, and how the\n"
+    "                      benefic and the malefic of the sect look at the sign);\n"
     "                      ics: a calendar file, one all-day event per period start\n"
     "%REPORT_OPTIONS%"
+    "%RULE_OPTIONS%"
+    "  --compare NAME      list, side by side, the general periods and sub-periods whose\n"
+    "                      sign or start date differs under the rules of the set NAME\n"
     "  --birth ID          the saved birth with this id (see 'kalvero-cli births'); the\n"
     "                      other options override its values\n"
     "  --db PATH           the births file (default: KALVERO_DB, else the usual file)\n"
@@ -89,15 +114,42 @@ constexpr const char* kPeriodsUsage =
     "call).\n";
 
 OptionTable PeriodsOptions() {
-    OptionTable table = {{"--date", 1},   {"--time", 1},       {"--sign", 1},
-                         {"--count", 1},  {"--long-names", 0}, {"--loose-bond-major", 0},
-                         {"--style", 1},  {"--name", 1},       {"--open", 1},
-                         {"--format", 1}, {"--help", 0},       {"--birth", 1},
-                         {"--db", 1},     {"--lot", 1},        {"--eros-necessity", 1},
+    OptionTable table = {{"--date", 1},       {"--time", 1},
+                         {"--sign", 1},       {"--count", 1},
+                         {"--long-names", 0}, {"--loose-bond-major", 0},
+                         {"--style", 1},      {"--name", 1},
+                         {"--open", 1},       {"--format", 1},
+                         {"--help", 0},       {"--birth", 1},
+                         {"--db", 1},         {"--lot", 1},
+                         {"--compare", 1},    {"--eros-necessity", 1},
                          {"--lots", 1}};
     AddChartPlaceOptions(table);
+    AddRuleOptions(table);
     AddReportOptions(table);
     return table;
+}
+
+// The text broken at spaces into lines of at most `width` characters (a longer word keeps its
+// own line).
+std::string WrappedText(const std::string& text, std::size_t width) {
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t space = text.find(' ', from);
+        const std::size_t end = space == std::string::npos ? text.size() : space;
+        const std::string word = text.substr(from, end - from);
+        const std::size_t lineLength = wrapped.size() - lineStart;
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            wrapped += '\n';
+            lineStart = wrapped.size();
+        } else if (lineLength > 0) {
+            wrapped += ' ';
+        }
+        wrapped += word;
+        from = end + 1;
+    }
+    return wrapped;
 }
 
 std::string PeriodsUsage() {
@@ -106,7 +158,8 @@ std::string PeriodsUsage() {
         usage.replace(usage.find(mark), mark.size(), text);
     };
     replace("%REPORT_OPTIONS%", kReportOptionsUsage);
-    replace("%RULES%", periods::RulesInForce());
+    replace("%RULE_OPTIONS%", RuleOptionsUsage());
+    replace("%RULES%", WrappedText(periods::RulesInForce(), 100));
     return usage;
 }
 
@@ -117,8 +170,12 @@ struct PeriodsRequest {
     std::optional<int> openPosition;
     OutputFormat format = OutputFormat::Text;
     PeriodsReportOptions report;
-    std::optional<int> chartFortuneSign;  // from the birth chart, with --lot and a place
-    std::vector<LotFrame> lots;           // --lots: each lot's listing, for --at
+    std::optional<int> chartFortuneSign;    // from the birth chart, with --lot and a place
+    std::vector<LotFrame> lots;             // --lots: each lot's listing, for --at
+    std::string ruleSet;                    // the name of the rules' set
+    std::optional<std::string> compareSet;  // --compare NAME
+    periods::PeriodRules compareRules;
+    std::optional<chart::ChartReading> chart;  // likewise; csv and json then add the notes
 };
 
 OutputFormat ParseFormat(const std::string& text) {
@@ -154,29 +211,67 @@ void CheckCombination(const PeriodsRequest& request) {
     if (request.openPosition && request.format == OutputFormat::Ics) {
         throw UsageError("--format ics writes the whole listing; leave out --open");
     }
+    if (request.compareSet && (report.at || request.openPosition || report.levels ||
+                               report.output || request.format != OutputFormat::Text)) {
+        throw UsageError("--compare writes text of the whole listing on its own");
+    }
+}
+
+// The births file, when the request reads a saved birth or a saved rule set.
+std::unique_ptr<store::BirthStore> BirthsFileFor(const ParsedOptions& options,
+                                                 const store::UtcClock& clock,
+                                                 std::ostream& notes) {
+    const bool needed = options.Has("--birth") || options.Has("--compare") ||
+                        NamesSavedRuleSet(options, std::string(periods::kDefaultRuleSetName));
+    return needed ? OpenBirthsFile(options, store::StorePathFromEnvironment(), clock, notes)
+                  : nullptr;
 }
 
 PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
     PeriodsRequest request;
     periods::GeneralListingInput& listing = request.listing;
+    const store::SystemUtcClock clock;
+    const std::unique_ptr<store::BirthStore> births = BirthsFileFor(options, clock, notes);
     const bool saved = options.Has("--birth");
+    std::optional<store::BirthRecord> savedBirth;
+    std::string birthSet(periods::kDefaultRuleSetName);
     if (saved) {
-        listing = SavedBirthListing(options);
+        savedBirth = births->Get(SavedBirthId(options));
+        birthSet = births->BirthRuleSet(savedBirth->id);
+    }
+    ChosenRules chosen = ReadChosenRules(options, birthSet, births.get());
+    if (options.Has("--no-reverse-at-night")) {
+        chosen.rules.nightLots = periods::NightLotsRule::DayFormula;
+    }
+    request.ruleSet = chosen.setName;
+    if (options.Has("--compare")) {
+        request.compareSet = options.Value("--compare");
+        request.compareRules = births->GetRuleSet(*request.compareSet);
+    }
+    if (saved) {
+        listing = SavedBirthListing(*savedBirth, options, chosen.rules);
     }
     if (!saved || options.Has("--date")) {
         listing.birth = ParseDateOption(RequiredValue(options, "--date"));
     }
     listing.timeText =
         saved ? options.Value("--time", listing.timeText) : RequiredValue(options, "--time");
-    listing.startSignName = options.Value("--sign", listing.startSignName);
-    std::optional<LotSigns> lotSigns =
-        ChartLotSigns(options, listing.birth, listing.timeText, notes);
+    if (options.Has("--sign")) {
+        listing.startSignName = SignOption(options, "--sign");
+    }
+    const std::optional<LotSigns> lotSigns =
+        ChartLotSigns(options, listing.birth, listing.timeText, chosen.rules, notes);
     if (lotSigns) {
         if (!lotSigns->start.empty()) {
             listing.startSignName = lotSigns->start;
         }
         request.chartFortuneSign = periods::SignIndexOfName(lotSigns->fortune);
+        request.chart = lotSigns->reading;
     }
+    if (chosen.rules.reckoning == periods::ReckoningRule::UniversalTime) {
+        ReckonInUniversalTime(options, savedBirth ? &*savedBirth : nullptr, listing, notes);
+    }
+    listing.rules = chosen.rules;
     listing.numberText = options.Value("--count", listing.numberText);
     listing.name = options.Value("--name", listing.name);
     listing.looseBondMajor = listing.looseBondMajor || options.Has("--loose-bond-major");
@@ -209,36 +304,49 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
     return request;
 }
 
+// The rows of the text form; a name's control characters are shown escaped.
 std::string RowLines(const std::vector<std::string>& rows) {
     std::string text;
     for (const std::string& row : rows) {
-        text += row + '\n';
+        text += TerminalText(row) + '\n';
     }
     return text;
 }
 
-std::string TableText(OutputFormat format, const reports::PeriodReport& report) {
-    return format == OutputFormat::Csv ? reports::PeriodCsv(report) : reports::PeriodJson(report);
+std::string TableText(OutputFormat format, const reports::PeriodReport& report,
+                      const std::optional<chart::ChartReading>& chart) {
+    if (format == OutputFormat::Csv) {
+        const std::string csv = reports::PeriodCsv(report);
+        return chart ? reports::CsvWithNotes(csv, reports::NotesOfReport(report, *chart)) : csv;
+    }
+    const std::string json = reports::PeriodJson(report);
+    return chart ? reports::JsonWithNotes(json, reports::NotesOfReport(report, *chart)) : json;
 }
 
 std::string OpenedOutput(const PeriodsRequest& request, const periods::GeneralList& general,
                          int fortuneSign) {
-    const periods::Level34List opened = periods::OpenPeriodRow(
-        *request.openPosition, general.rowTable, request.listing.name, request.listing.style);
+    const periods::Level34List opened = periods::OpenListedPeriod(
+        *request.openPosition, general, request.listing.name, request.listing.style);
     if (request.format == OutputFormat::Text) {
         return RowLines(opened.rows);
     }
     const auto index = static_cast<std::size_t>(
         opened.periods.empty() ? 0 : *request.openPosition - periods::kFirstPeriodPosition);
-    return TableText(request.format, reports::BuildOpenedReport(general, index, opened,
-                                                                request.listing.name, fortuneSign));
+    return TableText(request.format,
+                     reports::BuildOpenedReport(general, index, opened, request.listing.name,
+                                                fortuneSign, request.ruleSet),
+                     request.chart);
 }
 
 std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralList& general,
                           std::chrono::sys_seconds stamp) {
-    // Fortune's sign as given, else from the birth chart, else the starting sign.
-    const int fortuneSign = request.report.fortuneSign.value_or(
-        request.chartFortuneSign.value_or(general.frame.startSign));
+    // Fortune's sign as given, else from the birth chart, else the starting sign; the rules
+    // may count the peaks from the released lot's sign instead.
+    const int fortuneSign =
+        periods::PeakCountingSign(general.frame.rules.peaksFrom,
+                                  request.report.fortuneSign.value_or(
+                                      request.chartFortuneSign.value_or(general.frame.startSign)),
+                                  general.frame.startSign);
     if (request.report.at && !request.lots.empty()) {
         return LotsActivePeriodsOutput(request.lots, *request.report.at,
                                        request.listing.style.longSignNames,
@@ -252,16 +360,31 @@ std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralL
     if (request.openPosition) {
         return OpenedOutput(request, general, fortuneSign);
     }
+    if (request.compareSet) {
+        periods::GeneralListingInput compared = request.listing;
+        compared.rules = request.compareRules;
+        periods::GeneralList other;
+        periods::ListGeneralPeriods(compared, other);
+        return CompareListings(general, request.ruleSet, other, *request.compareSet);
+    }
     if (request.format == OutputFormat::Text) {
         return RowLines(general.rows);
+    }
+    const reports::ReportLevels levels =
+        request.report.levels.value_or(reports::ReportLevels::UpToSub);
+    if (request.chart && request.format != OutputFormat::Ics) {
+        return TableText(
+            request.format,
+            reports::BuildPeriodReport(general, request.listing.name, request.listing.style,
+                                       {levels, fortuneSign, false, request.ruleSet}),
+            request.chart);
     }
     const reports::ReportFile file = request.format == OutputFormat::Csv ? reports::ReportFile::Csv
                                      : request.format == OutputFormat::Json
                                          ? reports::ReportFile::Json
                                          : reports::ReportFile::Calendar;
-    return reports::ListingReportText(
-        general, request.listing.name, request.listing.style,
-        {file, request.report.levels.value_or(reports::ReportLevels::UpToSub), fortuneSign, stamp});
+    return reports::ListingReportText(general, request.listing.name, request.listing.style,
+                                      {file, levels, fortuneSign, stamp, request.ruleSet});
 }
 
 void RunListing(const PeriodsRequest& request, std::chrono::sys_seconds stamp, std::ostream& out) {

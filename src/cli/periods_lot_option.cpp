@@ -3,8 +3,10 @@
 #include "chart/chart.h"
 #include "chart/chart_lots.h"
 #include "chart/civil_time_of_day.h"
+#include "chart/planets.h"
 #include "chart/zodiac_position.h"
 #include "cli/chart_options.h"
+#include "periods/chronocrator.h"
 #include "rtl/time_text.h"
 
 namespace kalvero::cli {
@@ -21,12 +23,18 @@ chart::LotRules ReadLotRules(const ParsedOptions& options, bool reverseAtNight) 
 }
 
 std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
-                                      const std::string& timeText, std::ostream& notes) {
+                                      const std::string& timeText,
+                                      const periods::PeriodRules& rules, std::ostream& notes) {
     const bool lotsGiven = options.Has("--lots");
     if (!options.Has("--lot") && !lotsGiven) {
-        if (HasChartPlace(options) || options.Has("--fold") ||
-            options.Has("--no-reverse-at-night") || options.Has("--eros-necessity")) {
+        const bool readsZone = rules.reckoning == periods::ReckoningRule::UniversalTime;
+        if ((HasChartPlace(options) || options.Has("--fold") ||
+             options.Has("--no-reverse-at-night")) &&
+            !readsZone) {
             throw UsageError("the place options choose the starting sign with --lot or --lots");
+        }
+        if (options.Has("--eros-necessity")) {
+            throw UsageError("--eros-necessity goes with --lot or --lots");
         }
         return std::nullopt;
     }
@@ -48,7 +56,9 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
     }
     const chart::CivilDateTime local =
         chart::CivilDateTimeAt(birth.year, birth.month, birth.day, rtl::StrToTime(timeText));
-    const chart::ChartInput input = ReadChartInput(options, local, notes);
+    chart::ChartInput input = ReadChartInput(options, local, notes);
+    input.reverseAtNight =
+        input.reverseAtNight && rules.nightLots == periods::NightLotsRule::Reversed;
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
     const auto longitudes =
@@ -57,9 +67,15 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
     for (std::size_t i = 0; i < longitudes.size(); ++i) {
         signs.lots[i] = chart::SignOfLongitude(longitudes[i]);
     }
+    std::int32_t& spirit = signs.lots[static_cast<std::size_t>(chart::Lot::Spirit)];
+    spirit = periods::SpiritReleaseSign(rules.spiritShift, spirit, birthChart.fortuneSign);
     signs.fortune = chart::SignNameOfLongitude(birthChart.lots.fortune);
-    signs.start = lot ? chart::SignNameOfLongitude(longitudes[static_cast<std::size_t>(*lot)])
-                      : std::string();
+    signs.start =
+        lot ? periods::TChronocrator().ReturnSignText(signs.lots[static_cast<std::size_t>(*lot)])
+            : std::string();
+    signs.reading = chart::ReadChart(
+        birthChart,
+        chart::PlaceBodies(ephemeris, birthChart.time.julianDay, chart::NodeKind::Mean, false));
     return signs;
 }
 

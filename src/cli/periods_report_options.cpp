@@ -1,6 +1,7 @@
 #include "cli/periods_report_options.h"
 
-#include "periods/fortune_angle.h"
+#include "cli/sign_option.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::cli {
 
@@ -25,11 +26,7 @@ PeriodsReportOptions ReadReportOptions(const ParsedOptions& options) {
         read.at = options.Value("--at");
     }
     if (options.Has("--fortune-sign")) {
-        const std::string name = options.Value("--fortune-sign");
-        read.fortuneSign = periods::SignIndexOfName(name);
-        if (!read.fortuneSign) {
-            throw UsageError("--fortune-sign '" + name + "' is not a sign name");
-        }
+        read.fortuneSign = zodiac::SignIndexOfName(SignOption(options, "--fortune-sign"));
     }
     if (options.Has("--levels")) {
         const std::string levels = options.Value("--levels");

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "chart/place_search.h"
+#include "chart/atlas.h"
+#include "chart/atlas_location.h"
 #include "cli/subcommand.h"
 
 namespace kalvero::cli {
@@ -12,9 +13,10 @@ chart::Place TakeFirstPlace(const ParsedOptions& options, std::ostream& notes) {
         throw UsageError("give either --place or --latitude and --longitude, not both");
     }
     const std::string query = options.Value("--place");
-    const std::vector<chart::Place> places = chart::SearchPlaces(query, 2);
+    const chart::Atlas atlas(chart::DefaultAtlasPath());
+    const std::vector<chart::Place> places = atlas.Search(query, 2);
     if (places.empty()) {
-        chart::FindPlace(query);  // throws "No place matches '...'"
+        atlas.Find(query);  // throws "No place matches '...'"
     }
     const chart::Place& place = places.front();
     if (places.size() > 1) {

@@ -1,6 +1,6 @@
 #pragma once
-// --place QUERY: the most populous matching place. When several match, a note on the notes
-// stream names the one taken.
+// --place QUERY: the first place the atlas finds (the exact name first, then the most
+// populous). When several match, a note on the notes stream names the one taken.
 #include <ostream>
 #include <string>
 

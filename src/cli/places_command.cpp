@@ -1,11 +1,13 @@
-// kalvero-cli places: the places of the place list that match a query, most populous first.
+// kalvero-cli places: the places of the atlas that match a query, the exact name first, then
+// the most populous.
 #include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "chart/place_search.h"
+#include "chart/atlas.h"
+#include "chart/atlas_location.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/subcommand.h"
@@ -20,10 +22,13 @@ namespace {
 constexpr const char* kPlacesUsage =
     "usage: kalvero-cli places QUERY [--limit N] [--format text|json]\n"
     "\n"
-    "The places whose names match QUERY (accents ignored: Zurich finds Zürich), most\n"
-    "populous first: name, region, country, latitude and longitude (decimal degrees, north\n"
-    "and east positive) and IANA time zone. The place list is GeoNames' list of places of\n"
-    "15,000 people or more (CC BY 4.0).\n"
+    "The places whose names begin with QUERY, case and accents ignored (Zurich finds\n"
+    "Zürich, Koln finds Köln), those named exactly so first, then the most populous: name,\n"
+    "region, country, latitude and longitude (decimal degrees, north and east positive),\n"
+    "IANA time zone and population. Parts after a comma narrow the search by region or\n"
+    "country: \"Paris, Texas\", \"Paris, TX\", \"Paris, FR\", \"Paris, France\". The atlas\n"
+    "holds GeoNames' populated places of 1,000 people or more (CC BY 4.0), each with the\n"
+    "zone of its coordinates.\n"
     "\n"
     "  --limit N        at most N places, 1 to 100 (default 10)\n"
     "  --format FORMAT  text (default): one place a line, its fields separated by tabs;\n"
@@ -69,7 +74,8 @@ void PrintText(const std::vector<chart::Place>& places, std::ostream& out) {
     for (const chart::Place& place : places) {
         out << place.name << '\t' << place.region << '\t' << place.country << '\t'
             << rtl::ShortestNumberText(place.latitude) << '\t'
-            << rtl::ShortestNumberText(place.longitude) << '\t' << place.zone << '\n';
+            << rtl::ShortestNumberText(place.longitude) << '\t' << place.zone << '\t'
+            << place.population << '\n';
     }
 }
 
@@ -94,9 +100,10 @@ int Places(const std::string& query, const ParsedOptions& options, CommandStream
         throw UsageError("--format must be text or json, not '" + format + "'");
     }
     const std::size_t limit = ReadLimit(options);
-    const std::vector<chart::Place> places = chart::SearchPlaces(query, limit);
+    const chart::Atlas atlas(chart::DefaultAtlasPath());
+    const std::vector<chart::Place> places = atlas.Search(query, limit);
     if (places.empty()) {
-        chart::FindPlace(query);  // throws "No place matches '...'"
+        atlas.Find(query);  // throws "No place matches '...'"
     }
     if (format == "json") {
         PrintJson(places, streams.out);

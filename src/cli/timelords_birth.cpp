@@ -6,6 +6,9 @@
 #include "cli/chart_time_option.h"
 #include "cli/date_option.h"
 #include "cli/subcommand.h"
+#include "store/birth_store.h"
+#include "store/store_location.h"
+#include "store/utc_clock.h"
 
 namespace kalvero::cli {
 
@@ -17,14 +20,17 @@ double TimeOfDay(const chart::CivilDateTime& local) {
     return (local.hour * 3600 + local.minute * 60 + local.second) / kSecondsPerDay;
 }
 
-TimeLordsBirth SavedTimeLordsBirth(const ParsedOptions& options) {
+TimeLordsBirth SavedTimeLordsBirth(const ParsedOptions& options, std::ostream& notes) {
     if (options.Has("--date") || options.Has("--time") || HasChartPlace(options) ||
         options.Has("--fold")) {
         throw UsageError("give --birth ID, or --date, --time and the place, not both");
     }
-    const store::BirthRecord record = SavedBirth(options);
+    const store::SystemUtcClock clock;
+    const store::BirthRecord record =
+        OpenBirthsFile(options, store::StorePathFromEnvironment(), clock, notes)
+            ->Get(SavedBirthId(options));
     TimeLordsBirth birth;
-    birth.input = SavedBirthChartInput(
+    birth.input = PlacedBirthChartInput(
         record, "Birth " + std::to_string(record.id) +
                     " has no place or zone, which its chart needs; give them with "
                     "'kalvero-cli births update'");
@@ -47,7 +53,7 @@ void AddTimeLordsBirthOptions(OptionTable& table) {
 
 TimeLordsBirth ReadTimeLordsBirth(const ParsedOptions& options, std::ostream& notes) {
     if (options.Has("--birth")) {
-        return SavedTimeLordsBirth(options);
+        return SavedTimeLordsBirth(options, notes);
     }
     if (options.Has("--db")) {
         throw UsageError("--db goes with --birth");

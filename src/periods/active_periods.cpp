@@ -18,6 +18,8 @@ namespace {
 constexpr int kSignCount = 12;
 constexpr int kFirstPositionAfterLoosing = 13;
 constexpr std::int32_t kGeneralPeriodsBeforeLoosing = 12;
+constexpr int kLevel3 = 3;
+constexpr int kLevel4 = 4;
 
 double Earlier(double a, double b) {
     return MillisecondCount(a) <= MillisecondCount(b) ? a : b;
@@ -27,17 +29,20 @@ double Earlier(double a, double b) {
 // One instance counts one kind of row.
 class RowCounts {
   public:
-    explicit RowCounts(TChronocrator& engine) : engine_(engine) { counts_.fill(-1); }
+    RowCounts(TChronocrator& engine, const PeriodRules& rules)
+        : engine_(engine), variant_(PeriodVariant(rules.year)), rules_(rules) {
+        counts_.fill(-1);
+    }
 
     // Sub-period rows that the general list writes under a general period of the sign.
     std::size_t SubRowsOfGeneral(std::int32_t sign) {
         return Cached(sign, [&] {
-            const double length = ListingPeriodLength(engine_, kGeneralLevel, sign);
-            SignSequence signs(engine_, sign);
+            const double length = ListingPeriodLength(engine_, kGeneralLevel, sign, variant_);
+            SignSequence signs(engine_, sign, LoosesBondAt(rules_.loosing, kSubLevel));
             std::size_t rows = 0;
             double elapsed = 0.0;
             while (elapsed < length) {
-                elapsed += ListingPeriodLength(engine_, kSubLevel, signs.Current());
+                elapsed += ListingPeriodLength(engine_, kSubLevel, signs.Current(), variant_);
                 signs.Step();
                 if (elapsed > length) {
                     break;
@@ -51,12 +56,12 @@ class RowCounts {
     // Level-4 rows that the drill-down writes under a level-3 period of the sign.
     std::size_t Level4RowsOfLevel3(std::int32_t sign) {
         return Cached(sign, [&] {
-            const double length = engine_.GetLevel3Period(kListingVariant, sign);
-            SignSequence signs(engine_, sign);
+            const double length = engine_.GetLevel3Period(variant_, sign);
+            SignSequence signs(engine_, sign, LoosesBondAt(rules_.loosing, kLevel4));
             std::size_t rows = 0;
             double elapsed = 0.0;
-            while (elapsed < length) {
-                elapsed += engine_.GetLevel4Period(kListingVariant, signs.Current());
+            while (BeginsBeforeEnd(elapsed, length)) {
+                elapsed += engine_.GetLevel4Period(variant_, signs.Current());
                 signs.Step();
                 ++rows;
             }
@@ -75,6 +80,8 @@ class RowCounts {
     }
 
     TChronocrator& engine_;
+    std::int32_t variant_;
+    PeriodRules rules_;
     std::array<long long, kSignCount> counts_{};
 };
 
@@ -87,27 +94,31 @@ struct Sequence {
     bool listedAtEnd;      // a period beginning exactly at fullLength is still listed
     double parentEnd;      // where the parent ends as listed (it may be cut off)
     std::size_t firstRow;  // row index of the sequence's first period
+    bool loosesBond;       // the sequence jumps to the opposite sign after its twelfth period
 };
 
 // The period of the sequence that contains the moment, which lies within the parent.
 template <typename LengthOf, typename RowsOf>
 ActivePeriod FindInSequence(TChronocrator& engine, const Sequence& sequence, std::int64_t moment,
                             LengthOf lengthOf, RowsOf rowsOf) {
-    SignSequence signs(engine, sequence.sign);
+    SignSequence signs(engine, sequence.sign, sequence.loosesBond);
     ActivePeriod found{sequence.level,     sequence.sign,     sequence.start,
                        sequence.parentEnd, sequence.firstRow, false};
     double start = sequence.start;
     double elapsed = 0.0;
     int position = 1;
-    while (elapsed < sequence.fullLength) {
+    const auto before = [&] {
+        return sequence.listedAtEnd ? elapsed < sequence.fullLength
+                                    : BeginsBeforeEnd(elapsed, sequence.fullLength);
+    };
+    while (before()) {
         const double length = lengthOf(signs.Current());
         const std::size_t rows = rowsOf(signs.Current());
         start += length;
         elapsed += length;
         signs.Step();
         ++position;
-        const bool listed =
-            sequence.listedAtEnd ? elapsed <= sequence.fullLength : elapsed < sequence.fullLength;
+        const bool listed = sequence.listedAtEnd ? elapsed <= sequence.fullLength : before();
         if (!listed) {
             break;
         }
@@ -115,8 +126,9 @@ ActivePeriod FindInSequence(TChronocrator& engine, const Sequence& sequence, std
             found.ends = Earlier(start, sequence.parentEnd);
             return found;
         }
+        const bool loosing = sequence.loosesBond && position == kFirstPositionAfterLoosing;
         found = {sequence.level,     signs.Current(),       start,
-                 sequence.parentEnd, found.rowIndex + rows, position == kFirstPositionAfterLoosing};
+                 sequence.parentEnd, found.rowIndex + rows, loosing};
     }
     return found;
 }
@@ -170,10 +182,11 @@ bool Precedes(double momentDay, std::int64_t moment, double boundary) {
 ActivePeriod FindGeneral(const ListingFrame& frame, double momentDay, TChronocrator& engine,
                          RowCounts& subRows) {
     const std::int64_t moment = MillisecondCount(momentDay);
+    const std::int32_t variant = PeriodVariant(frame.rules.year);
     std::array<double, kSignCount> lengths{};
     for (int index = 0; index < kSignCount; ++index) {
         lengths[static_cast<std::size_t>(index)] =
-            ListingPeriodLength(engine, kGeneralLevel, index);
+            ListingPeriodLength(engine, kGeneralLevel, index, variant);
     }
     double start = frame.birthJulianDay;
     std::int32_t sign = frame.startSign;
@@ -200,10 +213,11 @@ ActivePeriod FindGeneral(const ListingFrame& frame, double momentDay, TChronocra
 
 double ListingEnd(const ListingFrame& frame) {
     TChronocrator engine;
+    const std::int32_t variant = PeriodVariant(frame.rules.year);
     double start = frame.birthJulianDay;
     std::int32_t sign = frame.startSign;
     for (std::int32_t period = 1; period <= frame.generalCount; ++period) {
-        start += ListingPeriodLength(engine, kGeneralLevel, sign);
+        start += ListingPeriodLength(engine, kGeneralLevel, sign, variant);
         ++sign;
         if (frame.looseBondMajor && period % kGeneralPeriodsBeforeLoosing == 0) {
             engine.LooseBond(sign);
@@ -226,32 +240,37 @@ double SubPeriodEnd(const GeneralList& list, std::size_t periodIndex) {
 ActivePeriods FindActivePeriods(const ListingFrame& frame, double moment) {
     CheckMoment(frame, moment);
     const std::int64_t at = MillisecondCount(moment);
+    const PeriodRules& rules = frame.rules;
+    const std::int32_t variant = PeriodVariant(rules.year);
     TChronocrator engine;
-    RowCounts subRows(engine);
-    RowCounts level4Rows(engine);
+    RowCounts subRows(engine, rules);
+    RowCounts level4Rows(engine, rules);
     ActivePeriods active;
 
     const ActivePeriod general = FindGeneral(frame, moment, engine, subRows);
-    const double generalLength = ListingPeriodLength(engine, kGeneralLevel, general.sign);
+    const double generalLength = ListingPeriodLength(engine, kGeneralLevel, general.sign, variant);
     const ActivePeriod sub = FindInSequence(
         engine,
         {PeriodLevel::Sub, general.begins, general.sign, generalLength, true, general.ends,
-         general.rowIndex},
-        at, [&](std::int32_t sign) { return ListingPeriodLength(engine, kSubLevel, sign); },
+         general.rowIndex, LoosesBondAt(rules.loosing, kSubLevel)},
+        at,
+        [&](std::int32_t sign) { return ListingPeriodLength(engine, kSubLevel, sign, variant); },
         [](std::int32_t) { return std::size_t{1}; });
 
-    const double subLength = ListingPeriodLength(engine, kSubLevel, sub.sign);
+    const double subLength = ListingPeriodLength(engine, kSubLevel, sub.sign, variant);
     const ActivePeriod level3 = FindInSequence(
-        engine, {PeriodLevel::Level3, sub.begins, sub.sign, subLength, false, sub.ends, 0}, at,
-        [&](std::int32_t sign) { return engine.GetLevel3Period(kListingVariant, sign); },
+        engine,
+        {PeriodLevel::Level3, sub.begins, sub.sign, subLength, false, sub.ends, 0,
+         LoosesBondAt(rules.loosing, kLevel3)},
+        at, [&](std::int32_t sign) { return engine.GetLevel3Period(variant, sign); },
         [&](std::int32_t sign) { return 1 + level4Rows.Level4RowsOfLevel3(sign); });
 
-    const double level3Length = engine.GetLevel3Period(kListingVariant, level3.sign);
+    const double level3Length = engine.GetLevel3Period(variant, level3.sign);
     const ActivePeriod level4 = FindInSequence(
         engine,
         {PeriodLevel::Level4, level3.begins, level3.sign, level3Length, false, level3.ends,
-         level3.rowIndex + 1},
-        at, [&](std::int32_t sign) { return engine.GetLevel4Period(kListingVariant, sign); },
+         level3.rowIndex + 1, LoosesBondAt(rules.loosing, kLevel4)},
+        at, [&](std::int32_t sign) { return engine.GetLevel4Period(variant, sign); },
         [](std::int32_t) { return std::size_t{1}; });
 
     active.levels = {general, sub, level3, level4};

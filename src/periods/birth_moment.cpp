@@ -16,6 +16,10 @@ void CheckBirthDate(const BirthDate& birth) {
     if (birth.year > calendar::kLastSupportedYear) {
         throw EListingOutOfRange("Years after 9999 are not supported");
     }
+    CheckDateInCalendar(birth);
+}
+
+void CheckDateInCalendar(const BirthDate& birth) {
     if (birth.month < 1 || birth.month > 12) {
         throw EListingOutOfRange("This month number is not recognized");
     }

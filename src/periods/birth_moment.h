@@ -20,6 +20,8 @@ struct BirthDate {
 // October 1582 among them: see calendar::DateExists). The years are those of
 // calendar/supported_range.h.
 void CheckBirthDate(const BirthDate& birth);
+// The month and day part of that check alone, for a date of any year.
+void CheckDateInCalendar(const BirthDate& birth);
 
 // The local Julian day of the birth: the Julian day of the date at midnight plus the time of
 // day (a fraction, 0 <= timeOfDay < 1).

@@ -56,6 +56,23 @@ Peak PeakOfAngle(int angle) {
     return Peak::None;
 }
 
+Peak PeakOfAngle(int angle, PeakGradeRule grades) {
+    const Peak standard = PeakOfAngle(angle);
+    switch (grades) {
+        case PeakGradeRule::FirstAndTenthMajor:
+            return angle == 1 ? Peak::Major : standard;
+        case PeakGradeRule::TenthOnly:
+            return standard == Peak::Major ? Peak::Major : Peak::None;
+        case PeakGradeRule::Angularity: {
+            constexpr std::array<Peak, 3> kByPlace = {Peak::Major, Peak::Moderate, Peak::Minor};
+            return kByPlace[static_cast<std::size_t>((angle - 1) % 3)];
+        }
+        case PeakGradeRule::TenthMajor:
+            break;
+    }
+    return standard;
+}
+
 std::string_view PeakName(Peak peak) {
     switch (peak) {
         case Peak::Major:

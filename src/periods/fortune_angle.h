@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "periods/period_rules.h"
+
 namespace kalvero::periods {
 
 // A period's sign counted from the sign of the Lot of Fortune, Fortune's own sign being the
@@ -19,6 +21,11 @@ enum class Peak { None, Minor, Moderate, Major };
 
 // Throws std::invalid_argument for an angle outside 1 to 12.
 Peak PeakOfAngle(int angle);
+
+// The peak under a grading rule: PeakGradeRule::TenthMajor as above; FirstAndTenthMajor makes
+// the 1st a major peak too; TenthOnly marks the 10th alone; Angularity makes the angular places
+// (1, 4, 7, 10) major, the succedent (2, 5, 8, 11) moderate and the cadent (3, 6, 9, 12) minor.
+Peak PeakOfAngle(int angle, PeakGradeRule grades);
 
 // "major", "moderate", "minor", or empty for none.
 std::string_view PeakName(Peak peak);

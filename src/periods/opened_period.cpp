@@ -7,7 +7,6 @@ namespace kalvero::periods {
 namespace {
 
 constexpr std::int32_t kSubPeriodLevel = 2;
-constexpr std::int32_t kListingVariant = 2;
 
 std::string DateOf(double julianDay, DateStyle style, calendar::TDate& date) {
     date.JulianToDate(RoundToMillisecond(julianDay));
@@ -17,8 +16,8 @@ std::string DateOf(double julianDay, DateStyle style, calendar::TDate& date) {
 }  // namespace
 
 std::string OpenedPeriodTitle(const RowTableEntry& entry, DateStyle style, TChronocrator& engine,
-                              calendar::TDate& date) {
-    engine.GetPlanetPeriod(kSubPeriodLevel, kListingVariant, entry.sign);
+                              calendar::TDate& date, const PeriodRules& rules) {
+    engine.GetPlanetPeriod(kSubPeriodLevel, PeriodVariant(rules.year), entry.sign);
     const double length = engine.ReturnDaysInPeriod();
     return engine.ReturnSignText(entry.sign) + " sub-period, " +
            DateOf(entry.julianDay, style, date) + " to " +

@@ -5,6 +5,7 @@
 #include "calendar/date.h"
 #include "periods/chronocrator.h"
 #include "periods/period_row.h"
+#include "periods/period_rules.h"
 
 namespace kalvero::periods {
 
@@ -13,6 +14,6 @@ namespace kalvero::periods {
 // The end is the start plus the sub-period's full length, as the drill-down lists it (also for
 // a sub-period the general list cuts off at the end of its general period).
 std::string OpenedPeriodTitle(const RowTableEntry& entry, DateStyle style, TChronocrator& engine,
-                              calendar::TDate& date);
+                              calendar::TDate& date, const PeriodRules& rules = {});
 
 }  // namespace kalvero::periods

@@ -60,6 +60,7 @@ ListingFrame ReadListingFrame(const GeneralListingInput& input, TChronocrator& e
     frame.generalCount = rtl::StrToInt(input.numberText);
     CheckGeneralPeriodCount(frame.generalCount, input.numberText);
     frame.looseBondMajor = input.looseBondMajor;
+    frame.rules = input.rules;
     return frame;
 }
 
@@ -71,9 +72,10 @@ void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list, TCh
 
     std::vector<PeriodRow> periods =
         GeneralPeriodRows(frame.birthJulianDay, frame.startSign, frame.generalCount,
-                          frame.looseBondMajor, input.style, engine, date);
+                          frame.looseBondMajor, input.style, frame.rules, engine, date);
     RowTable rowTable;
     rowTable.reserve(periods.size());
+    list.rows.reserve(list.rows.size() + periods.size());
     for (const PeriodRow& period : periods) {
         list.rows.push_back(RowText(period));
         rowTable.push_back({period.julianDay, period.sign});
@@ -85,14 +87,15 @@ void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list, TCh
 }
 
 Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::string& name,
-                          const RowStyle& style) {
+                          const RowStyle& style, const PeriodRules& rules) {
     TChronocrator engine;
     calendar::TDate date;
-    return OpenPeriodRow(position, rowTable, name, style, engine, date);
+    return OpenPeriodRow(position, rowTable, name, style, engine, date, rules);
 }
 
 Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::string& name,
-                          const RowStyle& style, TChronocrator& engine, calendar::TDate& date) {
+                          const RowStyle& style, TChronocrator& engine, calendar::TDate& date,
+                          const PeriodRules& rules) {
     Level34List list;
     if (position < kFirstPeriodPosition) {
         return list;
@@ -104,7 +107,8 @@ Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::str
     const RowTableEntry& entry = rowTable[entryIndex];
     CheckRowTableEntry(entry);
     DoSubHeader(name, list.rows);
-    list.periods = Level34PeriodRows(entry.julianDay, entry.sign, style, engine, date);
+    list.periods = Level34PeriodRows(entry.julianDay, entry.sign, style, rules, engine, date);
+    list.rows.reserve(list.rows.size() + list.periods.size());
     for (const PeriodRow& period : list.periods) {
         list.rows.push_back(RowText(period));
     }

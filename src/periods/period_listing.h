@@ -8,6 +8,7 @@
 #include "periods/birth_moment.h"
 #include "periods/chronocrator.h"
 #include "periods/period_row.h"
+#include "periods/period_rules.h"
 
 namespace kalvero::periods {
 
@@ -40,6 +41,7 @@ struct GeneralListingInput {
     std::string numberText = "12";        // number of general periods; 0 or less lists none
     bool looseBondMajor = false;          // loose the bond after every twelve general periods
     RowStyle style;
+    PeriodRules rules;  // the rules the periods follow; the default ones unless chosen
 };
 
 // What a listing was computed from, once its texts are read: enough to recompute any of its
@@ -49,6 +51,7 @@ struct ListingFrame {
     std::int32_t startSign = 0;     // sign index of the first general period
     std::int32_t generalCount = 0;  // general periods listed; 0 or less lists none
     bool looseBondMajor = false;
+    PeriodRules rules;
 };
 
 // Reads the texts of a listing input as ListGeneralPeriods does, with the same errors.
@@ -91,9 +94,20 @@ struct Level34List {
 // position that holds no period row (a header row, nothing selected, past the last row) gives
 // an empty list. Throws std::invalid_argument for a row table entry that no listing writes (a
 // negative or huge sign number, a Julian day outside the calendar's range).
+// The rules choose the period lengths and where the bond is loosed; they must be those of the
+// listing that wrote the row table. Every level-3 and level-4 period of the sub-period's full
+// length is listed (for the rule that leaves out those past the sub-period's end, see
+// OpenListedPeriod).
 Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::string& name,
-                          const RowStyle& style, TChronocrator& engine, calendar::TDate& date);
+                          const RowStyle& style, TChronocrator& engine, calendar::TDate& date,
+                          const PeriodRules& rules = {});
 Level34List OpenPeriodRow(int position, const RowTable& rowTable, const std::string& name,
-                          const RowStyle& style);
+                          const RowStyle& style, const PeriodRules& rules = {});
+
+// The drill-down of a position of the general list under the rules the list was made with
+// (list.frame.rules): as OpenPeriodRow, and with PastParentRule::Omit without the periods that
+// begin at or after the end of the sub-period as the list shows it (SubPeriodEnd).
+Level34List OpenListedPeriod(int position, const GeneralList& list, const std::string& name,
+                             const RowStyle& style);
 
 }  // namespace kalvero::periods

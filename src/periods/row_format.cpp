@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rtl/date_time_format.h"
+#include "rtl/format_settings.h"
 
 namespace kalvero::periods {
 
@@ -22,8 +22,25 @@ std::string FormatDateStyle(const calendar::TDate& date, DateStyle style) {
 }
 
 std::string FormatRowTime(const calendar::TDate& date) {
+    // The pattern "hh:mm am/pm" written directly, with the platform formatter's rounding of the
+    // fraction to the nearest millisecond (a day's last half millisecond is midnight).
+    constexpr std::int64_t kMillisecondsPerMinute = 60'000;
+    constexpr std::int64_t kMinutesPerDay = 1440;
     const double day = date.ReturnDay();
-    return rtl::FormatDateTime("hh:mm am/pm", day - std::trunc(day));
+    const long double fraction = std::fabs(static_cast<long double>(day - std::trunc(day)));
+    const std::int64_t minutes =
+        std::llround(fraction * kMillisecondsPerDay) / kMillisecondsPerMinute % kMinutesPerDay;
+    const auto hour = static_cast<int>(minutes / 60);
+    const auto minute = static_cast<int>(minutes % 60);
+    const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+    std::string text;
+    text += static_cast<char>('0' + hour12 / 10);
+    text += static_cast<char>('0' + hour12 % 10);
+    text += rtl::formatSettings().timeSeparator;
+    text += static_cast<char>('0' + minute / 10);
+    text += static_cast<char>('0' + minute % 10);
+    text += hour < 12 ? " am" : " pm";
+    return text;
 }
 
 double RoundToMillisecond(double julianDay) {

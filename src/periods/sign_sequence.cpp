@@ -5,7 +5,7 @@ namespace kalvero::periods {
 void SignSequence::Step() {
     ++periodsEnded_;
     ++current_;
-    if (periodsEnded_ == kPeriodsBeforeLoosing) {
+    if (loosesBond_ && periodsEnded_ == kPeriodsBeforeLoosing) {
         engine_.LooseBond(current_);
         current_ = engine_.ReturnCurrentSign();
     }

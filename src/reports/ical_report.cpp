@@ -90,9 +90,10 @@ std::string Summary(const ReportPeriod& period) {
     return summary;
 }
 
-std::string Description(const ReportPeriod& period, const std::string& rules) {
+std::string Description(const ReportPeriod& period, const std::string& rules, bool universal) {
     std::string text = "Begins " + periods::MomentText(period.row.julianDay) + ", ends " +
-                       periods::MomentText(period.ends) + " (local time of the birth).\n" +
+                       periods::MomentText(period.ends) +
+                       (universal ? " (universal time).\n" : " (local time of the birth).\n") +
                        "Angle from Fortune: " + std::to_string(period.angle);
     if (period.peak != periods::Peak::None) {
         text += " (" + std::string(periods::PeakName(period.peak)) + " peak)";
@@ -122,12 +123,12 @@ void AddEvent(std::string& out, const CalendarEvent& event, const std::string& s
 }
 
 CalendarEvent PeriodEvent(const ReportPeriod& period, const std::string& key,
-                          const std::string& rules) {
+                          const std::string& rules, bool universal) {
     return {CheckedDate(period),
             key + "-" + LevelName(period.row.level) + "-" +
                 std::to_string(periods::MillisecondCount(period.row.julianDay)) + "-" +
                 std::to_string(period.row.sign % 12),
-            Summary(period), Description(period, rules)};
+            Summary(period), Description(period, rules, universal)};
 }
 
 }  // namespace
@@ -208,10 +209,13 @@ std::string CalendarFile(std::string_view product, std::string_view calendarName
 
 std::string PeriodCalendar(const PeriodReport& report, const CalendarRequest& request) {
     const std::string key = ListingKey(report);
+    const std::string rules =
+        NamesItsRules(report) ? report.rules + "\n" + report.ruleSetLine : report.rules;
+    const bool universal = report.frame.rules.reckoning == periods::ReckoningRule::UniversalTime;
     std::vector<CalendarEvent> events;
     for (const ReportPeriod& period : report.periods) {
         if (request.levels.count(period.row.level) != 0) {
-            events.push_back(PeriodEvent(period, key, report.rules));
+            events.push_back(PeriodEvent(period, key, rules, universal));
         }
     }
     if (events.empty()) {

@@ -8,8 +8,8 @@ namespace kalvero::reports {
 std::string ListingReportText(const periods::GeneralList& list, const std::string& name,
                               const periods::RowStyle& style, const ListingReportRequest& request) {
     const bool calendar = request.file == ReportFile::Calendar;
-    const PeriodReport report =
-        BuildPeriodReport(list, name, style, {request.levels, request.fortuneSign, calendar});
+    const PeriodReport report = BuildPeriodReport(
+        list, name, style, {request.levels, request.fortuneSign, calendar, request.ruleSet});
     switch (request.file) {
         case ReportFile::Csv:
             return PeriodCsv(report);

@@ -17,6 +17,7 @@ struct ListingReportRequest {
     ReportLevels levels = ReportLevels::UpToSub;
     int fortuneSign = 0;               // sign index the angles and peaks are counted from
     std::chrono::sys_seconds stamp{};  // when the file is made (the calendar's DTSTAMP), UTC
+    std::string ruleSet = std::string(periods::kDefaultRuleSetName);  // the rules' set's name
 };
 
 // Throws ECalendarRange for a period a calendar cannot hold.

@@ -16,14 +16,20 @@ double Earlier(double a, double b) {
     return periods::MillisecondCount(a) <= periods::MillisecondCount(b) ? a : b;
 }
 
+// What the report marks a period with: the sign the angles count from and the peaks' grades.
+struct Marking {
+    int fortuneSign = 0;
+    periods::PeakGradeRule grades = periods::PeakGradeRule::TenthMajor;
+};
+
 ReportPeriod Marked(const PeriodRow& row, double ends, std::int32_t parentSign, bool loosing,
-                    int fortuneSign) {
+                    const Marking& marking) {
     ReportPeriod period;
     period.row = row;
     period.ends = ends;
     period.parentSign = parentSign;
-    period.angle = periods::AngleFromFortune(row.sign, fortuneSign);
-    period.peak = periods::PeakOfAngle(period.angle);
+    period.angle = periods::AngleFromFortune(row.sign, marking.fortuneSign);
+    period.peak = periods::PeakOfAngle(period.angle, marking.grades);
     period.loosing = loosing;
     return period;
 }
@@ -55,7 +61,7 @@ std::vector<double> Level34Ends(const std::vector<PeriodRow>& lower, double subE
 // Appends the level-3 and level-4 periods of a drill-down that begin before the sub-period
 // ends (all of them when `whole`).
 void AppendLevel34(const std::vector<PeriodRow>& lower, std::int32_t subSign, double subEnd,
-                   bool whole, int fortuneSign, std::vector<ReportPeriod>& out) {
+                   bool whole, const Marking& marking, std::vector<ReportPeriod>& out) {
     const std::vector<bool> loosing = periods::LoosingMarks(lower);
     const std::vector<bool> beyond = periods::BeginsAfterSubPeriod(lower, subEnd);
     const std::vector<double> ends = Level34Ends(lower, subEnd);
@@ -69,7 +75,7 @@ void AppendLevel34(const std::vector<PeriodRow>& lower, std::int32_t subSign, do
             continue;
         }
         out.push_back(
-            Marked(lower[i], ends[i], isLevel3 ? subSign : level3Sign, loosing[i], fortuneSign));
+            Marked(lower[i], ends[i], isLevel3 ? subSign : level3Sign, loosing[i], marking));
     }
 }
 
@@ -79,22 +85,29 @@ void CheckFortuneSign(int fortuneSign) {
     }
 }
 
-PeriodReport EmptyReport(const periods::GeneralList& list, const std::string& name,
-                         int fortuneSign) {
+PeriodReport EmptyReport(const periods::GeneralList& list, const std::string& name, int fortuneSign,
+                         const std::string& ruleSet) {
     CheckFortuneSign(fortuneSign);
     PeriodReport report;
     report.name = name;
     report.frame = list.frame;
     report.fortuneSign = fortuneSign;
     report.rules = periods::RulesInForce(list.frame.looseBondMajor);
+    report.ruleSet = ruleSet;
+    report.ruleSetLine = periods::RuleSetLine(ruleSet, list.frame.rules);
     return report;
+}
+
+Marking MarkingOf(const periods::GeneralList& list, int fortuneSign) {
+    return {fortuneSign, list.frame.rules.peakGrades};
 }
 
 }  // namespace
 
 PeriodReport BuildPeriodReport(const periods::GeneralList& list, const std::string& name,
                                const periods::RowStyle& style, const ReportRequest& request) {
-    PeriodReport report = EmptyReport(list, name, request.fortuneSign);
+    PeriodReport report = EmptyReport(list, name, request.fortuneSign, request.ruleSet);
+    const Marking marking = MarkingOf(list, request.fortuneSign);
     const std::vector<bool> loosing = periods::LoosingMarks(list.periods);
     const double listingEnd = periods::ListingEnd(list.frame);
     double generalEnd = listingEnd;
@@ -111,23 +124,22 @@ PeriodReport BuildPeriodReport(const periods::GeneralList& list, const std::stri
                 }
             }
             generalSign = row.sign;
-            report.periods.push_back(Marked(row, generalEnd, -1, loosing[i], request.fortuneSign));
+            report.periods.push_back(Marked(row, generalEnd, -1, loosing[i], marking));
             if (request.withFirstSubPeriods) {
                 PeriodRow first = row;
                 first.level = PeriodLevel::Sub;
-                report.periods.push_back(
-                    Marked(first, subEnd, row.sign, false, request.fortuneSign));
+                report.periods.push_back(Marked(first, subEnd, row.sign, false, marking));
                 report.periods.back().standsUnderGeneralRow = true;
             }
         } else {
-            report.periods.push_back(Marked(row, Earlier(subEnd, generalEnd), generalSign,
-                                            loosing[i], request.fortuneSign));
+            report.periods.push_back(
+                Marked(row, Earlier(subEnd, generalEnd), generalSign, loosing[i], marking));
         }
         if (request.levels == ReportLevels::All) {
-            const periods::Level34List opened = periods::OpenPeriodRow(
-                static_cast<int>(i) + periods::kFirstPeriodPosition, list.rowTable, name, style);
-            AppendLevel34(opened.periods, row.sign, subEnd, false, request.fortuneSign,
-                          report.periods);
+            const periods::Level34List opened =
+                periods::OpenPeriodRow(static_cast<int>(i) + periods::kFirstPeriodPosition,
+                                       list.rowTable, name, style, list.frame.rules);
+            AppendLevel34(opened.periods, row.sign, subEnd, false, marking, report.periods);
         }
     }
     return report;
@@ -135,14 +147,20 @@ PeriodReport BuildPeriodReport(const periods::GeneralList& list, const std::stri
 
 PeriodReport BuildOpenedReport(const periods::GeneralList& list, std::size_t periodIndex,
                                const periods::Level34List& opened, const std::string& name,
-                               int fortuneSign) {
-    PeriodReport report = EmptyReport(list, name, fortuneSign);
+                               int fortuneSign, const std::string& ruleSet) {
+    PeriodReport report = EmptyReport(list, name, fortuneSign, ruleSet);
     if (opened.periods.empty() || periodIndex >= list.periods.size()) {
         return report;
     }
     AppendLevel34(opened.periods, list.periods[periodIndex].sign,
-                  periods::SubPeriodEnd(list, periodIndex), true, fortuneSign, report.periods);
+                  periods::SubPeriodEnd(list, periodIndex), true, MarkingOf(list, fortuneSign),
+                  report.periods);
     return report;
+}
+
+bool NamesItsRules(const PeriodReport& report) {
+    return report.ruleSet != periods::kDefaultRuleSetName ||
+           report.frame.rules != periods::PeriodRules{};
 }
 
 void CheckReportHasPeriods(const PeriodReport& report) {

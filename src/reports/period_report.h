@@ -8,6 +8,7 @@
 #include "periods/fortune_angle.h"
 #include "periods/period_listing.h"
 #include "periods/period_row.h"
+#include "periods/rule_choices.h"
 
 namespace kalvero::reports {
 
@@ -41,6 +42,10 @@ struct PeriodReport {
     periods::ListingFrame frame;
     int fortuneSign = 0;  // sign index
     std::string rules;    // periods::RulesInForce(frame.looseBondMajor)
+    // The rules' set and every rule of frame.rules that differs from the default, in one line
+    // (periods::RuleSetLine): "Rule set: default".
+    std::string ruleSet = std::string(periods::kDefaultRuleSetName);
+    std::string ruleSetLine = "Rule set: default";
     std::vector<ReportPeriod> periods;
 };
 
@@ -48,18 +53,26 @@ struct ReportRequest {
     ReportLevels levels = ReportLevels::UpToSub;
     int fortuneSign = 0;               // sign index 0 to 11
     bool withFirstSubPeriods = false;  // also list each general period's first sub-period
+    std::string ruleSet = std::string(periods::kDefaultRuleSetName);  // the rules' set's name
 };
 
-// The periods of a listing with their markings (none for a listing of no periods). Throws
-// std::invalid_argument for a Fortune sign outside 0 to 11.
+// The periods of a listing with their markings (none for a listing of no periods), under the
+// rules the listing was made with (list.frame.rules): peaks graded by their rule, level-3 and
+// level-4 periods as the listing's drill-down gives them. Throws std::invalid_argument for a
+// Fortune sign outside 0 to 11.
 PeriodReport BuildPeriodReport(const periods::GeneralList& list, const std::string& name,
                                const periods::RowStyle& style, const ReportRequest& request);
 
 // The periods of one drill-down (periods::OpenPeriodRow of the period row
 // list.periods[periodIndex]) with their markings; none for an empty drill-down.
-PeriodReport BuildOpenedReport(const periods::GeneralList& list, std::size_t periodIndex,
-                               const periods::Level34List& opened, const std::string& name,
-                               int fortuneSign);
+PeriodReport BuildOpenedReport(
+    const periods::GeneralList& list, std::size_t periodIndex, const periods::Level34List& opened,
+    const std::string& name, int fortuneSign,
+    const std::string& ruleSet = std::string(periods::kDefaultRuleSetName));
+
+// Whether the report is read under other rules than the built-in default set's, and so names
+// its rules (the reports of the default set stay as they always were).
+bool NamesItsRules(const PeriodReport& report);
 
 // A report to hand on must show something: throws EEmptyReport for a report of no periods.
 void CheckReportHasPeriods(const PeriodReport& report);

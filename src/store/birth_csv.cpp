@@ -65,6 +65,10 @@ class RowReader {
     }
 
     std::string Text(const std::string& column) const { return Field(column).value_or(""); }
+    // A free text, written with CsvTextField.
+    std::string FreeText(const std::string& column) const {
+        return TextOfCsvTextField(Text(column));
+    }
 
   private:
     const ColumnMap& columns_;
@@ -137,10 +141,10 @@ void ReadSettings(const RowReader& row, BirthRecord& birth, std::vector<std::str
 // The birth of one row, or its problems.
 std::vector<std::string> ReadBirthRow(const RowReader& row, BirthRecord& birth) {
     std::vector<std::string> bad;
-    birth.name = row.Text("name");
-    birth.place = row.Text("place");
-    birth.zone = row.Text("zone");
-    birth.notes = row.Text("notes");
+    birth.name = row.FreeText("name");
+    birth.place = row.FreeText("place");
+    birth.zone = row.FreeText("zone");
+    birth.notes = row.FreeText("notes");
     const std::string date = row.Text("date");
     if (const auto parts = ParseDateText(date); parts) {
         birth.year = parts->year;
@@ -220,16 +224,16 @@ std::string BirthsToCsv(const std::vector<BirthRecord>& births) {
     for (const BirthRecord& birth : births) {
         const std::string lot =
             birth.startFrom == StartFrom::Hand ? "" : std::string(StartFromText(birth.startFrom));
-        const std::string fields[] = {birth.name,
-                                      DateText(birth),
-                                      birth.time,
-                                      birth.place,
+        const std::string fields[] = {CsvTextField(birth.name),
+                                      CsvField(DateText(birth)),
+                                      CsvField(birth.time),
+                                      CsvTextField(birth.place),
                                       OptionalDecimalText(birth.latitude),
                                       OptionalDecimalText(birth.longitude),
-                                      birth.zone,
+                                      CsvTextField(birth.zone),
                                       lot,
-                                      birth.sign,
-                                      birth.notes,
+                                      CsvField(birth.sign),
+                                      CsvTextField(birth.notes),
                                       std::string(FoldText(birth.fold)),
                                       std::to_string(birth.generalPeriods),
                                       birth.longSignNames ? "1" : "0",
@@ -239,7 +243,7 @@ std::string BirthsToCsv(const std::vector<BirthRecord>& births) {
                                       birth.created,
                                       birth.changed};
         for (std::size_t i = 0; i < std::size(fields); ++i) {
-            csv += (i == 0 ? "" : ",") + CsvField(fields[i]);
+            csv += (i == 0 ? "" : ",") + fields[i];
         }
         csv += '\n';
     }

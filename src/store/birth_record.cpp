@@ -75,6 +75,13 @@ std::optional<Fold> ParseFold(std::string_view text) {
 std::optional<StartFrom> ParseStartFrom(std::string_view text) {
     return FindByText(kStarts, text);
 }
+std::vector<std::string> StartFromTexts() {
+    std::vector<std::string> texts;
+    for (const auto& [start, text] : kStarts) {
+        texts.emplace_back(text);
+    }
+    return texts;
+}
 std::string StartLotList() {
     std::string list;
     for (const auto& [start, text] : kStarts) {

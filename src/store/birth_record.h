@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/date_style.h"
 
@@ -63,6 +64,8 @@ std::string_view StartFromText(StartFrom startFrom);  // "hand", "fortune", "spi
 std::string_view DateOrderText(DateOrder order);      // "american", "european", "scientific"
 std::optional<Fold> ParseFold(std::string_view text);
 std::optional<StartFrom> ParseStartFrom(std::string_view text);
+// Every text StartFromText gives, "hand" first.
+std::vector<std::string> StartFromTexts();
 // The lots a birth may start from, as a message lists them: "fortune, spirit, eros, ...".
 std::string StartLotList();
 std::optional<DateOrder> ParseDateOrder(std::string_view text);

@@ -10,12 +10,18 @@ namespace kalvero::store {
 
 namespace {
 
-QVariant Text(const std::string& text) {
-    return QString::fromStdString(text);
+bool IsText(const QVariant& value) {
+    return value.typeId() == QMetaType::QByteArray;
 }
 
-QVariant Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// "?" for a value, "CAST(? AS TEXT)" for a text.
+QString Mark(const QVariant& value) {
+    return IsText(value) ? QStringLiteral("CAST(? AS TEXT)") : QStringLiteral("?");
+}
+
+// The column as SELECT reads it: a text column as its bytes.
+QString Selected(const QString& column, const QVariant& value) {
+    return IsText(value) ? QStringLiteral("CAST(%1 AS BLOB)").arg(column) : column;
 }
 
 QVariant OptionalReal(const std::optional<double>& value) {
@@ -23,7 +29,8 @@ QVariant OptionalReal(const std::optional<double>& value) {
 }
 
 std::string StdText(const QVariant& value) {
-    return value.toString().toStdString();
+    const QByteArray bytes = value.toByteArray();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 std::optional<double> ReadOptionalReal(const QVariant& value) {
@@ -37,39 +44,45 @@ std::int32_t ReadInt(const QVariant& value) {
 // A record's stored columns and their values, in one list: the INSERT and UPDATE statements
 // are written from it, so the two bind the same fields in the same order.
 std::vector<std::pair<QString, QVariant>> StoredFields(const BirthRecord& birth) {
-    return {{QStringLiteral("name"), Text(birth.name)},
+    return {{QStringLiteral("name"), ExactText(birth.name)},
             {QStringLiteral("year"), birth.year},
             {QStringLiteral("month"), birth.month},
             {QStringLiteral("day"), birth.day},
-            {QStringLiteral("time"), Text(birth.time)},
-            {QStringLiteral("place"), Text(birth.place)},
+            {QStringLiteral("time"), ExactText(birth.time)},
+            {QStringLiteral("place"), ExactText(birth.place)},
             {QStringLiteral("latitude"), OptionalReal(birth.latitude)},
             {QStringLiteral("longitude"), OptionalReal(birth.longitude)},
-            {QStringLiteral("zone"), Text(birth.zone)},
-            {QStringLiteral("fold"), Text(FoldText(birth.fold))},
-            {QStringLiteral("start_from"), Text(StartFromText(birth.startFrom))},
-            {QStringLiteral("sign"), Text(birth.sign)},
+            {QStringLiteral("zone"), ExactText(birth.zone)},
+            {QStringLiteral("fold"), ExactText(FoldText(birth.fold))},
+            {QStringLiteral("start_from"), ExactText(StartFromText(birth.startFrom))},
+            {QStringLiteral("sign"), ExactText(birth.sign)},
             {QStringLiteral("general_periods"), birth.generalPeriods},
             {QStringLiteral("long_sign_names"), birth.longSignNames ? 1 : 0},
             {QStringLiteral("loose_bond_major"), birth.looseBondMajor ? 1 : 0},
-            {QStringLiteral("date_order"), Text(DateOrderText(birth.dateOrder))},
-            {QStringLiteral("notes"), Text(birth.notes)}};
+            {QStringLiteral("date_order"), ExactText(DateOrderText(birth.dateOrder))},
+            {QStringLiteral("notes"), ExactText(birth.notes)}};
 }
 
-QStringList StoredColumns() {
+QStringList SelectedColumns() {
     QStringList columns;
-    for (const auto& field : StoredFields(BirthRecord{})) {
-        columns << field.first;
+    for (const auto& [column, value] : StoredFields(BirthRecord{})) {
+        columns << Selected(column, value);
     }
     return columns;
 }
 
 }  // namespace
 
-const QString kBirthColumns = QStringLiteral("id, ") + StoredColumns().join(QStringLiteral(", ")) +
+QVariant ExactText(std::string_view text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QString kBirthColumns = QStringLiteral("id, ") +
+                              SelectedColumns().join(QStringLiteral(", ")) +
                               QStringLiteral(", created, changed");
 
-const QString kSummaryColumns = QStringLiteral("id, name, year, month, day, time, place, changed");
+const QString kSummaryColumns =
+    QStringLiteral("id, CAST(name AS BLOB), year, month, day, time, CAST(place AS BLOB), changed");
 
 QueryText InsertBirthQuery(const BirthRecord& birth, const QString& created,
                            const QString& changed) {
@@ -78,7 +91,7 @@ QueryText InsertBirthQuery(const BirthRecord& birth, const QString& created,
     QueryText query;
     for (auto& [column, value] : StoredFields(birth)) {
         columns << column;
-        marks << QStringLiteral("?");
+        marks << Mark(value);
         query.values << std::move(value);
     }
     columns << QStringLiteral("created") << QStringLiteral("changed");
@@ -93,7 +106,7 @@ QueryText UpdateBirthQuery(const BirthRecord& birth, const QString& changed) {
     QStringList settings;
     QueryText query;
     for (auto& [column, value] : StoredFields(birth)) {
-        settings << column + QStringLiteral(" = ?");
+        settings << column + QStringLiteral(" = ") + Mark(value);
         query.values << std::move(value);
     }
     settings << QStringLiteral("changed = ?");

@@ -3,11 +3,18 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <string_view>
 
 #include "store/birth_record.h"
 #include "store/birth_store.h"
 
 namespace kalvero::store {
+
+// Texts go to and from SQLite as their UTF-8 bytes: SQLite's UTF-16 interface, which Qt's
+// strings pass through, drops a leading U+FEFF and turns U+FFFE and U+FFFF into U+FFFD. A text
+// is bound as bytes and written with CAST(? AS TEXT), and read back with CAST(column AS BLOB),
+// so it is kept byte for byte.
+QVariant ExactText(std::string_view text);
 
 // The columns of a births row in the order ReadBirth reads them, for SELECT.
 extern const QString kBirthColumns;

@@ -1,14 +1,17 @@
 #include "store/birth_store.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <QDateTime>
 
 #include "store/birth_rows.h"
 #include "store/birth_validation.h"
 #include "store/file_check.h"
+#include "store/new_store_file.h"
 #include "store/schema.h"
 #include "store/sql_connection.h"
+#include "store/store_checks.h"
 #include "store/store_error.h"
 
 namespace kalvero::store {
@@ -32,12 +35,15 @@ FileState ReadFileState(const SqlConnection& connection) {
 }
 
 // The search text as a LIKE pattern that matches it anywhere, its own % and _ taken literally.
-QString LikePattern(const std::string& search) {
-    QString pattern = QString::fromStdString(search);
-    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    pattern.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    pattern.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + pattern + QLatin1Char('%');
+QVariant LikePattern(const std::string& search) {
+    std::string pattern = "%";
+    for (const char c : search) {
+        if (c == '\\' || c == '%' || c == '_') {
+            pattern += '\\';
+        }
+        pattern += c;
+    }
+    return ExactText(pattern + '%');
 }
 
 // Every row the query selects, each read by `read`, with room made for `expected` rows.
@@ -54,8 +60,10 @@ std::vector<Row> ReadRows(QSqlQuery query, Row (*read)(const QSqlQuery&), std::i
 QueryText ListQuery(const QString& columns, const BirthQuery& request) {
     QueryText query{QStringLiteral("SELECT %1 FROM births").arg(columns), {}};
     if (!request.search.empty()) {
-        query.sql += QStringLiteral(" WHERE name LIKE ? ESCAPE '\\' OR notes LIKE ? ESCAPE '\\'");
-        const QString pattern = LikePattern(request.search);
+        query.sql += QStringLiteral(
+            " WHERE name LIKE CAST(? AS TEXT) ESCAPE '\\' OR notes LIKE CAST(? AS TEXT) ESCAPE "
+            "'\\'");
+        const QVariant pattern = LikePattern(request.search);
         query.values << pattern << pattern;
     }
     query.sql += request.order == SortOrder::Name
@@ -68,27 +76,18 @@ bool IsEmpty(const FileState& state) {
     return state.objects == 0 && state.applicationId == 0 && state.version == 0;
 }
 
-void CheckIntegrity(const SqlConnection& connection) {
-    QString verdict;
-    try {
-        verdict = connection.Value(QStringLiteral("PRAGMA quick_check"), StoreProblem::Damaged)
-                      .toString();
-    } catch (const EStoreError& error) {
-        verdict = QString::fromStdString(error.what());
+// A file that is not a births file of this program is never adopted.
+void CheckOwnFile(const SqlConnection& connection, const FileState& state) {
+    if (IsEmpty(state)) {
+        ThrowNotKalvero(connection.Path(), "it is an empty SQLite database");
     }
-    if (verdict != QStringLiteral("ok")) {
-        throw EStoreError(StoreProblem::Damaged,
-                          "The births file '" + connection.Path() +
-                              "' is damaged and was left as it is (" + verdict.toStdString() +
-                              "). Pick another file, or restore a copy of it");
+    if (state.applicationId != kApplicationId) {
+        ThrowNotKalvero(connection.Path(), "it is an SQLite database of another program");
     }
-}
-
-void ThrowNotKalvero(const std::string& path) {
-    throw EStoreError(StoreProblem::NotKalvero,
-                      "'" + path +
-                          "' is an SQLite database of another program, not a Kalvero births "
-                          "file; it was left as it is");
+    if (state.version < 1) {
+        ThrowDamaged(connection.Path(),
+                     "its file version " + std::to_string(state.version) + " is unknown");
+    }
 }
 
 std::string NewerVersionNotice(const std::string& path, int version) {
@@ -97,26 +96,52 @@ std::string NewerVersionNotice(const std::string& path, int version) {
            std::to_string(kSchemaVersion) + "). It is open read-only: nothing can be saved to it";
 }
 
-// Brings an empty or older file to the current layout, in one transaction. Another process
-// may have done it meanwhile, so the state is read again under the write lock.
+std::string UnwritableNotice(const std::string& path, const std::string& why) {
+    return "The births file '" + path + "' cannot be changed: " + why +
+           ". It is open read-only: nothing can be saved to it";
+}
+
+// Runs the layout steps after `version` up to the current one, inside the caller's transaction.
+void BuildLayout(const SqlConnection& connection, int version) {
+    RunSchemaSteps(connection, version, kSchemaVersion);
+    connection.Run(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
+    connection.Run(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+}
+
+// Brings an older file to the current layout, in one transaction. Another process may have
+// done it meanwhile, so the state is read again under the write lock.
 void Upgrade(const SqlConnection& connection) {
     WriteTransaction transaction(connection);
     const FileState state = ReadFileState(connection);
-    if (!IsEmpty(state) && state.applicationId != kApplicationId) {
-        ThrowNotKalvero(connection.Path());
-    }
+    CheckOwnFile(connection, state);
     if (state.version >= kSchemaVersion) {
         return;
     }
-    for (int version = state.version + 1; version <= kSchemaVersion; ++version) {
-        for (const std::string_view statement : SchemaStep(version)) {
-            connection.Run(
-                QString::fromUtf8(statement.data(), static_cast<qsizetype>(statement.size())));
-        }
-    }
-    connection.Run(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
-    connection.Run(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+    CheckLayout(connection, state.version);
+    BuildLayout(connection, state.version);
     transaction.Commit();
+}
+
+// A new births file with the current layout in a write-ahead journal, made whole before it
+// takes its name.
+void CreateStore(const std::string& path) {
+    CreateWholeFile(path, [](const std::string& reserved) {
+        const SqlConnection connection(reserved, SqliteAccess::ReadWrite);
+        connection.Value(QStringLiteral("PRAGMA journal_mode = WAL"), StoreProblem::WriteFailed);
+        connection.Run(QStringLiteral("PRAGMA synchronous = FULL"));
+        WriteTransaction transaction(connection);
+        BuildLayout(connection, 0);
+        transaction.Commit();
+    });
+}
+
+// How SQLite opens a file that cannot be written: through the journal files another process
+// keeps, or as it is when there are none.
+SqliteAccess ReadOnlyAccess(bool journalPending, const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    return journalPending || fs::exists(path + "-shm", ignored) ? SqliteAccess::ReadOnly
+                                                                : SqliteAccess::Immutable;
 }
 
 }  // namespace
@@ -127,52 +152,66 @@ void ThrowUnknownBirth(std::int64_t id) {
 
 BirthStore::BirthStore(const std::string& path, const UtcClock& clock, OpenMode mode)
     : clock_(clock) {
-    CheckStoreFile(path, mode == OpenMode::ReadOnly);
-    connection_ = std::make_unique<SqlConnection>(path, mode == OpenMode::ReadOnly);
-    OpenChecked(mode);
+    const StoreFileFacts facts = CheckStoreFile(path, mode == OpenMode::ReadOnly);
+    if (!facts.exists) {
+        CreateStore(path);
+    }
+    if (!facts.unwritable.empty()) {
+        connection_ =
+            std::make_unique<SqlConnection>(path, ReadOnlyAccess(facts.journalPending, path));
+        if (mode == OpenMode::ReadWrite) {
+            notice_ = UnwritableNotice(path, facts.unwritable);
+        }
+    } else {
+        connection_ = std::make_unique<SqlConnection>(path, SqliteAccess::ReadWrite);
+        if (mode == OpenMode::ReadOnly) {
+            connection_->RefuseWrites();
+        }
+    }
+    OpenChecked(mode, facts.needsFullCheck);
 }
 
 BirthStore::~BirthStore() = default;
 
-void BirthStore::OpenChecked(OpenMode mode) {
-    CheckIntegrity(*connection_);
+void BirthStore::OpenChecked(OpenMode mode, bool fullCheck) {
+    CheckIntegrity(*connection_, fullCheck);
     const FileState state = ReadFileState(*connection_);
-    if (!IsEmpty(state) && state.applicationId != kApplicationId) {
-        ThrowNotKalvero(Path());
-    }
+    CheckOwnFile(*connection_, state);
     if (state.version > kSchemaVersion) {
         if (mode == OpenMode::ReadWrite) {
             notice_ = NewerVersionNotice(Path(), state.version);
-            ReopenReadOnly();
+            connection_->RefuseWrites();
         }
         return;
     }
-    if (state.version < kSchemaVersion) {
-        if (mode == OpenMode::ReadOnly) {
-            throw EStoreError(StoreProblem::CannotOpen,
-                              "The births file '" + Path() +
-                                  "' needs an upgrade, which a read-only opening cannot make");
-        }
+    CheckLayout(*connection_, state.version);
+    CheckStoredValues(*connection_, state.version);
+    if (state.version < kSchemaVersion && connection_->ReadOnly()) {
+        throw EStoreError(StoreProblem::CannotOpen,
+                          "The births file '" + Path() + "' needs an upgrade, which " +
+                              (notice_.empty() ? std::string("a read-only opening")
+                                               : std::string("a file that cannot be changed")) +
+                              " cannot make");
     }
-    if (mode == OpenMode::ReadWrite) {
+    if (!connection_->ReadOnly()) {
         try {
-            PrepareLayout(IsEmpty(state) || state.version < kSchemaVersion);
+            PrepareLayout(state.version < kSchemaVersion);
         } catch (const EStoreError& error) {
             if (error.Problem() != StoreProblem::WriteFailed || state.version != kSchemaVersion) {
                 throw;
             }
-            // A file that cannot be written (read-only file or medium) is still read.
-            notice_ = "The births file '" + Path() + "' cannot be written (" + error.what() +
-                      "). It is open read-only: nothing can be saved to it";
-            ReopenReadOnly();
+            // A file that cannot be written after all (a lock, a medium gone read-only) is
+            // still read.
+            notice_ = UnwritableNotice(Path(), error.what());
+            ReopenReadOnly(false);
         }
     }
 }
 
-void BirthStore::ReopenReadOnly() {
+void BirthStore::ReopenReadOnly(bool journalPending) {
     const std::string path = Path();
     connection_.reset();
-    connection_ = std::make_unique<SqlConnection>(path, true);
+    connection_ = std::make_unique<SqlConnection>(path, ReadOnlyAccess(journalPending, path));
 }
 
 void BirthStore::PrepareLayout(bool upgrade) {
@@ -232,16 +271,46 @@ std::size_t BirthStore::AddAll(const std::vector<BirthRecord>& births) {
     return births.size();
 }
 
-BirthRecord BirthStore::Update(const BirthRecord& birth) {
+// Inside the caller's transaction: writes the record over its row and reads it back.
+BirthRecord BirthStore::WriteOver(const BirthRecord& birth) {
     CheckBirth(birth);
-    WriteTransaction transaction(*connection_);
     const QueryText update = UpdateBirthQuery(birth, QString::fromStdString(Now()));
     const QSqlQuery query = connection_->Run(update.sql, update.values);
     if (query.numRowsAffected() != 1) {
         ThrowUnknownBirth(birth.id);
     }
-    transaction.Commit();
     return Get(birth.id);
+}
+
+BirthRecord BirthStore::Update(const BirthRecord& birth) {
+    WriteTransaction transaction(*connection_);
+    BirthRecord saved = WriteOver(birth);
+    transaction.Commit();
+    return saved;
+}
+
+BirthRecord BirthStore::Update(const BirthRecord& birth, const BirthRecord& asRead) {
+    WriteTransaction transaction(*connection_);
+    const BirthRecord stored = Get(birth.id);
+    if (stored != asRead) {
+        throw EStoreError(StoreProblem::Conflict,
+                          "The birth '" + stored.name + "' (id " + std::to_string(birth.id) +
+                              ") was changed elsewhere after it was opened here (last change " +
+                              stored.changed + "); nothing was saved");
+    }
+    BirthRecord saved = WriteOver(birth);
+    transaction.Commit();
+    return saved;
+}
+
+BirthRecord BirthStore::Modify(std::int64_t id, const std::function<void(BirthRecord&)>& edit) {
+    WriteTransaction transaction(*connection_);
+    BirthRecord birth = Get(id);
+    edit(birth);
+    birth.id = id;
+    BirthRecord saved = WriteOver(birth);
+    transaction.Commit();
+    return saved;
 }
 
 void BirthStore::Remove(std::int64_t id) {
@@ -251,6 +320,8 @@ void BirthStore::Remove(std::int64_t id) {
     if (query.numRowsAffected() != 1) {
         ThrowUnknownBirth(id);
     }
+    connection_->Run(QStringLiteral("DELETE FROM birth_rule_sets WHERE birth = ?"),
+                     {QVariant::fromValue<qlonglong>(id)});
     transaction.Commit();
 }
 

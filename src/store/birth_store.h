@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "periods/period_rules.h"
 #include "store/birth_record.h"
 #include "store/utc_clock.h"
 
@@ -37,11 +39,14 @@ struct BirthSummary {
 // The births file: one SQLite file of saved births.
 //
 // Opening checks the file before anything is written to it: a folder that does not exist, a
-// file that is not a Kalvero births file, or one that fails its integrity check is reported
-// (EStoreError) and left as it is. A new or empty file gets the current layout; a file of an
-// older layout is upgraded in one transaction; a file written by a newer version is opened
-// read-only and Notice() says so. The journal is WAL and writers wait for each other, so
-// several processes may use one file at the same time.
+// file that is not a Kalvero births file (also an empty file or another program's empty
+// database), or one that is shorter than its pages, fails its integrity check or holds values
+// no births file keeps is reported (EStoreError) and left as it is. Only a path where no file
+// exists gets a new file, which appears with the current layout whole or not at all. A file of
+// an older layout is upgraded in one transaction. A file written by a newer version, or one in a
+// folder (or on a file system) that cannot be written to, is opened read-only and Notice() says
+// why. The journal is WAL and writers wait for each other, so several processes may use one
+// file at the same time.
 //
 // Every change is one transaction: after a crash at any point the file holds the change whole
 // or not at all. Errors are EStoreError with a message meant to be shown as it is.
@@ -63,6 +68,15 @@ class BirthStore {
     std::size_t AddAll(const std::vector<BirthRecord>& births);
     // Replaces the record with the same id; keeps its creation time. UnknownBirth when none.
     BirthRecord Update(const BirthRecord& birth);
+    // The same, only while the stored record is still `asRead` (as Get gave it before):
+    // otherwise nothing is saved and EStoreError (Conflict) says that it was changed meanwhile.
+    // The comparison and the write are one transaction.
+    BirthRecord Update(const BirthRecord& birth, const BirthRecord& asRead);
+    // Reads the record, lets `edit` change it and writes it back, all in one transaction that
+    // holds the write lock throughout, so no other writer's change falls between the reading
+    // and the writing. Returns the record as stored. UnknownBirth when there is none; whatever
+    // `edit` throws leaves the file as it was.
+    BirthRecord Modify(std::int64_t id, const std::function<void(BirthRecord&)>& edit);
     // UnknownBirth when there is no such record.
     void Remove(std::int64_t id);
 
@@ -73,10 +87,29 @@ class BirthStore {
     std::vector<BirthSummary> ListSummaries(const BirthQuery& query = {}) const;
     std::int64_t Count() const;
 
+    // Named rule sets. The built-in set of the default rules (periods::kDefaultRuleSetName) is
+    // not stored and cannot be saved over or removed (InvalidRuleSet); FindRuleSet gives the
+    // default rules for its name. A name is 1 to 100 characters without line breaks or
+    // control characters, and without blanks at either end.
+    std::vector<std::string> RuleSetNames() const;  // the stored sets, A to Z
+    std::optional<periods::PeriodRules> FindRuleSet(const std::string& name) const;
+    // UnknownRuleSet, naming the known sets, when there is none of that name.
+    periods::PeriodRules GetRuleSet(const std::string& name) const;
+    // Adds the set, or replaces the one of the same name.
+    void SaveRuleSet(const std::string& name, const periods::PeriodRules& rules);
+    // UnknownRuleSet when there is none; InvalidRuleSet while a saved birth names it.
+    void RemoveRuleSet(const std::string& name);
+
+    // The set a saved birth is read with: the default set's name unless one was chosen.
+    std::string BirthRuleSet(std::int64_t id) const;
+    // UnknownBirth, or UnknownRuleSet for a set that is neither stored nor the default.
+    void SetBirthRuleSet(std::int64_t id, const std::string& name);
+
   private:
-    void OpenChecked(OpenMode mode);
+    void OpenChecked(OpenMode mode, bool fullCheck);
     void PrepareLayout(bool upgrade);
-    void ReopenReadOnly();
+    void ReopenReadOnly(bool journalPending);
+    BirthRecord WriteOver(const BirthRecord& birth);
     std::string Now() const;
 
     const UtcClock& clock_;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <sstream>
+#include <string_view>
 
 #include "chart/chart_errors.h"
 #include "chart/civil_time.h"
@@ -10,6 +10,7 @@
 #include "periods/chronocrator.h"
 #include "periods/listing_error.h"
 #include "periods/period_listing.h"
+#include "rtl/shortest_number_text.h"
 #include "store/store_error.h"
 
 namespace kalvero::store {
@@ -49,10 +50,31 @@ bool IsValidUtf8(const std::string& text) {
     return true;
 }
 
+// A name of nothing but spaces (ASCII white space, or a Unicode space character) is no name.
+bool IsBlank(const std::string& text) {
+    static constexpr std::string_view kSpaces[] = {
+        " ",      "\t",     "\n",     "\r",     "\v",     "\f",     "\u00A0", "\u1680",
+        "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007",
+        "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        bool skipped = false;
+        for (const std::string_view space : kSpaces) {
+            if (rest.substr(0, space.size()) == space) {
+                rest.remove_prefix(space.size());
+                skipped = true;
+                break;
+            }
+        }
+        if (!skipped) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string Number(double value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
+    return rtl::ShortestNumberText(value);
 }
 
 void CheckCoordinate(const std::optional<double>& value, const char* what, double limit,
@@ -108,7 +130,7 @@ bool IsSignName(const std::string& text) {
 
 std::vector<std::string> BirthProblems(const BirthRecord& birth) {
     std::vector<std::string> problems;
-    if (birth.name.empty()) {
+    if (IsBlank(birth.name)) {
         problems.push_back("the name is empty");
     }
     try {

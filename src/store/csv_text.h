@@ -31,4 +31,12 @@ CsvTable ReadCsv(std::string_view text);
 // begins or ends with a space; as it is otherwise.
 std::string CsvField(std::string_view text);
 
+// A spreadsheet runs a cell that begins with "=", "+", "-", "@", a tab or a carriage return as
+// a formula. A free text written to CSV gets the usual neutralising prefix, an apostrophe, and is
+// then always quoted; so does a text that already begins with apostrophes before one of those,
+// so that removing exactly one apostrophe on reading gives back every text as it was.
+std::string CsvTextField(std::string_view text);
+// The text of a field written by CsvTextField.
+std::string TextOfCsvTextField(std::string_view field);
+
 }  // namespace kalvero::store

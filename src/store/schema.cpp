@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "store/sql_connection.h"
+
 namespace kalvero::store {
 
 namespace {
@@ -35,6 +37,17 @@ const std::vector<std::string_view> kVersion2 = {
     "CREATE INDEX births_by_change ON births (changed, id)",
 };
 
+const std::vector<std::string_view> kVersion3 = {
+    R"(CREATE TABLE rule_sets (
+        name TEXT NOT NULL,
+        rule TEXT NOT NULL,
+        choice TEXT NOT NULL,
+        PRIMARY KEY (name, rule)))",
+    R"(CREATE TABLE birth_rule_sets (
+        birth INTEGER PRIMARY KEY,
+        rule_set TEXT NOT NULL))",
+};
+
 }  // namespace
 
 const std::vector<std::string_view>& SchemaStep(int version) {
@@ -43,8 +56,19 @@ const std::vector<std::string_view>& SchemaStep(int version) {
             return kVersion1;
         case 2:
             return kVersion2;
+        case 3:
+            return kVersion3;
         default:
             throw std::out_of_range("no births file version " + std::to_string(version));
+    }
+}
+
+void RunSchemaSteps(const SqlConnection& connection, int version, int upTo) {
+    for (int step = version + 1; step <= upTo; ++step) {
+        for (const std::string_view statement : SchemaStep(step)) {
+            connection.Run(
+                QString::fromUtf8(statement.data(), static_cast<qsizetype>(statement.size())));
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "store/sql_connection.h"
 
+#include <QFileInfo>
 #include <QSqlError>
+#include <QUrl>
 
 namespace kalvero::store {
 
@@ -13,21 +15,38 @@ QString ConnectionName(const void* owner) {
     return QStringLiteral("kalvero-births-%1").arg(reinterpret_cast<quintptr>(owner), 0, 16);
 }
 
+// The file as SQLite names it: a URI for an immutable opening, the plain path otherwise.
+QString DatabaseName(const std::string& path, SqliteAccess access) {
+    if (access != SqliteAccess::Immutable) {
+        return QString::fromStdString(path);
+    }
+    QUrl url = QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
+    url.setQuery(QStringLiteral("immutable=1"));
+    return url.toString(QUrl::FullyEncoded);
+}
+
+QString ConnectOptions(SqliteAccess access) {
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    if (access != SqliteAccess::ReadWrite) {
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    }
+    if (access == SqliteAccess::Immutable) {
+        options += QStringLiteral(";QSQLITE_OPEN_URI");
+    }
+    return options;
+}
+
 }  // namespace
 
-SqlConnection::SqlConnection(const std::string& path, bool readOnly)
-    : path_(path), readOnly_(readOnly), name_(ConnectionName(this)) {
+SqlConnection::SqlConnection(const std::string& path, SqliteAccess access)
+    : path_(path), readOnly_(access != SqliteAccess::ReadWrite), name_(ConnectionName(this)) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     if (!db.isValid()) {
         throw EStoreError(StoreProblem::CannotOpen,
                           "The SQLite driver for Qt is not installed (libqt6sql6-sqlite)");
     }
-    db.setDatabaseName(QString::fromStdString(path));
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
-    if (readOnly) {
-        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-    }
-    db.setConnectOptions(options);
+    db.setDatabaseName(DatabaseName(path, access));
+    db.setConnectOptions(ConnectOptions(access));
     if (!db.open()) {
         const std::string reason = db.lastError().text().toStdString();
         db = QSqlDatabase();

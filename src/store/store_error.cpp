@@ -15,6 +15,17 @@ std::string RejectionMessage(const std::vector<std::string>& problems) {
 
 }  // namespace
 
+void ThrowNotKalvero(const std::string& path, const std::string& why) {
+    throw EStoreError(StoreProblem::NotKalvero, "'" + path + "' is not a Kalvero births file (" +
+                                                    why + "); it was left as it is");
+}
+
+void ThrowDamaged(const std::string& path, const std::string& why) {
+    throw EStoreError(StoreProblem::Damaged, "The births file '" + path +
+                                                 "' is damaged and was left as it is (" + why +
+                                                 "). Pick another file, or restore a copy of it");
+}
+
 EImportRejected::EImportRejected(std::vector<std::string> problems)
     : EStoreError(StoreProblem::ImportRejected, RejectionMessage(problems)),
       problems_(std::move(problems)) {}

@@ -15,8 +15,11 @@ enum class StoreProblem {
     ReadOnly,      // the file was opened read-only; nothing can be saved
     WriteFailed,   // a change could not be written (full disk, read-only medium, lock)
     UnknownBirth,  // no birth with that id
+    Conflict,      // the birth was changed by another writer since it was read
     InvalidBirth,  // a record with values the store does not keep
     ImportRejected,
+    UnknownRuleSet,  // no rule set of that name
+    InvalidRuleSet,  // a name the store does not keep, or the built-in set's name
 };
 
 class EStoreError : public std::runtime_error {
@@ -28,6 +31,14 @@ class EStoreError : public std::runtime_error {
   private:
     StoreProblem problem_;
 };
+
+// "'PATH' is not a Kalvero births file (WHY); it was left as it is" as an EStoreError
+// (NotKalvero).
+[[noreturn]] void ThrowNotKalvero(const std::string& path, const std::string& why);
+
+// "The births file 'PATH' is damaged and was left as it is (WHY). Pick another file, or restore
+// a copy of it" as an EStoreError (Damaged).
+[[noreturn]] void ThrowDamaged(const std::string& path, const std::string& why);
 
 // A CSV import that found bad rows: every one of them, "line N: reason", in file order.
 class EImportRejected : public EStoreError {

@@ -33,6 +33,7 @@ class ScriptedQuestions final : public BirthQuestions {
     SaveAnswer saveAnswer = SaveAnswer::Cancel;
     bool deleteAnswer = true;
     QString fileAnswer;
+    ConflictAnswer conflictAnswer = ConflictAnswer::Cancel;
     QStringList asked;
 
     SaveAnswer AskToSaveChanges(const QString& name) override {
@@ -47,6 +48,12 @@ class ScriptedQuestions final : public BirthQuestions {
         asked.append(QStringLiteral("file"));
         return fileAnswer;
     }
+    ConflictAnswer AskAboutConflict(const QString& name, const QString& message) override {
+        asked.append(QStringLiteral("conflict ") + name);
+        lastMessage = message;
+        return conflictAnswer;
+    }
+    QString lastMessage;
 };
 
 // A window with its births session on a given births file.
@@ -108,6 +115,8 @@ class BirthsWindowTest : public QObject {
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
     void aDamagedFileIsReportedAndSavingWaitsForAnotherFile();
+    void aSaveOverAChangeMadeElsewhereAsks_data();
+    void aSaveOverAChangeMadeElsewhereAsks();
     void theBirthsCommandsAreInTheFileMenu();
     void theFileIsOpenedOnlyOnFirstUse();
     void theLastOpenedBirthReopensAtStart();
@@ -287,6 +296,52 @@ void BirthsWindowTest::aDamagedFileIsReportedAndSavingWaitsForAnotherFile() {
     const std::string kept((std::istreambuf_iterator<char>(damaged)),
                            std::istreambuf_iterator<char>());
     QCOMPARE(kept, std::string("these are not births"));
+}
+
+void BirthsWindowTest::aSaveOverAChangeMadeElsewhereAsks_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("nameInFile");
+    QTest::addColumn<QString>("nameInWindow");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("reload") << static_cast<int>(ConflictAnswer::Reload) << false << "Ada elsewhere"
+                            << "Ada elsewhere" << false;
+    QTest::newRow("save over it") << static_cast<int>(ConflictAnswer::SaveOver) << true
+                                  << "Ada Lovelace"
+                                  << "Ada Lovelace" << false;
+    QTest::newRow("cancel") << static_cast<int>(ConflictAnswer::Cancel) << false << "Ada elsewhere"
+                            << "Ada Lovelace" << true;
+}
+
+void BirthsWindowTest::aSaveOverAChangeMadeElsewhereAsks() {
+    QFETCH(int, answer);
+    QFETCH(bool, saved);
+    QFETCH(QString, nameInFile);
+    QFETCH(QString, nameInWindow);
+    QFETCH(bool, modified);
+    BirthsWindow birth(path_);
+    TFormTavrel& form = birth.window.form();
+    EnterAda(form);
+    QVERIFY(birth.session->Save());
+    const std::int64_t id = birth.session->OpenedId();
+    {
+        store::BirthStore other(path_.toStdString(), birth.clock);
+        store::BirthRecord changed = other.Get(id);
+        changed.name = "Ada elsewhere";
+        other.Update(changed);
+    }
+    TypeInto(form.EditTime, QStringLiteral("2:00 PM"));
+    birth.questions->conflictAnswer = static_cast<ConflictAnswer>(answer);
+    QCOMPARE(birth.session->Save(), saved);
+    QCOMPARE(birth.questions->asked, QStringList({QStringLiteral("conflict Ada Lovelace")}));
+    QVERIFY2(birth.questions->lastMessage.contains(QStringLiteral("was changed elsewhere")),
+             qPrintable(birth.questions->lastMessage));
+    const store::BirthRecord inFile = birth.session->Store()->Get(id);
+    QCOMPARE(QString::fromStdString(inFile.name), nameInFile);
+    QCOMPARE(inFile.time, std::string(saved ? "14:00:00" : "13:30:00"));
+    QCOMPARE(form.EditName->text(), nameInWindow);
+    QCOMPARE(birth.session->IsModified(), modified);
+    QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
 }
 
 void BirthsWindowTest::theBirthsCommandsAreInTheFileMenu() {

@@ -45,7 +45,7 @@ void ChartWidgetsTest::typingShowsMatchesMostPopulousFirst() {
     QVERIFY(group.ListPlaceMatches->count() == 0);  // nothing before the pause
     QTRY_VERIFY_WITH_TIMEOUT(group.ListPlaceMatches->count() >= 1 && !group.IsSearching(), 10000);
     QVERIFY(group.ListPlaceMatches->item(0)->text().startsWith(
-        QStringLiteral("Zurich, Canton of Zurich, Switzerland")));
+        QStringLiteral("Z\u00fcrich, Zurich, Switzerland")));
     QCOMPARE(group.EditLatitude->text(), QString());  // typing alone chooses nothing
 }
 

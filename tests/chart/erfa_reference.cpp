@@ -31,6 +31,21 @@ double TrueEclipticLongitude(double gcrs[3], double tt1, double tt2) {
     return Degrees360(std::atan2(y, equatorial[0]));
 }
 
+// A geometric geocentric position with the annual aberration of the Earth's barycentric
+// velocity (au per day), the Earth `sunDistance` au from the Sun.
+void Aberrated(double geometric[3], const double earthVelocity[3], double sunDistance,
+               double apparent[3]) {
+    double distance = 0.0;
+    double direction[3];
+    eraPn(geometric, &distance, direction);
+    double velocity[3];
+    for (int i = 0; i < 3; ++i) {
+        velocity[i] = earthVelocity[i] / kSpeedOfLightAuPerDay;
+    }
+    const double bm1 = std::sqrt(1.0 - eraPdp(velocity, velocity));
+    eraAb(direction, velocity, sunDistance, bm1, apparent);
+}
+
 // Apparent Sun: the Sun's barycentric position a light time earlier, seen from the Earth's
 // barycentric position now, with the annual aberration of the Earth's barycentric velocity.
 double ApparentSun(double tt1, double tt2) {
@@ -50,15 +65,8 @@ double ApparentSun(double tt1, double tt2) {
         }
         distance = eraPm(geometric);
     }
-    double direction[3];
-    eraPn(geometric, &distance, direction);
-    double velocity[3];
-    for (int i = 0; i < 3; ++i) {
-        velocity[i] = bary[1][i] / kSpeedOfLightAuPerDay;
-    }
-    const double bm1 = std::sqrt(1.0 - eraPdp(velocity, velocity));
     double apparent[3];
-    eraAb(direction, velocity, distance, bm1, apparent);
+    Aberrated(geometric, bary[1], distance, apparent);
     return TrueEclipticLongitude(apparent, tt1, tt2);
 }
 
@@ -72,7 +80,47 @@ double ApparentMoon(double tt1, double tt2) {
     return TrueEclipticLongitude(pv[0], tt1, tt2);
 }
 
+struct TerrestrialTime {
+    double tt1;
+    double tt2;
+};
+
+TerrestrialTime FromUniversalTime(double julianDayUt) {
+    const double year = 2000.0 + (julianDayUt - ERFA_DJ00) / ERFA_DJY;
+    return {ERFA_DJ00, julianDayUt - ERFA_DJ00 + DeltaTSeconds(year) / ERFA_DAYSEC};
+}
+
 }  // namespace
+
+ReferencePlanet ErfaPlanet(double julianDayUt, int number) {
+    const auto [tt1, tt2] = FromUniversalTime(julianDayUt);
+    double earthHelio[2][3];
+    double earthBary[2][3];
+    eraEpv00(tt1, tt2, earthHelio, earthBary);
+    double geometric[3] = {};
+    double planet[2][3] = {};
+    double distance = 0.0;
+    for (int iteration = 0; iteration < 3; ++iteration) {
+        const double lightTime = distance / kSpeedOfLightAuPerDay;
+        eraPlan94(tt1, tt2 - lightTime, number, planet);
+        eraPmp(planet[0], earthHelio[0], geometric);
+        distance = eraPm(geometric);
+    }
+    double apparent[3];
+    Aberrated(geometric, earthBary[1], eraPm(earthHelio[0]), apparent);
+    return {TrueEclipticLongitude(apparent, tt1, tt2), eraPm(planet[0]), distance};
+}
+
+double MeanLunarNode(double julianDayUt) {
+    const auto [tt1, tt2] = FromUniversalTime(julianDayUt);
+    const double t = (tt1 - ERFA_DJ00 + tt2) / ERFA_DJC;
+    const double mean = 125.0445479 - 1934.1362891 * t + 0.0020754 * t * t + t * t * t / 467441.0 -
+                        t * t * t * t / 60616000.0;
+    double dpsi = 0.0;
+    double deps = 0.0;
+    eraNut06a(tt1, tt2, &dpsi, &deps);
+    return Degrees360(mean / kDegreesPerRadian + dpsi);
+}
 
 double DeltaTSeconds(double year) {
     if (year < 1900.0) {
@@ -107,11 +155,9 @@ double DeltaTSeconds(double year) {
 }
 
 ReferencePositions ErfaPositions(double julianDayUt, double latitude, double longitude) {
-    const double year = 2000.0 + (julianDayUt - ERFA_DJ00) / ERFA_DJY;
     const double ut1 = ERFA_DJ00;
     const double ut2 = julianDayUt - ERFA_DJ00;
-    const double tt1 = ERFA_DJ00;
-    const double tt2 = ut2 + DeltaTSeconds(year) / ERFA_DAYSEC;
+    const auto [tt1, tt2] = FromUniversalTime(julianDayUt);
 
     // Local apparent sidereal time and the true obliquity give the angles (Meeus, Astronomical
     // Algorithms, 2nd ed., ch. 13 and 14).

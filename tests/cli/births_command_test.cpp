@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -61,6 +63,8 @@ TEST_F(BirthsCommandTest, AddShowUpdateAndRemoveABirth) {
     EXPECT_NE(shown.out.find("notes: Zoë 👶\ncreated: 2026-01-02T03:04:05.006Z\n"),
               std::string::npos);
 
+    ASSERT_EQ(Births({"update", "1", "--sign", "cn"}).exitCode, kExitOk);
+    EXPECT_NE(Births({"show", "1"}).out.find("start from: Cancer (by hand)\n"), std::string::npos);
     const CommandRun updated = Births({"update", "1", "--lot", "spirit", "--fold", "earlier",
                                        "--latitude", "", "--longitude", "", "--style", "european"});
     ASSERT_EQ(updated.exitCode, kExitOk) << updated.err;
@@ -69,7 +73,7 @@ TEST_F(BirthsCommandTest, AddShowUpdateAndRemoveABirth) {
     EXPECT_NE(shown.out.find("\"fold\": \"earlier\""), std::string::npos);
     EXPECT_NE(shown.out.find("\"start_from\": \"spirit\""), std::string::npos);
     EXPECT_NE(shown.out.find("\"date_order\": \"european\""), std::string::npos);
-    EXPECT_NE(shown.out.find("\"changed\": \"2026-01-02T03:04:06.006Z\""), std::string::npos);
+    EXPECT_NE(shown.out.find("\"changed\": \"2026-01-02T03:04:07.006Z\""), std::string::npos);
 
     EXPECT_EQ(Births({"remove", "1"}).exitCode, kExitOk);
     const CommandRun gone = Births({"show", "1"});
@@ -116,12 +120,29 @@ TEST_F(BirthsCommandTest, BadValuesExitOneAndWrongCallsExitTwo) {
           "--longitude", "0"},
          kExitFailure,
          "latitude 91 is outside -90 to 90"},
+        {{"add", "--name", "A", "--date", "2000-1-1", "--time", "12:00", "--latitude", "90.0000001",
+          "--longitude", "0"},
+         kExitFailure,
+         "latitude 90.0000001 is outside -90 to 90"},
+        {{"add", "--name", "   ", "--date", "2000-1-1", "--time", "12:00"},
+         kExitFailure,
+         "the name is empty"},
+        {{"add", "--name", "A", "--date", "2000-1-1", "--time", "12:00", "--zone", "localtime"},
+         kExitFailure,
+         "The zone 'localtime' is a setting of this computer, not the zone of a place; give the "
+         "zone of the birth place"},
+        {{"import", "."},
+         kExitFailure,
+         "The file '.' cannot be imported: it is not a regular file"},
+        {{"import", folder_.File("fifo")},
+         kExitFailure,
+         "cannot be imported: it is not a regular file"},
         {{"add", "--name", "A", "--date", "2000-2-30", "--time", "12:00"},
          kExitFailure,
          "This day does not exist in February"},
         {{"add", "--name", "A", "--date", "2000-1-1", "--time", "12:00", "--sign", "Leon"},
-         kExitFailure,
-         "'Leon' is not a sign name"},
+         kExitUsage,
+         "--sign 'Leon' is not a sign name; give one of Aries (Ar), Taurus (Ta)"},
         {{"add", "--name", "A", "--date", "2000-1-1"}, kExitUsage, "option --time is required"},
         {{"add", "--name", "A", "--date", "1/1/2000", "--time", "12:00"},
          kExitUsage,
@@ -149,6 +170,7 @@ TEST_F(BirthsCommandTest, BadValuesExitOneAndWrongCallsExitTwo) {
         {{"list", "--format", "xml"}, kExitUsage, "--format must be text, json or csv"},
         {{"rename", "1"}, kExitUsage, "unknown action 'rename'"},
     };
+    mkfifo(folder_.File("fifo").c_str(), 0600);  // an import that waited for it would hang
     for (const Case& c : cases) {
         const CommandRun run = Births(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.front() << ": " << run.err;
@@ -156,6 +178,26 @@ TEST_F(BirthsCommandTest, BadValuesExitOneAndWrongCallsExitTwo) {
         EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(Births({"list"}).out, "");
+}
+
+TEST_F(BirthsCommandTest, ControlCharactersAreShownEscapedInTextAndKeptInJsonAndCsv) {
+    const CommandRun added =
+        Births({"add", "--name", "Eve\nMallory \x1b[2J\u009b", "--date", "2000-1-1", "--time",
+                "12:00", "--notes", "tab\there\x7f", "--place", "Paris"});
+    ASSERT_EQ(added.exitCode, kExitOk) << added.err;
+    const std::string list = Births({"list"}).out;
+    EXPECT_EQ(list.find("Eve\\nMallory \\x1b[2J\\u009b  2000-1-1 12:00:00  Paris"), 3u) << list;
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 1) << list;
+    const std::string shown = Births({"show", "1"}).out;
+    EXPECT_NE(shown.find("\nnotes: tab\\there\\x7f\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos) << shown;
+    const std::string periods = Periods({"--birth", "1", "--db", db_}).out;
+    EXPECT_NE(periods.find("Eve\\nMallory \\x1b[2J"), std::string::npos) << periods;
+    EXPECT_EQ(periods.find('\x1b'), std::string::npos);
+    EXPECT_NE(Births({"show", "1", "--format", "json"})
+                  .out.find("\"Eve\\u000aMallory \\u001b[2J\u009b\""),
+              std::string::npos);
+    EXPECT_NE(Births({"export"}).out.find("\"Eve\nMallory \x1b[2J\u009b\""), std::string::npos);
 }
 
 TEST_F(BirthsCommandTest, AnImportWithBadRowsImportsNothingAndNamesEveryOne) {
@@ -185,7 +227,7 @@ TEST_F(BirthsCommandTest, APlaceIsFoundByNameWithItsCoordinatesAndZone) {
                                      "--place", "Zürich", "--zone", "+01:00"});
     ASSERT_EQ(added.exitCode, kExitOk) << added.err;
     const std::string shown = Births({"show", "1"}).out;
-    EXPECT_NE(shown.find("place: Zurich"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("place: Zürich, Zurich, Switzerland"), std::string::npos) << shown;
     EXPECT_NE(shown.find("latitude: 47.3"), std::string::npos) << shown;
     EXPECT_NE(shown.find("longitude: 8.5"), std::string::npos) << shown;
     EXPECT_NE(shown.find("zone: +01:00"), std::string::npos) << "--zone overrides the place's";

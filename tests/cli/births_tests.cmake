@@ -1,2 +1,5 @@
 kalvero_gtest(cli_births_tests births_command_test.cpp)
 target_link_libraries(cli_births_tests PRIVATE kalvero_cli_commands)
+
+kalvero_gtest(cli_rules_tests rules_command_test.cpp)
+target_link_libraries(cli_rules_tests PRIVATE kalvero_cli_commands)

@@ -143,6 +143,101 @@ class Tables(unittest.TestCase):
             self.assertIsInstance(period["loosing"], bool)
 
 
+# The birth place of the period notes' tests; the chart comes from `kalvero-cli chart`, and the
+# notes are worked out here from its planets' signs by whole signs.
+PLACE = ["--latitude", "40.7", "--longitude", "-73.83", "--zone", "America/New_York"]
+DOMICILE_LORDS = ["Mars", "Venus", "Mercury", "Moon", "Sun", "Mercury", "Venus", "Mars",
+                  "Jupiter", "Saturn", "Saturn", "Jupiter"]
+ASPECT_BY_SIGNS_APART = ["conjunction", "aversion", "sextile", "square", "trine", "aversion",
+                         "opposition"]
+
+
+def whole_sign_aspect(a, b):
+    apart = (a - b) % 12
+    return ASPECT_BY_SIGNS_APART[min(apart, 12 - apart)]
+
+
+class PeriodNotes(unittest.TestCase):
+    def setUp(self):
+        chart = subprocess.run([CLI, "chart", "--date", "2016-2-24", "--time", "07:33:46",
+                                *PLACE, "--format", "json"], capture_output=True, check=True)
+        self.chart = json.loads(chart.stdout)
+        self.planets = {p["name"]: p for p in self.chart["planets"]}
+        self.sign_of = {name: SIGNS.index(p["sign"]) for name, p in self.planets.items()}
+        self.rising = SIGNS.index(self.chart["houses"][0]["sign"])
+        self.fortune = SIGNS.index(self.chart["fortune_sign"])
+        day = self.chart["sect"] == "day"
+        self.benefic, self.malefic = ("Jupiter", "Saturn") if day else ("Venus", "Mars")
+
+    def expected(self, sign):
+        by_aspect = {}
+        for name, planet_sign in self.sign_of.items():
+            by_aspect.setdefault(whole_sign_aspect(planet_sign, sign), []).append(name)
+        ruler = DOMICILE_LORDS[sign]
+        ruler_sign = self.sign_of[ruler]
+        return {
+            "in_sign": by_aspect.get("conjunction", []),
+            "square": by_aspect.get("square", []),
+            "opposite": by_aspect.get("opposition", []),
+            "other_aspects": [{"planet": name, "aspect": whole_sign_aspect(s, sign)}
+                              for name, s in self.sign_of.items()
+                              if whole_sign_aspect(s, sign) in ("sextile", "trine")],
+            "ruler": {"planet": ruler, "sign": SIGNS[ruler_sign],
+                      "house": (ruler_sign - self.rising) % 12 + 1,
+                      "from_fortune": (ruler_sign - self.fortune) % 12 + 1,
+                      "dignities": self.planets[ruler]["dignities"],
+                      "of_sect": self.planets[ruler]["of_sect"],
+                      "aspect": whole_sign_aspect(ruler_sign, sign)},
+            "benefic_of_sect": self.sect_planet(self.benefic, sign),
+            "malefic_of_sect": self.sect_planet(self.malefic, sign),
+        }
+
+    def sect_planet(self, name, sign):
+        aspect = whole_sign_aspect(self.sign_of[name], sign)
+        return {"planet": name, "aspect": aspect, "present": aspect != "aversion"}
+
+    def test_the_chart_lists_seven_planets_and_twelve_houses(self):
+        self.assertEqual(list(self.planets), ["Sun", "Moon", "Mercury", "Venus", "Mars",
+                                              "Jupiter", "Saturn"])
+        self.assertEqual([h["sign"] for h in self.chart["houses"]],
+                         [SIGNS[(self.rising + i) % 12] for i in range(12)])
+
+    def test_json_notes_of_every_level_follow_the_chart(self):
+        data = json.loads(run("--lot", "fortune", *PLACE, "--format", "json", "--levels",
+                              "1-4", "--count", "2"))
+        self.assertEqual({p["level"] for p in data["periods"]}, {1, 2, 3, 4})
+        for period in data["periods"]:
+            self.assertEqual(period["notes"], self.expected(SHORT.index(period["sign"])))
+
+    def test_csv_notes_columns_follow_the_chart(self):
+        rows = list(csv.DictReader(io.StringIO(
+            run("--lot", "fortune", *PLACE, "--format", "csv").decode())))
+        self.assertEqual(list(rows[0].keys())[8:], [
+            "in_sign", "square", "opposite", "other_aspects", "ruler", "ruler_sign",
+            "ruler_house", "ruler_from_fortune", "ruler_dignities", "ruler_of_sect",
+            "sect_benefic", "sect_malefic"])
+        for row in rows:
+            notes = self.expected(SHORT.index(row["sign"]))
+            self.assertEqual(row["in_sign"], ";".join(notes["in_sign"]))
+            self.assertEqual(row["square"], ";".join(notes["square"]))
+            self.assertEqual(row["opposite"], ";".join(notes["opposite"]))
+            self.assertEqual(row["other_aspects"], ";".join(
+                f"{a['planet']} {a['aspect']}" for a in notes["other_aspects"]))
+            self.assertEqual(row["ruler"], notes["ruler"]["planet"])
+            self.assertEqual(row["ruler_sign"], notes["ruler"]["sign"])
+            self.assertEqual(int(row["ruler_house"]), notes["ruler"]["house"])
+            self.assertEqual(int(row["ruler_from_fortune"]), notes["ruler"]["from_fortune"])
+            self.assertEqual(row["ruler_dignities"], ";".join(notes["ruler"]["dignities"]))
+            self.assertEqual(row["sect_benefic"], notes["benefic_of_sect"]["aspect"])
+            self.assertEqual(row["sect_malefic"], notes["malefic_of_sect"]["aspect"])
+
+    def test_no_notes_without_a_chart(self):
+        rows = list(csv.DictReader(io.StringIO(run("--format", "csv").decode())))
+        self.assertEqual(len(rows[0]), 8)
+        data = json.loads(run("--format", "json"))
+        self.assertNotIn("notes", data["periods"][0])
+
+
 if __name__ == "__main__":
     CLI = sys.argv.pop(1)
     unittest.main(verbosity=1)

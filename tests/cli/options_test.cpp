@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/births_command.h"
+#include "cli/commands.h"
 #include "cli/options.h"
+#include "rtl/clock.h"
+#include "store/utc_clock.h"
 
 namespace kalvero::cli {
 namespace {
@@ -41,6 +50,34 @@ TEST(CommandLineOptions, RefusesWrongCalls) {
         } catch (const UsageError& error) {
             EXPECT_STREQ(error.what(), row.message);
         }
+    }
+}
+
+TEST(CommandLineOptions, EveryHelpLineFitsIn100Columns) {
+    const rtl::FixedClock clock(0);
+    const store::ManualUtcClock utcClock(0);
+    const std::vector<std::string> help = {"--help"};
+    const std::vector<std::function<int(CommandStreams)>> commands = {
+        [&](CommandStreams s) { return RunPeriodsCommand(help, s); },
+        [&](CommandStreams s) { return RunJulianCommand(help, s, clock); },
+        [&](CommandStreams s) { return RunDateCommand(help, s, clock); },
+        [&](CommandStreams s) { return RunSkyCommand(help, s, clock); },
+        [&](CommandStreams s) { return RunPlacesCommand(help, s); },
+        [&](CommandStreams s) { return RunChartCommand(help, s); },
+        [&](CommandStreams s) {
+            return RunBirthsCommand(help, s, {utcClock, std::nullopt});
+        },
+    };
+    for (const auto& command : commands) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(command({out, err}), kExitOk);
+        std::istringstream lines(out.str());
+        std::string line;
+        EXPECT_TRUE(std::getline(lines, line)) << "no help";
+        do {
+            EXPECT_LE(line.size(), 100u) << line;
+        } while (std::getline(lines, line));
     }
 }
 

@@ -161,12 +161,53 @@ TEST(PeriodsCommand, FailuresGoToStandardErrorWithTheSystemsMessage) {
     }
 }
 
+TEST(PeriodsCommand, SignOptionsTakeALongOrShortNameInAnyCaseAndNothingElse) {
+    const std::string leo = RunPeriods(WorkedExampleWith({"--sign", "Leo"})).out;
+    ASSERT_NE(leo, RunPeriods(WorkedExampleWith({})).out);
+    for (const char* name : {"leo", "LEO", "Le", "lE"}) {
+        const CommandRun run = RunPeriods(WorkedExampleWith({"--sign", name}));
+        EXPECT_EQ(run.exitCode, kExitOk) << name << run.err;
+        EXPECT_EQ(run.out, leo) << name;
+    }
+    EXPECT_EQ(RunPeriods(WorkedExampleWith({"--fortune-sign", "sco", "--format", "csv"})).exitCode,
+              kExitUsage);
+    EXPECT_EQ(RunPeriods(WorkedExampleWith({"--fortune-sign", "SC", "--format", "csv"})).out,
+              RunPeriods(WorkedExampleWith({"--fortune-sign", "Scorpio", "--format", "csv"})).out);
+    for (const char* option : {"--sign", "--fortune-sign"}) {
+        const CommandRun run = RunPeriods(WorkedExampleWith({option, "Lion"}));
+        EXPECT_EQ(run.exitCode, kExitUsage) << option;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+                  std::string("periods: ") + option +
+                      " 'Lion' is not a sign name; give one of Aries (Ar), Taurus (Ta), Gemini "
+                      "(Ge), Cancer (Cn), Leo (Le), Virgo (Vi), Libra (Li), Scorpio (Sc), "
+                      "Sagittarius (Sa), Capricorn (Cp), Aquarius (Aq), Pisces (Pi), in any "
+                      "letter case");
+    }
+}
+
 TEST(PeriodsCommand, HelpExplainsEveryOption) {
     const CommandRun run = RunPeriods({"--help"});
     EXPECT_EQ(run.exitCode, kExitOk);
     for (const char* option : {"--date", "--time", "--sign", "--count", "--long-names",
                                "--loose-bond-major", "--style", "--name", "--open", "--format"}) {
         EXPECT_NE(run.out.find(std::string("  ") + option), std::string::npos) << option;
+    }
+    // The usage block at the top names every option the list below describes.
+    const std::string usage = run.out.substr(0, run.out.find("\n\n"));
+    for (std::size_t at = run.out.find("\n  --"); at != std::string::npos;
+         at = run.out.find("\n  --", at + 1)) {
+        const std::size_t start = at + 3;
+        const std::string option =
+            run.out.substr(start, run.out.find_first_of(" ,\n", start) - start);
+        bool named = option == "--help";
+        for (std::size_t found = usage.find(option); !named && found != std::string::npos;
+             found = usage.find(option, found + 1)) {
+            const char after =
+                found + option.size() < usage.size() ? usage[found + option.size()] : '\n';
+            named = after == ' ' || after == ']' || after == '\n' || after == '|';
+        }
+        EXPECT_TRUE(named) << option << " is missing from the usage block";
     }
 }
 

@@ -94,7 +94,9 @@ TEST(PeriodsAtCommand, MomentsOutsideTheListingOrUnreadableAreRefused) {
         {"unknown Fortune sign",
          {"--fortune-sign", "Ophiuchus"},
          kExitUsage,
-         "periods: --fortune-sign 'Ophiuchus' is not a sign name"},
+         "periods: --fortune-sign 'Ophiuchus' is not a sign name; give one of Aries (Ar), Taurus "
+         "(Ta), Gemini (Ge), Cancer (Cn), Leo (Le), Virgo (Vi), Libra (Li), Scorpio (Sc), "
+         "Sagittarius (Sa), Capricorn (Cp), Aquarius (Aq), Pisces (Pi), in any letter case"},
         {"unknown levels",
          {"--format", "csv", "--levels", "1-3"},
          kExitUsage,

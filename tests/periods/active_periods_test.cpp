@@ -91,8 +91,8 @@ void ExpectAgreesWithTheLists(const GeneralList& list, double moment) {
     ExpectPeriod(active.levels[1], general, s, subEnd, "level 2");
     EXPECT_EQ(MillisecondCount(subEnd), MillisecondCount(SubPeriodEnd(list, s)));
 
-    const Level34List opened =
-        OpenPeriodRow(static_cast<int>(s) + kFirstPeriodPosition, list.rowTable, "", RowStyle{});
+    const Level34List opened = OpenPeriodRow(static_cast<int>(s) + kFirstPeriodPosition,
+                                             list.rowTable, "", RowStyle{}, list.frame.rules);
     const std::vector<PeriodRow>& lower = opened.periods;
     const std::size_t l3 =
         LastBeginningBy(lower, 0, lower.size(), at, PeriodLevel::Level3, PeriodLevel::Level3);
@@ -144,6 +144,26 @@ TEST(ActivePeriodsTest, AgreesWithTheListsThroughoutTwoRoundsWithTheGeneralLoosi
     for (double moment = list.frame.birthJulianDay; moment < end; moment += 173.37) {
         SCOPED_TRACE(MomentText(moment));
         ExpectAgreesWithTheLists(list, moment);
+    }
+}
+
+TEST(ActivePeriodsTest, AgreesWithTheListsUnderEveryYearAndLoosingRule) {
+    const struct {
+        YearRule year;
+        LoosingRule loosing;
+    } cases[] = {{YearRule::Days360Capricorn30, LoosingRule::Level2Only},
+                 {YearRule::Days365Capricorn30, LoosingRule::Never},
+                 {YearRule::Days365Capricorn30, LoosingRule::Levels2To4}};
+    for (const auto& c : cases) {
+        GeneralListingInput input = WorkedExample("14", true);
+        input.rules.year = c.year;
+        input.rules.loosing = c.loosing;
+        const GeneralList list = ListOf(input);
+        const double end = ListingEnd(list.frame);
+        for (double moment = list.frame.birthJulianDay; moment < end; moment += 411.13) {
+            SCOPED_TRACE(MomentText(moment));
+            ExpectAgreesWithTheLists(list, moment);
+        }
     }
 }
 

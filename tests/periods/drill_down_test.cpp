@@ -48,7 +48,7 @@ class DrillDownTest : public ::testing::Test {
         for (std::size_t k = 0; k < general.size(); ++k) {
             const Level34List opened = Open(list, static_cast<int>(k) + kFirstPeriodPosition);
             const std::vector<oracle::Period> expected =
-                oracle::Level34(general[k].sign, general[k].hours);
+                oracle::Level34(general[k].sign, general[k].ticks);
             ASSERT_EQ(opened.rows.size(), expected.size() + 3) << "period row " << k;
             for (std::size_t r = 0; r < expected.size(); ++r) {
                 ASSERT_EQ(opened.rows[r + 3], oracle::RowText(expected[r], birth))
@@ -130,7 +130,7 @@ TEST_F(DrillDownTest, EveryRowOfAListingPastTheOldTableSizeOpens) {
     const int last = static_cast<int>(list.rowTable.size()) - 1 + kFirstPeriodPosition;
     const std::vector<oracle::Period> general = oracle::General(0, 250, false);
     const std::vector<oracle::Period> expected =
-        oracle::Level34(general.back().sign, general.back().hours);
+        oracle::Level34(general.back().sign, general.back().ticks);
     const Level34List opened = Open(list, last);
     ASSERT_EQ(opened.rows.size(), expected.size() + 3);
     const sys_seconds birth = Birth(hours(7), minutes(33), seconds(46));

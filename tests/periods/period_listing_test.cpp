@@ -55,7 +55,7 @@ TEST_F(GeneralListingTest, WorkedExampleMatchesAnIndependentCountOfDays) {
     for (std::size_t k = 0; k < expected.size(); ++k) {
         EXPECT_EQ(list.rows[k + 3], oracle::RowText(expected[k], WorkedBirth())) << "row " << k;
         EXPECT_EQ(list.rowTable[k].sign, expected[k].sign) << "row " << k;
-        EXPECT_NEAR(list.rowTable[k].julianDay, birthJulianDay + expected[k].hours / 24.0, 1e-6)
+        EXPECT_NEAR(list.rowTable[k].julianDay, birthJulianDay + oracle::Days(expected[k]), 1e-6)
             << "row " << k;
     }
     EXPECT_FALSE(list.buttons.listPeriodsEnabled);

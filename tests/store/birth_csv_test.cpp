@@ -121,10 +121,28 @@ TEST(BirthsCsv, AnExportImportsBackToTheSameBirths) {
     hostile.startFrom = StartFrom::Hand;
     BirthRecord plain;
     plain.name = "Plain";
-    const std::vector<BirthRecord> given = {store.Add(hostile), store.Add(plain)};
+    BirthRecord formulas = SampleBirth("=cmd|' /C calc'!A0");
+    formulas.place = "+1+1";
+    formulas.zone = "-05:00";
+    formulas.notes = "@SUM(A1)";
+    BirthRecord prefixed = SampleBirth("'=already neutralised");
+    prefixed.place = "\t=tab first";
+    prefixed.zone = "+05:30";
+    prefixed.notes = "\r-carriage return first";
+    BirthRecord unusual = SampleBirth("\uFEFFmark and \uFFFF");
+    unusual.notes = "esc \x1b[2J, line\nbreak, nul \0, \uFFFE";
+    unusual.place = "'plain apostrophe";
+    const std::vector<BirthRecord> given = {store.Add(hostile), store.Add(plain),
+                                            store.Add(formulas), store.Add(prefixed),
+                                            store.Add(unusual)};
     const std::string csv = BirthsToCsv(store.List({"", SortOrder::LastChange}));
+    for (const char* cell : {"\"'=cmd|' /C calc'!A0\"", "\"'+1+1\"", "\"'-05:00\"", "\"'@SUM(A1)\"",
+                             "\"''=already neutralised\"", "\"'\t=tab first\"", "\"'+05:30\"",
+                             "\"'\r-carriage return first\"", ",'plain apostrophe,"}) {
+        EXPECT_NE(csv.find(cell), std::string::npos) << cell;
+    }
     std::vector<BirthRecord> back = ParseBirthsCsv(csv);
-    ASSERT_EQ(back.size(), 2u);
+    ASSERT_EQ(back.size(), given.size());
     std::reverse(back.begin(), back.end());
     for (std::size_t i = 0; i < given.size(); ++i) {
         EXPECT_EQ(AsSaved(back[i], given[i]), given[i]) << i;

@@ -104,6 +104,11 @@ TEST_F(BirthStoreTest, HostileTextsRoundTripExactly) {
         "100% _wild_ \\ back\\slash",
         "tab\there\nnew line\r\nand CRLF",
         "👶🏽✨ Zoë Ærøskøbing 東京 عربي",
+        "\uFEFFbegins with a byte-order mark",
+        "noncharacters \uFFFF and \uFFFE, \uFDD0 and \U0010FFFF",
+        "\uFFFF",
+        "=HYPERLINK(\"http://example.com\") +1 -1 @SUM(A1)",
+        "esc \x1b[31m red, bell \a, nul \0 and del \x7f",
         longText,
     };
     for (const std::string& text : texts) {
@@ -171,6 +176,8 @@ TEST_F(BirthStoreTest, InvalidRecordsAreRefusedWithTheirReasonAndNothingIsSaved)
     };
     const Case cases[] = {
         {"empty name", [](BirthRecord& b) { b.name.clear(); }, "the name is empty"},
+        {"name of spaces", [](BirthRecord& b) { b.name = " \t\u00A0\u3000 "; },
+         "the name is empty"},
         {"30 February", [](BirthRecord& b) { b.month = 2, b.day = 30; },
          "This day does not exist in February"},
         {"month 13", [](BirthRecord& b) { b.month = 13; }, "This month number is not recognized"},
@@ -178,6 +185,8 @@ TEST_F(BirthStoreTest, InvalidRecordsAreRefusedWithTheirReasonAndNothingIsSaved)
         {"hour 24", [](BirthRecord& b) { b.time = "24:00:00"; }, "'24:00:00' is not a time"},
         {"short time", [](BirthRecord& b) { b.time = "7:00"; }, "'7:00' is not a time"},
         {"latitude 91", [](BirthRecord& b) { b.latitude = 91; }, "latitude 91 is outside"},
+        {"latitude just beyond 90", [](BirthRecord& b) { b.latitude = 90.0000001; },
+         "latitude 90.0000001 is outside -90 to 90"},
         {"longitude -181", [](BirthRecord& b) { b.longitude = -181; }, "longitude -181"},
         {"latitude alone", [](BirthRecord& b) { b.longitude.reset(); }, "needs a longitude"},
         {"unknown sign", [](BirthRecord& b) { b.sign = "Leon"; }, "'Leon' is not a sign name"},
@@ -185,6 +194,10 @@ TEST_F(BirthStoreTest, InvalidRecordsAreRefusedWithTheirReasonAndNothingIsSaved)
         {"501 periods", [](BirthRecord& b) { b.generalPeriods = 501; }, "outside 0 to 500"},
         {"unknown zone", [](BirthRecord& b) { b.zone = "Mars/Olympus"; },
          "Unknown time zone 'Mars/Olympus'"},
+        {"the computer's zone", [](BirthRecord& b) { b.zone = "localtime"; },
+         "'localtime' is a setting of this computer, not the zone of a place"},
+        {"posixrules", [](BirthRecord& b) { b.zone = "posixrules"; }, "'posixrules' is a setting"},
+        {"Factory", [](BirthRecord& b) { b.zone = "Factory"; }, "'Factory' is a setting"},
         {"bad UTF-8", [](BirthRecord& b) { b.notes = "caf\xE9"; }, "notes is not valid UTF-8"},
     };
     for (const Case& c : cases) {
@@ -200,6 +213,57 @@ TEST_F(BirthStoreTest, InvalidRecordsAreRefusedWithTheirReasonAndNothingIsSaved)
         }
     }
     EXPECT_EQ(store_.Count(), 0);
+}
+
+TEST_F(BirthStoreTest, AnUpdateOfARecordChangedElsewhereSinceItWasReadIsRefused) {
+    const BirthRecord opened = store_.Add(SampleBirth());
+    BirthStore other(store_.Path(), clock_);
+    BirthRecord theirs = other.Get(opened.id);
+    theirs.notes = "their notes";
+    other.Update(theirs);
+
+    BirthRecord mine = opened;
+    mine.place = "my place";
+    try {
+        store_.Update(mine, opened);
+        ADD_FAILURE() << "saved over a change made elsewhere";
+    } catch (const EStoreError& error) {
+        EXPECT_EQ(error.Problem(), StoreProblem::Conflict);
+        EXPECT_NE(std::string(error.what()).find("'Ada Example' (id 1) was changed elsewhere"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(store_.Get(opened.id).notes, "their notes");
+    EXPECT_EQ(store_.Get(opened.id).place, SampleBirth().place);
+
+    // Read again, the change goes through; saving over theirs on purpose does too.
+    const BirthRecord reread = store_.Get(opened.id);
+    mine = reread;
+    mine.place = "my place";
+    EXPECT_EQ(store_.Update(mine, reread).place, "my place");
+    BirthRecord over = opened;
+    over.name = "saved over";
+    EXPECT_EQ(store_.Update(over).notes, opened.notes);
+
+    other.Remove(opened.id);
+    EXPECT_THROW(store_.Update(over, over), EStoreError);
+}
+
+TEST_F(BirthStoreTest, ModifyChangesOnlyWhatTheEditChangesAndKeepsTheFileOnAnError) {
+    const BirthRecord saved = store_.Add(SampleBirth());
+    const BirthRecord modified =
+        store_.Modify(saved.id, [](BirthRecord& birth) { birth.notes = "edited"; });
+    BirthRecord expected = saved;
+    expected.notes = "edited";
+    expected.changed = modified.changed;
+    EXPECT_EQ(modified, expected);
+    EXPECT_THROW(store_.Modify(saved.id, [](BirthRecord& birth) { birth.name.clear(); }),
+                 EStoreError);
+    EXPECT_THROW(
+        store_.Modify(saved.id, [](BirthRecord&) { throw std::runtime_error("given up"); }),
+        std::runtime_error);
+    EXPECT_EQ(store_.Get(saved.id), modified);
+    EXPECT_THROW(store_.Modify(999, [](BirthRecord&) {}), EStoreError);
 }
 
 TEST_F(BirthStoreTest, AddAllSavesAllOrNone) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,10 +16,11 @@
 namespace kalvero::store {
 
 // The store's test helper program run as a child process, its standard output read line by
-// line through a pipe. Killed and reaped at the end if still running.
+// line through a pipe. Killed and reaped at the end if still running. Given a user id, the
+// child runs as that user (the parent must be root).
 class ChildProcess {
   public:
-    explicit ChildProcess(const std::vector<std::string>& args) {
+    explicit ChildProcess(const std::vector<std::string>& args, std::optional<uid_t> user = {}) {
         int fds[2];
         if (pipe(fds) != 0) {
             throw std::runtime_error("pipe failed");
@@ -33,6 +35,9 @@ class ChildProcess {
             throw std::runtime_error("fork failed");
         }
         if (pid_ == 0) {
+            if (user && (setgid(*user) != 0 || setuid(*user) != 0)) {
+                _exit(126);
+            }
             dup2(fds[1], STDOUT_FILENO);
             close(fds[0]);
             close(fds[1]);

@@ -1,8 +1,12 @@
 // A births file survives processes killed at random points and two writers at once.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -11,12 +15,15 @@
 
 #include "child_process.h"
 #include "numbered_births.h"
+#include "raw_sqlite.h"
 #include "store/birth_csv.h"
 #include "store/birth_store.h"
 #include "temp_folder.h"
 
 namespace kalvero::store {
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string kChild = KALVERO_STORE_TEST_CHILD;
 
@@ -164,6 +171,76 @@ TEST_F(ReliabilityTest, TwoProcessesAddingAtOnceLoseNoRecord) {
         }
         EXPECT_EQ(names.size(), static_cast<std::size_t>(kEach)) << tag;
     }
+}
+
+TEST_F(ReliabilityTest, TwoWritersChangingDifferentFieldsOfOneBirthLoseNoChange) {
+    std::int64_t id = 0;
+    {
+        BirthStore store(db_, clock_);
+        id = store.Add(NumberedBirth(1)).id;
+    }
+    constexpr int kChanges = 150;
+    ChildProcess places(
+        {kChild, "edit", db_, std::to_string(id), "place", std::to_string(kChanges)});
+    ChildProcess notes(
+        {kChild, "edit", db_, std::to_string(id), "notes", std::to_string(kChanges)});
+    EXPECT_EQ(places.Wait(), 0);
+    EXPECT_EQ(notes.Wait(), 0);
+    // Each writer's last change is the one that stays: a read of the record before the other's
+    // write, written back after it, would have put an older value back.
+    BirthStore store(db_, clock_);
+    const BirthRecord birth = store.Get(id);
+    EXPECT_EQ(birth.place, "place " + std::to_string(kChanges));
+    EXPECT_EQ(birth.notes, "notes " + std::to_string(kChanges));
+    EXPECT_EQ(birth.name, NumberedBirth(1).name);
+}
+
+TEST_F(ReliabilityTest, TwoProcessesMakingANewFileAtOnceShareOneFile) {
+    ChildProcess first({kChild, "add", db_, "first", "20"});
+    ChildProcess second({kChild, "add", db_, "second", "20"});
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(second.Wait(), 0);
+    BirthStore store(db_, clock_);
+    EXPECT_EQ(store.Count(), 40);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_.Path())) {
+        EXPECT_EQ(entry.path().string().find(".new-"), std::string::npos)
+            << entry.path() << " was left behind";
+    }
+}
+
+TEST_F(ReliabilityTest, ASoundFileInAFolderThatCannotBeWrittenIsOpenedReadOnlySayingWhy) {
+    // Root writes into any folder; the child that opens the file runs as the user "nobody".
+    const bool root = geteuid() == 0;
+    fs::permissions(folder_.Path(), fs::perms::owner_all | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read |
+                                        fs::perms::others_exec);
+    const fs::path locked = folder_.Path() / "locked";
+    fs::create_directory(locked);
+    const std::string path = (locked / "births.sqlite").string();
+    {
+        BirthStore store(path, clock_);
+        store.Add(NumberedBirth(3));
+    }
+    const std::string before = FileBytes(path);
+    fs::permissions(locked,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    ChildProcess child({kChild, "open", path}, root ? std::optional<uid_t>(65534) : std::nullopt);
+    std::string notice;
+    std::string count;
+    std::string add;
+    ASSERT_TRUE(child.ReadLine(notice));
+    ASSERT_TRUE(child.ReadLine(count));
+    ASSERT_TRUE(child.ReadLine(add));
+    EXPECT_EQ(child.Wait(), 0);
+    fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(notice, "notice The births file '" + path +
+                          "' cannot be changed: you have no permission to write in the folder '" +
+                          locked.string() + "'. It is open read-only: nothing can be saved to it");
+    EXPECT_EQ(count, "count 1");
+    EXPECT_EQ(add, "add The births file '" + path + "' is open read-only; nothing was saved");
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(locked), fs::directory_iterator()), 1);
 }
 
 }  // namespace

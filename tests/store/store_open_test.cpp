@@ -3,7 +3,9 @@
 #include <QStandardPaths>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "birth_samples.h"
 #include "raw_sqlite.h"
@@ -111,6 +113,105 @@ TEST_F(StoreOpenTest, ADamagedFileIsReportedAndLeftUntouched) {
     EXPECT_EQ(FileBytes(path_), bytes);
 }
 
+// A closed births file with a few births, as bytes.
+std::string SoundStoreBytes(const std::string& path, const UtcClock& clock) {
+    {
+        BirthStore store(path, clock);
+        store.AddAll(std::vector<BirthRecord>(40, SampleBirth()));
+    }
+    const std::string bytes = FileBytes(path);
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+struct RefusedFile {
+    const char* what;
+    // Makes the file at the path; `sound` holds the bytes of a sound births file.
+    std::function<void(const std::string& path, const std::string& sound)> make;
+    StoreProblem problem;
+    const char* words;
+};
+
+void RunSql(const std::string& path, const std::vector<QString>& statements) {
+    const RawSqlite raw(path);
+    for (const QString& statement : statements) {
+        raw.Run(statement);
+    }
+}
+
+const RefusedFile kRefusedFiles[] = {
+    {"an empty file", [](const std::string& path, const std::string&) { WriteFile(path, ""); },
+     StoreProblem::NotKalvero, "(it is an empty file); it was left as it is"},
+    {"a text file",
+     [](const std::string& path, const std::string&) { WriteFile(path, "name,date\nAda,1\n"); },
+     StoreProblem::NotKalvero, "(it is not an SQLite database)"},
+    {"another program's database without tables",
+     [](const std::string& path, const std::string&) {
+         RunSql(path, {"CREATE TABLE t (x)", "DROP TABLE t"});
+     },
+     StoreProblem::NotKalvero, "(it is an empty SQLite database)"},
+    {"another program's database",
+     [](const std::string& path, const std::string&) {
+         RunSql(path, {"CREATE TABLE invoices (id INTEGER PRIMARY KEY, total REAL)",
+                       "INSERT INTO invoices (total) VALUES (12.5)"});
+     },
+     StoreProblem::NotKalvero, "(it is an SQLite database of another program)"},
+    {"a store cut by one byte",
+     [](const std::string& path, const std::string& sound) {
+         WriteFile(path, sound.substr(0, sound.size() - 1));
+     },
+     StoreProblem::Damaged, "(it is 1 byte shorter than its"},
+    {"a store cut by two bytes",
+     [](const std::string& path, const std::string& sound) {
+         WriteFile(path, sound.substr(0, sound.size() - 2));
+     },
+     StoreProblem::Damaged, "(it is 2 bytes shorter than its"},
+    {"a store cut by 100 bytes",
+     [](const std::string& path, const std::string& sound) {
+         WriteFile(path, sound.substr(0, sound.size() - 100));
+     },
+     StoreProblem::Damaged, "(it is 100 bytes shorter than its"},
+    {"a store cut by a whole page",
+     [](const std::string& path, const std::string& sound) {
+         WriteFile(path, sound.substr(0, sound.size() - 4096));
+     },
+     StoreProblem::Damaged, "(it is 4096 bytes shorter than its"},
+    {"a store with version -1",
+     [](const std::string& path, const std::string& sound) {
+         WriteFile(path, sound);
+         RunSql(path, {"PRAGMA journal_mode = DELETE", "PRAGMA user_version = -1"});
+     },
+     StoreProblem::Damaged, "(its file version -1 is unknown)"},
+    {"a store of version 1 with the tables of version 2",
+     [](const std::string& path, const std::string& sound) {
+         WriteFile(path, sound);
+         RunSql(path, {"PRAGMA journal_mode = DELETE", "PRAGMA user_version = 1"});
+     },
+     StoreProblem::Damaged, "(its tables are not those of its file version 1)"},
+    {"a store holding values no births file keeps",
+     [](const std::string& path, const std::string& sound) {
+         WriteFile(path, sound);
+         RunSql(path, {"PRAGMA journal_mode = DELETE",
+                       "UPDATE births SET zone = char(0, 0), sign = char(0) WHERE id = 7"});
+     },
+     StoreProblem::Damaged, "the saved birth 7 holds values no births file keeps"},
+};
+
+TEST_F(StoreOpenTest, FilesThatAreNotSoundBirthsFilesAreRefusedAndLeftByteForByte) {
+    const std::string sound = SoundStoreBytes(path_, clock_);
+    for (const RefusedFile& file : kRefusedFiles) {
+        SCOPED_TRACE(file.what);
+        file.make(path_, sound);
+        const std::string before = FileBytes(path_);
+        for (const OpenMode mode : {OpenMode::ReadWrite, OpenMode::ReadOnly}) {
+            ExpectRefused(path_, file.problem, file.words, mode);
+            EXPECT_TRUE(FileBytes(path_) == before) << "the file was changed";
+            ExpectNoJournalFiles();
+        }
+        fs::remove(path_);
+    }
+}
+
 TEST_F(StoreOpenTest, AFileOfANewerVersionIsOpenedReadOnlyAndNeverChanged) {
     std::int64_t id = 0;
     {
@@ -125,7 +226,7 @@ TEST_F(StoreOpenTest, AFileOfANewerVersionIsOpenedReadOnlyAndNeverChanged) {
     const std::string before = FileBytes(path_);
     BirthStore store(path_, clock_);
     EXPECT_TRUE(store.ReadOnly());
-    EXPECT_NE(store.Notice().find("written by a newer Kalvero (file version 3"), std::string::npos)
+    EXPECT_NE(store.Notice().find("written by a newer Kalvero (file version " + std::to_string(kSchemaVersion + 1)), std::string::npos)
         << store.Notice();
     EXPECT_EQ(store.Get(id).name, "Ada Example");
     try {
@@ -140,22 +241,26 @@ TEST_F(StoreOpenTest, AFileOfANewerVersionIsOpenedReadOnlyAndNeverChanged) {
 
 TEST_F(StoreOpenTest, AReadOnlyOpeningReadsButNeverWrites) {
     // Tests run as root, which ignores permission bits: a read-only file is stood for by
-    // SQLite's read-only opening, which refuses every write the same way.
+    // the read-only opening, which refuses every write the same way.
     std::int64_t id = 0;
     {
         BirthStore store(path_, clock_);
         id = store.Add(SampleBirth()).id;
     }
     const std::string before = FileBytes(path_);
-    BirthStore store(path_, clock_, OpenMode::ReadOnly);
-    EXPECT_TRUE(store.ReadOnly());
-    EXPECT_EQ(store.List().size(), 1u);
-    BirthRecord changed = store.Get(id);
-    changed.name = "changed";
-    EXPECT_THROW(store.Update(changed), EStoreError);
-    EXPECT_THROW(store.Add(SampleBirth()), EStoreError);
-    EXPECT_EQ(store.Get(id).name, "Ada Example");
-    EXPECT_EQ(FileBytes(path_), before);
+    {
+        BirthStore store(path_, clock_, OpenMode::ReadOnly);
+        EXPECT_TRUE(store.ReadOnly());
+        EXPECT_EQ(store.List().size(), 1u);
+        BirthRecord changed = store.Get(id);
+        changed.name = "changed";
+        EXPECT_THROW(store.Update(changed), EStoreError);
+        EXPECT_THROW(store.Add(SampleBirth()), EStoreError);
+        EXPECT_THROW(store.Modify(id, [](BirthRecord&) {}), EStoreError);
+        EXPECT_EQ(store.Get(id).name, "Ada Example");
+    }
+    EXPECT_TRUE(FileBytes(path_) == before);
+    ExpectNoJournalFiles();
 }
 
 // A file written by the first version of the layout, with rows put in by plain SQL.

@@ -3,6 +3,9 @@
 //   save DB FIRST COUNT    adds births FIRST, FIRST+1, ...; prints "saved K ID" after each
 //   import DB FILE.csv     reads the file, prints "ready", imports it, prints "done"
 //   add DB TAG COUNT       adds COUNT births tagged TAG as fast as it can
+//   edit DB ID FIELD COUNT sets FIELD (place or notes) of birth ID to "FIELD 1" ... "FIELD COUNT"
+//                          one change after the other
+//   open DB                prints "notice TEXT", "count N" and "add TEXT" (the error of an add)
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -11,6 +14,7 @@
 #include "numbered_births.h"
 #include "store/birth_csv.h"
 #include "store/birth_store.h"
+#include "store/store_error.h"
 
 namespace {
 
@@ -44,11 +48,33 @@ int Add(BirthStore& store, const std::string& tag, int count) {
     return 0;
 }
 
+int Edit(BirthStore& store, std::int64_t id, const std::string& field, int count) {
+    for (int k = 1; k <= count; ++k) {
+        const std::string value = field + " " + std::to_string(k);
+        store.Modify(id, [&](BirthRecord& birth) {
+            (field == "place" ? birth.place : birth.notes) = value;
+        });
+    }
+    return 0;
+}
+
+int Open(BirthStore& store) {
+    std::printf("notice %s\ncount %lld\n", store.Notice().c_str(),
+                static_cast<long long>(store.Count()));
+    try {
+        store.Add(NumberedBirth(0));
+        std::puts("add saved");
+    } catch (const EStoreError& error) {
+        std::printf("add %s\n", error.what());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fputs("usage: store_test_child save|import|add DB ...\n", stderr);
+    if (argc < 3) {
+        std::fputs("usage: store_test_child save|import|add|edit|open DB ...\n", stderr);
         return 2;
     }
     const std::string mode = argv[1];
@@ -58,7 +84,13 @@ int main(int argc, char** argv) {
         if (mode == "save" && argc == 5) {
             return Save(store, std::stoi(argv[3]), std::stoi(argv[4]));
         }
-        if (mode == "import") {
+        if (mode == "edit" && argc == 6) {
+            return Edit(store, std::stoll(argv[3]), argv[4], std::stoi(argv[5]));
+        }
+        if (mode == "open") {
+            return Open(store);
+        }
+        if (mode == "import" && argc == 4) {
             return Import(store, argv[3]);
         }
         if (mode == "add" && argc == 5) {
