@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "chart/chart.h"
+#include "chart/planets.h"
 #include "timelords/stack_birth.h"
 #include "timelords/timelord_stack.h"
 
@@ -24,6 +25,8 @@ chart::ChartInput Birth() {
 void StackOfSevenLots(benchmark::State& state) {
     const chart::Ephemeris ephemeris;
     const chart::Chart chart = chart::CastChart(Birth(), ephemeris);
+    const chart::ChartBodies bodies =
+        chart::PlaceBodies(ephemeris, chart.time.julianDay, chart::NodeKind::Mean, false);
     const double birthDay = 2457442.5 + 27226.0 / 86400.0;
     const timelords::BirthdayYears years({2016, 2, 24}, 27226.0 / 86400.0);
     timelords::StackChoices choices;
@@ -34,7 +37,8 @@ void StackOfSevenLots(benchmark::State& state) {
     // Sixty years after the birth.
     const double moment = birthDay + 60.0 * 365.25 + 0.3;
     for (auto _ : state) {
-        const timelords::StackBirth birth = timelords::StackBirthOf(chart, birthDay, {}, false);
+        const timelords::StackBirth birth =
+            timelords::StackBirthOf(chart, bodies, birthDay, {}, false);
         benchmark::DoNotOptimize(timelords::StackAt(birth, years, choices, moment));
     }
 }

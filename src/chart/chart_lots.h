@@ -5,13 +5,17 @@
 
 #include "chart/chart.h"
 #include "chart/lot_formulas.h"
+#include "chart/planets.h"
 
 namespace kalvero::chart {
 
-// Every lot of a cast chart (longitudes by Lot), from its Ascendant and planets.
-std::array<double, kLotCount> ChartLots(const Chart& chart, const LotRules& rules);
+// Every lot of a cast chart (longitudes by Lot), from its Ascendant, lights and the planets
+// placed for its moment (PlaceBodies).
+std::array<double, kLotCount> ChartLots(const Chart& chart, const ChartBodies& bodies,
+                                        const LotRules& rules);
 
 // The sign index of one lot of a cast chart.
-std::int32_t ChartLotSign(const Chart& chart, Lot lot, const LotRules& rules);
+std::int32_t ChartLotSign(const Chart& chart, const ChartBodies& bodies, Lot lot,
+                          const LotRules& rules);
 
 }  // namespace kalvero::chart

@@ -30,7 +30,9 @@ std::string LotSign(const store::BirthRecord& birth, chart::Lot lot,
     input.reverseAtNight = rules.nightLots == periods::NightLotsRule::Reversed;
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
-    const int sign = chart::ChartLotSign(birthChart, lot, {input.reverseAtNight});
+    const chart::ChartBodies bodies =
+        chart::PlaceBodies(ephemeris, birthChart.time.julianDay, chart::NodeKind::Mean, false);
+    const int sign = chart::ChartLotSign(birthChart, bodies, lot, {input.reverseAtNight});
     return periods::TChronocrator().ReturnSignText(
         lot == chart::Lot::Spirit
             ? periods::SpiritReleaseSign(rules.spiritShift, sign, birthChart.fortuneSign)

@@ -61,8 +61,10 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
         input.reverseAtNight && rules.nightLots == periods::NightLotsRule::Reversed;
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
+    const chart::ChartBodies bodies =
+        chart::PlaceBodies(ephemeris, birthChart.time.julianDay, chart::NodeKind::Mean, false);
     const auto longitudes =
-        chart::ChartLots(birthChart, ReadLotRules(options, input.reverseAtNight));
+        chart::ChartLots(birthChart, bodies, ReadLotRules(options, input.reverseAtNight));
     LotSigns signs;
     for (std::size_t i = 0; i < longitudes.size(); ++i) {
         signs.lots[i] = chart::SignOfLongitude(longitudes[i]);
@@ -73,9 +75,7 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
     signs.start =
         lot ? periods::TChronocrator().ReturnSignText(signs.lots[static_cast<std::size_t>(*lot)])
             : std::string();
-    signs.reading = chart::ReadChart(
-        birthChart,
-        chart::PlaceBodies(ephemeris, birthChart.time.julianDay, chart::NodeKind::Mean, false));
+    signs.reading = chart::ReadChart(birthChart, bodies);
     return signs;
 }
 

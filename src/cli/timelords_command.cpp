@@ -218,8 +218,11 @@ int Run(const ParsedOptions& options, CommandStreams streams, std::chrono::sys_s
     const chart::Chart chart = chart::CastChart(birth.input, ephemeris);
     calendar::TDate date;
     const double birthDay = periods::BirthJulianDay(date, birth.date, birth.timeOfDay);
-    const timelords::StackBirth stackBirth = timelords::StackBirthOf(
-        chart, birthDay, lotRules, birth.looseBondMajor || options.Has("--loose-bond-major"));
+    const chart::ChartBodies bodies =
+        chart::PlaceBodies(ephemeris, chart.time.julianDay, chart::NodeKind::Mean, false);
+    const timelords::StackBirth stackBirth =
+        timelords::StackBirthOf(chart, bodies, birthDay, lotRules,
+                                birth.looseBondMajor || options.Has("--loose-bond-major"));
     const std::unique_ptr<timelords::LifeYears> years =
         ReadYears(options, birth, ephemeris, chart, birthDay);
     const timelords::TimeLordStack stack = timelords::StackAt(stackBirth, *years, choices, at);

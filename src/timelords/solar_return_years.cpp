@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "chart/body_motion.h"
+
 namespace kalvero::timelords {
 
 namespace {
@@ -30,7 +32,7 @@ SolarReturnYears::SolarReturnYears(const chart::Ephemeris& ephemeris, double bir
     : ephemeris_(ephemeris),
       birthUniversal_(birthUniversal),
       offset_(birthLocal - birthUniversal),
-      natalSun_(ephemeris.Motion(chart::Body::Sun, birthUniversal).longitude) {}
+      natalSun_(chart::MotionOf(ephemeris, chart::Body::Sun, birthUniversal).longitude) {}
 
 double SolarReturnYears::YearStart(std::int32_t age) const {
     if (age == 0) {
@@ -38,7 +40,7 @@ double SolarReturnYears::YearStart(std::int32_t age) const {
     }
     double moment = birthUniversal_ + age * kTropicalYear;
     for (int step = 0; step < kMostSteps; ++step) {
-        const chart::BodyMotion sun = ephemeris_.Motion(chart::Body::Sun, moment);
+        const chart::BodyMotion sun = chart::MotionOf(ephemeris_, chart::Body::Sun, moment);
         const double correction = AngleBetween(natalSun_, sun.longitude) / sun.speed;
         moment += correction;
         if (std::fabs(correction) < kCloseEnough) {

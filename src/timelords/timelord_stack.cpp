@@ -24,7 +24,7 @@ void CheckChoices(const StackChoices& choices) {
 
 periods::ListingFrame FrameOf(const StackBirth& birth, chart::Lot lot) {
     return {birth.birthJulianDay, SignOf(birth, lot), periods::kMaxGeneralPeriods,
-            birth.looseBondMajor};
+            birth.looseBondMajor, birth.rules};
 }
 
 LotReleasing ReleasingAt(const StackBirth& birth, chart::Lot lot, double moment) {

@@ -11,6 +11,7 @@
 #include "periods/active_periods.h"
 #include "periods/birth_moment.h"
 #include "periods/fortune_angle.h"
+#include "periods/period_rules.h"
 #include "timelords/firdaria.h"
 #include "timelords/life_years.h"
 #include "timelords/profections.h"
@@ -29,6 +30,7 @@ struct StackBirth {
     std::int32_t ascendantSign = 0;                         // sign index
     std::array<std::int32_t, chart::kLotCount> lotSigns{};  // sign index of each lot, by Lot
     bool looseBondMajor = false;  // the releasing's loosing among general periods
+    periods::PeriodRules rules;   // the releasing's rules
 };
 
 // What the user chose to see.

@@ -16,7 +16,7 @@ struct Worked {
     bool wraps = false;  // some lot's sum left 0 to 360 before it was reduced
 };
 
-Worked WorkLots(const Chart& chart, ErosNecessityFormula formula) {
+Worked WorkLots(const Chart& chart, const ChartBodies& bodies, ErosNecessityFormula formula) {
     Worked worked;
     const bool night = chart.sect == Sect::Night;
     const auto reduce = [&](double sum) {
@@ -26,7 +26,7 @@ Worked WorkLots(const Chart& chart, ErosNecessityFormula formula) {
     const auto lot = [&](double from, double to) {
         return reduce(chart.ascendant + (night ? from - to : to - from));
     };
-    const auto planet = [&](Planet p) { return PlaceOf(chart.planets, p).longitude; };
+    const auto planet = [&](Planet p) { return PlaceOf(bodies.planets, p).longitude; };
     const double fortune = lot(chart.sun, chart.moon);
     const double spirit = lot(chart.moon, chart.sun);
     auto& l = worked.lots;
@@ -69,21 +69,22 @@ TEST_P(ChartLotsTable, AgreeWithTheFormulasOnTheChartsOwnPlanets) {
     const Ephemeris ephemeris;
     const Chart chart = CastChart(input, ephemeris);
     ASSERT_EQ(chart.sect, c.sect);
+    const ChartBodies bodies = PlaceBodies(ephemeris, chart.time.julianDay, NodeKind::Mean, false);
     bool wraps = false;
     for (const auto formula : {ErosNecessityFormula::Paulus, ErosNecessityFormula::Valens}) {
-        const Worked worked = WorkLots(chart, formula);
+        const Worked worked = WorkLots(chart, bodies, formula);
         wraps = wraps || worked.wraps;
-        const auto lots = ChartLots(chart, {true, formula});
+        const auto lots = ChartLots(chart, bodies, {true, formula});
         for (const Lot lot : kAllLots) {
             EXPECT_NEAR(lots[static_cast<std::size_t>(lot)],
                         worked.lots[static_cast<std::size_t>(lot)], 1e-9)
                 << LotKey(lot);
         }
-        EXPECT_EQ(ChartLotSign(chart, Lot::Nemesis, {true, formula}),
+        EXPECT_EQ(ChartLotSign(chart, bodies, Lot::Nemesis, {true, formula}),
                   static_cast<int>(worked.lots[static_cast<std::size_t>(Lot::Nemesis)] / 30.0));
     }
     // Fortune and Spirit as the chart gives them.
-    const auto lots = ChartLots(chart, {});
+    const auto lots = ChartLots(chart, bodies, {});
     EXPECT_DOUBLE_EQ(lots[static_cast<std::size_t>(Lot::Fortune)], chart.lots.fortune);
     EXPECT_DOUBLE_EQ(lots[static_cast<std::size_t>(Lot::Spirit)], chart.lots.spirit);
     EXPECT_TRUE(wraps) << "each birth here has a lot that passes through 0°";

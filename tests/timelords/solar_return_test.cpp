@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chart/body_motion.h"
 #include "chart/ephemeris.h"
 #include "timelords/profections.h"
 #include "timelords/solar_return_years.h"
@@ -16,13 +17,13 @@ constexpr double kBirthLocal = 2431985.5 + 10.9 / 24.0;
 TEST(SolarReturnYears, EachYearBeginsWhenTheSunComesBackToItsPlace) {
     const chart::Ephemeris ephemeris;
     const SolarReturnYears years(ephemeris, kBirthUniversal, kBirthLocal);
-    const double natal = ephemeris.Motion(chart::Body::Sun, kBirthUniversal).longitude;
+    const double natal = chart::MotionOf(ephemeris, chart::Body::Sun, kBirthUniversal).longitude;
     EXPECT_EQ(years.YearStart(0), kBirthLocal);
     double previous = years.YearStart(0);
     for (const int age : {1, 2, 20, 54, 80}) {
         const double start = years.YearStart(age);
         const double universal = start - (kBirthLocal - kBirthUniversal);
-        const double sun = ephemeris.Motion(chart::Body::Sun, universal).longitude;
+        const double sun = chart::MotionOf(ephemeris, chart::Body::Sun, universal).longitude;
         EXPECT_NEAR(std::remainder(sun - natal, 360.0), 0.0, 1e-6) << age;
         // Within two days of the birthday's anniversary by the mean year.
         EXPECT_NEAR(start, kBirthLocal + age * 365.2422, 2.0) << age;
