@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chart/chart.h"
+#include "chart/chart_lots.h"
 #include "chart/starting_sign.h"
 #include "cli/periods_lot_option.h"
 #include "store/birth_inputs.h"
@@ -21,25 +22,34 @@ namespace {
 // The starting sign of a saved birth: by hand, or the sign of its lot in its chart under the
 // rules (the lots by night, Spirit in Fortune's sign).
 std::string StartSign(const store::BirthRecord& birth, const periods::PeriodRules& rules) {
-    if (!chart::NeedsChart(birth.startFrom)) {
+    const std::optional<chart::Lot> lot = chart::LotOf(birth.startFrom);
+    if (!lot) {
         return birth.sign;
     }
-    if (!store::HasChartPlace(birth)) {
-        const bool fortune = birth.startFrom == chart::StartFrom::Fortune;
-        throw std::runtime_error("The starting sign of birth " + std::to_string(birth.id) +
-                                 " is the sign of the Lot of " + (fortune ? "Fortune" : "Spirit") +
-                                 ", which needs its place and zone; give them with 'kalvero-cli "
-                                 "births update', or give --sign NAME");
-    }
-    chart::ChartInput input = store::ChartInputOf(birth);
+    chart::ChartInput input = PlacedBirthChartInput(
+        birth, "The starting sign of birth " + std::to_string(birth.id) +
+                   " is the sign of the Lot of " + std::string(chart::LotTitle(*lot)) +
+                   ", which needs its place and zone; give them with 'kalvero-cli births "
+                   "update', or give --sign NAME");
     input.reverseAtNight = rules.nightLots == periods::NightLotsRule::Reversed;
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
-    return std::string(zodiac::LongSignName(chart::StartingSign(
-        birth.startFrom, store::HandSignOf(birth), &birthChart, SharedSignSpiritOf(rules))));
+    const chart::ChartBodies bodies =
+        chart::PlaceBodies(ephemeris, birthChart.time.julianDay, chart::NodeKind::Mean, false);
+    const chart::LotLongitudes lots = chart::ChartLots(birthChart, bodies, {input.reverseAtNight});
+    return std::string(zodiac::LongSignName(chart::StartingSignAmongLots(
+        birth.startFrom, store::HandSignOf(birth), lots, SharedSignSpiritOf(rules))));
 }
 
 }  // namespace
+
+chart::ChartInput PlacedBirthChartInput(const store::BirthRecord& birth,
+                                        const std::string& missing) {
+    if (!store::HasChartPlace(birth)) {
+        throw std::runtime_error(missing);
+    }
+    return store::ChartInputOf(birth);
+}
 
 std::unique_ptr<store::BirthStore> OpenBirthsFile(const ParsedOptions& options,
                                                   const std::optional<std::string>& environmentDb,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "chart/chart.h"
 #include "cli/options.h"
 #include "periods/period_listing.h"
 #include "store/birth_record.h"
@@ -28,10 +29,15 @@ std::unique_ptr<store::BirthStore> OpenBirthsFile(const ParsedOptions& options,
 // The id of `--birth ID`. Throws UsageError for an id of the wrong form.
 std::int64_t SavedBirthId(const ParsedOptions& options);
 
+// The chart input of a saved birth whose chart needs its place. Throws std::runtime_error with
+// `missing` as its message when the birth lacks its place or zone.
+chart::ChartInput PlacedBirthChartInput(const store::BirthRecord& birth,
+                                        const std::string& missing);
+
 // `periods --birth ID`: the listing input of a saved birth (name, date, time, starting sign,
 // number of periods, switches, date style), which the other options of `periods` then
 // override. A starting sign taken from a lot is found in the birth's chart under the rules
-// (the lots by night, Spirit in Fortune's sign).
+// (the lots by night, Spirit in Fortune's sign); a lot's chart needs the birth's place.
 periods::GeneralListingInput SavedBirthListing(const store::BirthRecord& birth,
                                                const ParsedOptions& options,
                                                const periods::PeriodRules& rules);

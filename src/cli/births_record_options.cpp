@@ -90,7 +90,8 @@ void ApplyStart(const ParsedOptions& options, store::BirthRecord& birth) {
         const std::string text = options.Value("--lot");
         const auto start = store::ParseStartFrom(text);
         if (!start || *start == store::StartFrom::Hand) {
-            throw UsageError("--lot must be fortune or spirit, not '" + text + "'");
+            throw UsageError("--lot must be one of " + store::StartLotList() + ", not '" + text +
+                             "'");
         }
         birth.startFrom = *start;
     }
@@ -147,7 +148,8 @@ const char* const kBirthRecordOptionsHelp =
     "  --longitude DEG       decimal degrees, east positive (-180 to 180)\n"
     "  --zone ZONE           time zone id (Europe/Paris) or offset (+05:30)\n"
     "  --fold earlier|later  which reading of a doubled hour (a clock change back)\n"
-    "  --lot fortune|spirit  start from the sign of the Lot of Fortune or of Spirit\n"
+    "  --lot LOT             start from the sign of a lot: fortune, spirit, eros,\n"
+    "                        necessity, courage, victory, nemesis, basis, exaltation\n"
     "  --sign NAME           or start from this sign, chosen by hand: a long or short name\n"
     "                        in any case (Aries ... Pisces, Ar ... Pi)\n"
     "  --count N             number of general periods, 0 to 500 (default 12)\n"

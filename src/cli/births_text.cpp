@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "cli/birth_lot.h"
 #include "cli/terminal_text.h"
 #include "store/number_text.h"
 
@@ -16,13 +17,8 @@ const char* OnOff(bool value) {
 }
 
 std::string StartText(const store::BirthRecord& birth) {
-    switch (birth.startFrom) {
-        case store::StartFrom::Fortune:
-            return "the Lot of Fortune";
-        case store::StartFrom::Spirit:
-            return "the Lot of Spirit";
-        case store::StartFrom::Hand:
-            break;
+    if (const auto lot = StartLot(birth.startFrom)) {
+        return "the Lot of " + std::string(chart::LotTitle(*lot));
     }
     return birth.sign + " (by hand)";
 }

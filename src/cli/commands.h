@@ -28,6 +28,10 @@ int RunDateCommand(const std::vector<std::string>& args, CommandStreams streams,
                    const rtl::Clock& clock);
 int RunPlacesCommand(const std::vector<std::string>& args, CommandStreams streams);
 int RunChartCommand(const std::vector<std::string>& args, CommandStreams streams);
+int RunTimeLordsCommand(const std::vector<std::string>& args, CommandStreams streams);
+// The same, with the moment a calendar file is made (its DTSTAMP) given instead of read.
+int RunTimeLordsCommand(const std::vector<std::string>& args, CommandStreams streams,
+                        std::chrono::sys_seconds stamp);
 int RunSkyCommand(const std::vector<std::string>& args, CommandStreams streams,
                   const rtl::Clock& clock);
 

@@ -25,6 +25,7 @@ constexpr const char* kUsage =
     "  rules     list, show, save and remove named sets of the rules of the technique\n"
     "  places    the places matching a name, with their coordinates and time zones\n"
     "  chart     the birth chart: Sun, Moon, angles, day or night, Fortune and Spirit\n"
+    "  timelords every time lord in force at a moment and the next changes\n"
     "\n"
     "Run 'kalvero-cli COMMAND --help' for the options of a command.\n"
     "The window is the program kalvero.\n";
@@ -73,6 +74,9 @@ int main(int argc, char** argv) {
     }
     if (command == "chart") {
         return RunChartCommand(args, streams);
+    }
+    if (command == "timelords") {
+        return RunTimeLordsCommand(args, streams);
     }
     std::cerr << "unknown command '" << command << "'\n" << kUsage;
     return kExitUsage;

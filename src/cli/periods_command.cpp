@@ -14,6 +14,7 @@
 #include "cli/chart_options.h"
 #include "cli/commands.h"
 #include "cli/date_option.h"
+#include "cli/lot_list_option.h"
 #include "cli/options.h"
 #include "cli/periods_compare.h"
 #include "cli/periods_lot_option.h"
@@ -49,9 +50,10 @@ constexpr const char* kPeriodsUsage =
     "                           [--open POSITION] [--format text|csv|json|ics]\n"
     "                           [--at Y-M-D[THH:MM]] [--fortune-sign NAME]\n"
     "                           [--levels 1-2|1-4] [--output FILE]\n"
-    "                           [--lot fortune|spirit (--place QUERY |\n"
+    "                           [(--lot LOT | --lots LIST) (--place QUERY |\n"
     "                            --latitude DEG --longitude DEG --zone ZONE)\n"
-    "                            [--fold earlier|later] [--no-reverse-at-night]]\n"
+    "                            [--fold earlier|later] [--no-reverse-at-night]\n"
+    "                            [--eros-necessity paulus|valens]]\n"
     "                           [--rules NAME] [--year 360|365.25] [--capricorn 27|30]\n"
     "                           [--loosing 2-4|2|never] [--past-parent grey|omit]\n"
     "                           [--peaks-from fortune|lot] [--peak-grades GRADES]\n"
@@ -78,9 +80,16 @@ constexpr const char* kPeriodsUsage =
     "  --open POSITION     instead list the level-3 and level-4 periods that a double click\n"
     "                      on this position of the general list shows (positions count\n"
     "                      from 0; 0 to 2 are header rows and open nothing)\n"
-    "  --lot fortune|spirit  start from the sign of the Lot of Fortune or of Spirit in the\n"
-    "                      birth chart, cast for the date and time at the place below\n"
-    "                      (the listing's dates and times stay in the birth's local time)\n"
+    "  --lot LOT           start from the sign of a lot in the birth chart, cast for the\n"
+    "                      date and time at the place below: fortune, spirit, eros,\n"
+    "                      necessity, courage, victory, nemesis, basis, exaltation (the\n"
+    "                      listing's dates and times stay in the birth's local time)\n"
+    "  --lots LIST         with --at: the periods in force from each of these lots, joined\n"
+    "                      by commas (fortune,spirit,eros), one block per lot\n"
+    "  --eros-necessity paulus|valens\n"
+    "                      the Lots of Eros and Necessity after Paulus (default: Eros from\n"
+    "                      Spirit to Venus, Necessity from Mercury to Fortune) or after\n"
+    "                      Valens (Eros from Fortune to Spirit, Necessity the reverse)\n"
     "  --place QUERY, --latitude DEG --longitude DEG --zone ZONE, --fold earlier|later,\n"
     "  --no-reverse-at-night\n"
     "                      the birth place and its clock, as for kalvero-cli chart\n"
@@ -107,11 +116,15 @@ constexpr const char* kPeriodsUsage =
     "call).\n";
 
 OptionTable PeriodsOptions() {
-    OptionTable table = {{"--date", 1},   {"--time", 1},       {"--sign", 1},
-                         {"--count", 1},  {"--long-names", 0}, {"--loose-bond-major", 0},
-                         {"--style", 1},  {"--name", 1},       {"--open", 1},
-                         {"--format", 1}, {"--help", 0},       {"--birth", 1},
-                         {"--db", 1},     {"--lot", 1},        {"--compare", 1}};
+    OptionTable table = {{"--date", 1},       {"--time", 1},
+                         {"--sign", 1},       {"--count", 1},
+                         {"--long-names", 0}, {"--loose-bond-major", 0},
+                         {"--style", 1},      {"--name", 1},
+                         {"--open", 1},       {"--format", 1},
+                         {"--help", 0},       {"--birth", 1},
+                         {"--db", 1},         {"--lot", 1},
+                         {"--compare", 1},    {"--eros-necessity", 1},
+                         {"--lots", 1}};
     AddChartPlaceOptions(table);
     AddRuleOptions(table);
     AddReportOptions(table);
@@ -160,6 +173,7 @@ struct PeriodsRequest {
     OutputFormat format = OutputFormat::Text;
     PeriodsReportOptions report;
     std::optional<int> chartFortuneSign;    // from the birth chart, with --lot and a place
+    std::vector<LotFrame> lots;             // --lots: each lot's listing, for --at
     std::string ruleSet;                    // the name of the rules' set
     std::optional<std::string> compareSet;  // --compare NAME
     periods::PeriodRules compareRules;
@@ -247,11 +261,14 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
     if (options.Has("--sign")) {
         listing.startSignName = SignOption(options, "--sign");
     }
-    if (const auto lots =
-            ChartLotSigns(options, listing.birth, listing.timeText, chosen.rules, notes)) {
-        listing.startSignName = lots->start;
-        request.chartFortuneSign = zodiac::SignIndexOfName(lots->fortune);
-        request.chart = lots->reading;
+    const std::optional<LotSigns> lotSigns =
+        ChartLotSigns(options, listing.birth, listing.timeText, chosen.rules, notes);
+    if (lotSigns) {
+        if (!lotSigns->start.empty()) {
+            listing.startSignName = lotSigns->start;
+        }
+        request.chartFortuneSign = zodiac::SignIndexOfName(lotSigns->fortune);
+        request.chart = lotSigns->reading;
     }
     if (chosen.rules.reckoning == periods::ReckoningRule::UniversalTime) {
         ReckonInUniversalTime(options, savedBirth ? &*savedBirth : nullptr, listing, notes);
@@ -274,6 +291,17 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
         request.openPosition = *parsed;
     }
     request.report = ReadReportOptions(options);
+    if (options.Has("--lots")) {
+        if (!request.report.at) {
+            throw UsageError("--lots goes with --at");
+        }
+        const periods::ListingFrame frame = periods::ReadListingFrame(listing);
+        for (const chart::Lot lot : ParseLotList(options.Value("--lots"))) {
+            LotFrame lotFrame{lot, frame};
+            lotFrame.frame.startSign = lotSigns->lots[static_cast<std::size_t>(lot)];
+            request.lots.push_back(lotFrame);
+        }
+    }
     CheckCombination(request);
     return request;
 }
@@ -324,6 +352,11 @@ std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralL
                                   request.report.fortuneSign.value_or(
                                       request.chartFortuneSign.value_or(general.frame.startSign)),
                                   general.frame.startSign);
+    if (request.report.at && !request.lots.empty()) {
+        return LotsActivePeriodsOutput(request.lots, *request.report.at,
+                                       request.listing.style.longSignNames,
+                                       request.format == OutputFormat::Json);
+    }
     if (request.report.at) {
         return ActivePeriodsOutput(general.frame, *request.report.at,
                                    request.listing.style.longSignNames,

@@ -1,52 +1,63 @@
 #include "cli/periods_lot_option.h"
 
 #include "chart/chart.h"
+#include "chart/chart_lots.h"
 #include "chart/civil_time_of_day.h"
 #include "chart/planets.h"
 #include "chart/starting_sign.h"
+#include "chart/zodiac_position.h"
 #include "cli/chart_options.h"
 #include "rtl/time_text.h"
 #include "zodiac/sign_names.h"
 
 namespace kalvero::cli {
 
-namespace {
-
-std::string SignOfLot(chart::StartFrom lot, const chart::Chart& birthChart,
-                      chart::SharedSignSpirit sharedSign) {
-    return std::string(zodiac::LongSignName(chart::StartingSign(lot, 0, &birthChart, sharedSign)));
-}
-
-}  // namespace
-
 chart::SharedSignSpirit SharedSignSpiritOf(const periods::PeriodRules& rules) {
     return rules.spiritShift == periods::SpiritShiftRule::On ? chart::SharedSignSpirit::NextSign
                                                              : chart::SharedSignSpirit::OwnSign;
 }
 
+chart::LotRules ReadLotRules(const ParsedOptions& options, bool reverseAtNight) {
+    chart::LotRules rules{reverseAtNight, chart::ErosNecessityFormula::Paulus};
+    const std::string formula = options.Value("--eros-necessity", "paulus");
+    if (formula == "valens") {
+        rules.erosNecessity = chart::ErosNecessityFormula::Valens;
+    } else if (formula != "paulus") {
+        throw UsageError("--eros-necessity must be paulus or valens, not '" + formula + "'");
+    }
+    return rules;
+}
+
 std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
                                       const std::string& timeText,
                                       const periods::PeriodRules& rules, std::ostream& notes) {
-    if (!options.Has("--lot")) {
+    const bool lotsGiven = options.Has("--lots");
+    if (!options.Has("--lot") && !lotsGiven) {
         const bool readsZone = rules.reckoning == periods::ReckoningRule::UniversalTime;
         if ((HasChartPlace(options) || options.Has("--fold") ||
              options.Has("--no-reverse-at-night")) &&
             !readsZone) {
-            throw UsageError("the place options choose the starting sign with --lot");
+            throw UsageError("the place options choose the starting sign with --lot or --lots");
+        }
+        if (options.Has("--eros-necessity")) {
+            throw UsageError("--eros-necessity goes with --lot or --lots");
         }
         return std::nullopt;
     }
-    const std::string lotText = options.Value("--lot");
-    const std::optional<chart::StartFrom> lot = chart::ParseStartFrom(lotText);
-    if (!lot || !chart::NeedsChart(*lot)) {
-        throw UsageError("--lot must be fortune or spirit, not '" + lotText + "'");
+    std::optional<chart::Lot> lot;
+    if (options.Has("--lot")) {
+        const std::string key = options.Value("--lot");
+        lot = chart::LotOfKey(key);
+        if (!lot) {
+            throw UsageError("--lot must be one of " + chart::LotKeyList() + ", not '" + key + "'");
+        }
     }
-    if (options.Has("--sign")) {
-        throw UsageError("give either --sign or --lot, not both");
+    if (options.Has("--sign") || (lot && lotsGiven)) {
+        throw UsageError("give one of --sign, --lot and --lots");
     }
     if (!HasChartPlace(options)) {
         throw UsageError(
-            "--lot needs the birth place: --place, or --latitude, --longitude "
+            "--lot and --lots need the birth place: --place, or --latitude, --longitude "
             "and --zone");
     }
     const chart::CivilDateTime local =
@@ -56,11 +67,21 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
         input.reverseAtNight && rules.nightLots == periods::NightLotsRule::Reversed;
     const chart::Ephemeris ephemeris;
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
-    return LotSigns{
-        SignOfLot(*lot, birthChart, SharedSignSpiritOf(rules)),
-        SignOfLot(chart::StartFrom::Fortune, birthChart, SharedSignSpiritOf(rules)),
-        chart::ReadChart(birthChart, chart::PlaceBodies(ephemeris, birthChart.time.julianDay,
-                                                        chart::NodeKind::Mean, false))};
+    const chart::ChartBodies bodies =
+        chart::PlaceBodies(ephemeris, birthChart.time.julianDay, chart::NodeKind::Mean, false);
+    const chart::LotLongitudes longitudes =
+        chart::ChartLots(birthChart, bodies, ReadLotRules(options, input.reverseAtNight));
+    LotSigns signs;
+    for (const chart::Lot each : chart::kAllLots) {
+        signs.lots[static_cast<std::size_t>(each)] = chart::StartingSignAmongLots(
+            chart::StartFromLot(each), 0, longitudes, SharedSignSpiritOf(rules));
+    }
+    signs.fortune = chart::SignNameOfLongitude(birthChart.lots.fortune);
+    signs.start =
+        lot ? std::string(zodiac::LongSignName(signs.lots[static_cast<std::size_t>(*lot)]))
+            : std::string();
+    signs.reading = chart::ReadChart(birthChart, bodies);
+    return signs;
 }
 
 }  // namespace kalvero::cli

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
 #include "chart/chart_reading.h"
+#include "chart/lot_formulas.h"
+#include "chart/lot_names.h"
 #include "chart/starting_sign.h"
 #include "cli/options.h"
 #include "periods/birth_moment.h"
@@ -12,17 +16,24 @@
 
 namespace kalvero::cli {
 
-// --lot fortune|spirit with the chart's place options: the long names of the signs of that lot
-// (the starting sign) and of the Lot of Fortune (from which the periods' angles and peaks
-// count) in the birth's chart, and the chart read by whole signs, the birth read from the
-// listing's date and time text. Nothing when --lot is not given. Throws UsageError for --lot with
-// --sign, --lot without a place, a place without --lot (unless the rules reckon in universal
-// time, which read the place's zone) or another lot name; the chart's errors for bad birth data.
-// The rules choose the lots' formulas by night and whether Spirit moves on from Fortune's sign.
+// --eros-necessity paulus|valens: the formulas of the Lots of Eros and Necessity (Paulus by
+// default), with the night setting given. Throws UsageError for another value.
+chart::LotRules ReadLotRules(const ParsedOptions& options, bool reverseAtNight);
+
+// --lot NAME (any lot of chart/lot_names.h) with the chart's place options: the long names of
+// the signs of that lot (the starting sign) and of the Lot of Fortune (from which the periods'
+// angles and peaks count) in the birth's chart, every lot's sign, and the chart read by whole
+// signs, the birth read from the listing's date and time text. Nothing when neither --lot nor
+// --lots is given. Throws UsageError for --lot with --sign, --lot without a place, a place
+// without --lot (unless the rules reckon in universal time, which read the place's zone) or an
+// unknown lot name; the chart's errors for bad birth data. With --lots instead of --lot, `start`
+// is empty and the listing keeps its own starting sign. The rules choose the lots' formulas by
+// night and whether Spirit moves on from Fortune's sign.
 struct LotSigns {
     std::string start;
     std::string fortune;
-    chart::ChartReading reading;  // the birth chart, for the periods' notes
+    std::array<std::int32_t, chart::kLotCount> lots{};  // every lot's sign index, by Lot
+    chart::ChartReading reading;                        // the birth chart, for the periods' notes
 };
 std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
                                       const std::string& timeText,

@@ -18,22 +18,37 @@ double ReadMoment(const std::string& text) {
     }
 }
 
-std::string Json(const periods::ActivePeriods& active, double moment, bool longSignNames) {
+// The "active" array's entries, each on its own line after `indent`.
+std::string JsonEntries(const periods::ActivePeriods& active, bool longSignNames,
+                        const std::string& indent) {
     const periods::TChronocrator engine;
-    std::string json =
-        "{\n  \"at\": " + rtl::JsonString(periods::MomentText(moment)) + ",\n  \"active\": [";
+    std::string json;
     for (std::size_t i = 0; i < active.levels.size(); ++i) {
         const periods::ActivePeriod& period = active.levels[i];
         json += (i == 0 ? "\n" : ",\n");
-        json += "    {\"level\": " + std::to_string(static_cast<int>(period.level)) +
+        json += indent + "{\"level\": " + std::to_string(static_cast<int>(period.level)) +
                 ", \"sign\": " +
                 rtl::JsonString(periods::FormatSignNames(engine, period.sign, longSignNames)) +
                 ", \"begins\": " + rtl::JsonString(periods::MomentText(period.begins)) +
                 ", \"ends\": " + rtl::JsonString(periods::MomentText(period.ends)) + "}";
     }
-    return json +
+    return json;
+}
+
+std::string Json(const periods::ActivePeriods& active, double moment, bool longSignNames) {
+    return "{\n  \"at\": " + rtl::JsonString(periods::MomentText(moment)) + ",\n  \"active\": [" +
+           JsonEntries(active, longSignNames, "    ") +
            "\n  ],\n  \"next_change\": " + rtl::JsonString(periods::MomentText(active.nextChange)) +
            "\n}\n";
+}
+
+std::string LotJson(const LotFrame& lot, const periods::ActivePeriods& active, bool longSignNames) {
+    const periods::TChronocrator engine;
+    return "    {\"lot\": " + rtl::JsonString(chart::LotKey(lot.lot)) + ", \"sign\": " +
+           rtl::JsonString(periods::FormatSignNames(engine, lot.frame.startSign, longSignNames)) +
+           ", \"active\": [" + JsonEntries(active, longSignNames, "      ") +
+           "\n    ], \"next_change\": " + rtl::JsonString(periods::MomentText(active.nextChange)) +
+           "}";
 }
 
 std::string Text(const periods::ActivePeriods& active, bool longSignNames) {
@@ -49,6 +64,26 @@ std::string Text(const periods::ActivePeriods& active, bool longSignNames) {
 }
 
 }  // namespace
+
+std::string LotsActivePeriodsOutput(const std::vector<LotFrame>& lots,
+                                    const std::string& momentText, bool longSignNames, bool json) {
+    const double moment = ReadMoment(momentText);
+    const periods::TChronocrator engine;
+    std::string output =
+        json ? "{\n  \"at\": " + rtl::JsonString(periods::MomentText(moment)) + ",\n  \"lots\": ["
+             : "";
+    for (std::size_t i = 0; i < lots.size(); ++i) {
+        const periods::ActivePeriods active = periods::FindActivePeriods(lots[i].frame, moment);
+        if (json) {
+            output += (i == 0 ? "\n" : ",\n") + LotJson(lots[i], active, longSignNames);
+        } else {
+            output += std::string(chart::LotTitle(lots[i].lot)) + " (" +
+                      periods::FormatSignNames(engine, lots[i].frame.startSign, longSignNames) +
+                      ")\n" + Text(active, longSignNames);
+        }
+    }
+    return json ? output + "\n  ]\n}\n" : output;
+}
 
 std::string ActivePeriodsOutput(const periods::ListingFrame& frame, const std::string& momentText,
                                 bool longSignNames, bool json) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "chart/lot_names.h"
 
 #include "periods/period_listing.h"
 
@@ -16,5 +19,19 @@ namespace kalvero::cli {
 // periods::EMomentOutOfRange for a moment no listed period contains.
 std::string ActivePeriodsOutput(const periods::ListingFrame& frame, const std::string& momentText,
                                 bool longSignNames, bool json);
+
+// One lot's listing for the periods in force side by side.
+struct LotFrame {
+    chart::Lot lot = chart::Lot::Fortune;
+    periods::ListingFrame frame;  // starting from the lot's sign
+};
+
+// The periods in force at the moment for each lot: a line "Fortune (Gemini)" followed by the
+// four lines above, or one JSON object
+//   {"at": "...", "lots": [{"lot": "fortune", "sign": "Gemini", "active": [...],
+//    "next_change": "..."}, ...]}
+// Throws as ActivePeriodsOutput.
+std::string LotsActivePeriodsOutput(const std::vector<LotFrame>& lots,
+                                    const std::string& momentText, bool longSignNames, bool json);
 
 }  // namespace kalvero::cli

@@ -43,16 +43,15 @@ std::chrono::sys_days CivilDay(double julianDay) {
     return std::chrono::sys_days{std::chrono::days{dayNumber - kUnixEpochJulianDay}};
 }
 
-std::chrono::year_month_day CheckedDate(std::chrono::sys_days day, const ReportPeriod& period) {
-    const std::chrono::year_month_day date{day};
-    const int year = static_cast<int>(date.year());
-    if (year < 1 || year > 9999) {
+std::chrono::year_month_day CheckedDate(const ReportPeriod& period) {
+    const std::optional<std::chrono::year_month_day> date = CalendarDateOf(period.row.julianDay);
+    if (!date) {
         throw ECalendarRange("A calendar file holds the years 1 to 9999 only: the " +
                              SignName(period.row.sign) + " " + LevelName(period.row.level) +
                              " period beginning " + periods::MomentText(period.row.julianDay) +
                              " cannot be written; list fewer general periods");
     }
-    return date;
+    return *date;
 }
 
 std::string StampText(std::chrono::sys_seconds stamp) {
@@ -76,12 +75,9 @@ std::uint64_t Fnv1a(std::string_view text) {
 
 std::string ListingKey(const PeriodReport& report) {
     const periods::ListingFrame& frame = report.frame;
-    const std::string key =
-        report.name + '\n' + std::to_string(periods::MillisecondCount(frame.birthJulianDay)) +
-        '\n' + std::to_string(frame.startSign) + '\n' + (frame.looseBondMajor ? "1" : "0");
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Fnv1a(key)));
-    return hex;
+    return StableKey(report.name + '\n' +
+                     std::to_string(periods::MillisecondCount(frame.birthJulianDay)) + '\n' +
+                     std::to_string(frame.startSign) + '\n' + (frame.looseBondMajor ? "1" : "0"));
 }
 
 std::string Summary(const ReportPeriod& period) {
@@ -113,22 +109,26 @@ void AddLine(std::string& out, std::string_view line) {
     out += FoldCalendarLine(line);
 }
 
-void AddEvent(std::string& out, const ReportPeriod& period, const std::string& key,
-              const std::string& stamp, const std::string& rules, bool universal) {
-    const std::chrono::sys_days day = CivilDay(period.row.julianDay);
-    const std::chrono::year_month_day start = CheckedDate(day, period);
-    const std::chrono::year_month_day next{day + std::chrono::days{1}};
+void AddEvent(std::string& out, const CalendarEvent& event, const std::string& stamp) {
+    const std::chrono::sys_days day{event.date};
     AddLine(out, "BEGIN:VEVENT");
-    AddLine(out, "UID:" + key + "-" + LevelName(period.row.level) + "-" +
-                     std::to_string(periods::MillisecondCount(period.row.julianDay)) + "-" +
-                     std::to_string(period.row.sign % 12) + "@kalvero");
+    AddLine(out, "UID:" + event.uid + "@kalvero");
     AddLine(out, "DTSTAMP:" + stamp);
-    AddLine(out, "DTSTART;VALUE=DATE:" + CalendarDate(start));
-    AddLine(out, "DTEND;VALUE=DATE:" + CalendarDate(next));
-    AddLine(out, "SUMMARY:" + EscapeCalendarText(Summary(period)));
-    AddLine(out, "DESCRIPTION:" + EscapeCalendarText(Description(period, rules, universal)));
+    AddLine(out, "DTSTART;VALUE=DATE:" + CalendarDate(event.date));
+    AddLine(out, "DTEND;VALUE=DATE:" + CalendarDate(day + std::chrono::days{1}));
+    AddLine(out, "SUMMARY:" + EscapeCalendarText(event.summary));
+    AddLine(out, "DESCRIPTION:" + EscapeCalendarText(event.description));
     AddLine(out, "TRANSP:TRANSPARENT");
     AddLine(out, "END:VEVENT");
+}
+
+CalendarEvent PeriodEvent(const ReportPeriod& period, const std::string& key,
+                          const std::string& rules, bool universal) {
+    return {CheckedDate(period),
+            key + "-" + LevelName(period.row.level) + "-" +
+                std::to_string(periods::MillisecondCount(period.row.julianDay)) + "-" +
+                std::to_string(period.row.sign % 12),
+            Summary(period), Description(period, rules, universal)};
 }
 
 }  // namespace
@@ -176,30 +176,52 @@ std::string FoldCalendarLine(std::string_view line) {
     return folded;
 }
 
+std::optional<std::chrono::year_month_day> CalendarDateOf(double julianDay) {
+    const std::chrono::year_month_day date{CivilDay(julianDay)};
+    const int year = static_cast<int>(date.year());
+    if (year < 1 || year > 9999) {
+        return std::nullopt;
+    }
+    return date;
+}
+
+std::string StableKey(std::string_view text) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Fnv1a(text)));
+    return hex;
+}
+
+std::string CalendarFile(std::string_view product, std::string_view calendarName,
+                         const std::vector<CalendarEvent>& events, std::chrono::sys_seconds stamp) {
+    const std::string stampText = StampText(stamp);
+    std::string out;
+    AddLine(out, "BEGIN:VCALENDAR");
+    AddLine(out, "VERSION:2.0");
+    AddLine(out, "PRODID:-//Kalvero//" + std::string(product) + "//EN");
+    AddLine(out, "CALSCALE:GREGORIAN");
+    AddLine(out, "X-WR-CALNAME:" + EscapeCalendarText(calendarName));
+    for (const CalendarEvent& event : events) {
+        AddEvent(out, event, stampText);
+    }
+    AddLine(out, "END:VCALENDAR");
+    return out;
+}
+
 std::string PeriodCalendar(const PeriodReport& report, const CalendarRequest& request) {
     const std::string key = ListingKey(report);
-    const std::string stamp = StampText(request.stamp);
     const std::string rules =
         NamesItsRules(report) ? report.rules + "\n" + report.ruleSetLine : report.rules;
     const bool universal = report.frame.rules.reckoning == periods::ReckoningRule::UniversalTime;
-    std::string events;
+    std::vector<CalendarEvent> events;
     for (const ReportPeriod& period : report.periods) {
         if (request.levels.count(period.row.level) != 0) {
-            AddEvent(events, period, key, stamp, rules, universal);
+            events.push_back(PeriodEvent(period, key, rules, universal));
         }
     }
     if (events.empty()) {
         throw EEmptyReport("There are no periods to report at the chosen levels");
     }
-    std::string out;
-    AddLine(out, "BEGIN:VCALENDAR");
-    AddLine(out, "VERSION:2.0");
-    AddLine(out, "PRODID:-//Kalvero//Kalvero periods//EN");
-    AddLine(out, "CALSCALE:GREGORIAN");
-    AddLine(out, "X-WR-CALNAME:" + EscapeCalendarText("Periods of " + report.name));
-    out += events;
-    AddLine(out, "END:VCALENDAR");
-    return out;
+    return CalendarFile("Kalvero periods", "Periods of " + report.name, events, request.stamp);
 }
 
 }  // namespace kalvero::reports

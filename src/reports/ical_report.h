@@ -1,10 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reports/period_report.h"
 
@@ -32,6 +34,28 @@ struct CalendarRequest {
 // event, and with ReportLevels::All for levels 3 and 4. Throws EEmptyReport when no period is
 // at the requested levels, ECalendarRange as above.
 std::string PeriodCalendar(const PeriodReport& report, const CalendarRequest& request);
+
+// One all-day event of a calendar file.
+struct CalendarEvent {
+    std::chrono::year_month_day date;
+    std::string uid;  // unique within the program; "@kalvero" is added
+    std::string summary;
+    std::string description;
+};
+
+// A calendar file (RFC 5545) of all-day events: PRODID "-//Kalvero//PRODUCT//EN", the
+// calendar's name, every event with the DTSTAMP of `stamp`. Lines end in CRLF and are folded
+// at 75 octets; texts are escaped.
+std::string CalendarFile(std::string_view product, std::string_view calendarName,
+                         const std::vector<CalendarEvent>& events, std::chrono::sys_seconds stamp);
+
+// The Gregorian date on which a local Julian day falls, as the rows round it; nothing outside
+// the years 1 to 9999 that a calendar file holds.
+std::optional<std::chrono::year_month_day> CalendarDateOf(double julianDay);
+
+// 16 hexadecimal digits of a fixed 64-bit hash (FNV-1a) of the text, the same in every run
+// and build: the stable part of event UIDs.
+std::string StableKey(std::string_view text);
 
 // RFC 5545 TEXT escaping: backslash, semicolon, comma and line breaks; other control
 // characters are dropped.

@@ -95,7 +95,7 @@ void ReadStart(const RowReader& row, BirthRecord& birth, std::vector<std::string
     if (!lot.empty()) {
         const auto start = ParseStartFrom(lot);
         if (!start || *start == StartFrom::Hand) {
-            bad.push_back("lot '" + lot + "' is not fortune or spirit");
+            bad.push_back("lot '" + lot + "' is not one of " + StartLotList());
         } else {
             birth.startFrom = *start;
         }

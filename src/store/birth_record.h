@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/date_style.h"
 #include "chart/starting_sign.h"
@@ -54,6 +55,8 @@ using chart::StartFromText;                       // "hand", "fortune", "spirit"
 std::string_view DateOrderText(DateOrder order);  // "american", "european", "scientific"
 std::optional<Fold> ParseFold(std::string_view text);
 using chart::ParseStartFrom;
+using chart::StartFromTexts;  // every text StartFromText gives, "hand" first
+using chart::StartLotList;    // "fortune, spirit, eros, ...", as a message lists the lots
 std::optional<DateOrder> ParseDateOrder(std::string_view text);
 
 // "2016-2-24", "-99-2-24" (astronomical year); the date as "Y-M-D" again.

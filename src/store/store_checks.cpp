@@ -92,7 +92,7 @@ QString ImpossibleRowQuery(int version) {
            << QStringLiteral("typeof(place) != 'text'");
     if (version >= 2) {
         faults << QStringLiteral("fold NOT IN ('', 'earlier', 'later')")
-               << QStringLiteral("start_from NOT IN ('hand', 'fortune', 'spirit')");
+               << QStringLiteral("start_from NOT IN (%1)").arg(SqlList(StartFromTexts()));
     }
     return QStringLiteral("SELECT id FROM births WHERE %1 LIMIT 1")
         .arg(faults.join(QStringLiteral(" OR ")));

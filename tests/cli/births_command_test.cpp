@@ -210,7 +210,8 @@ TEST_F(BirthsCommandTest, AnImportWithBadRowsImportsNothingAndNamesEveryOne) {
     EXPECT_EQ(refused.err,
               "Nothing was imported: 2 rows are bad\n"
               "line 3: This month number is not recognized\n"
-              "line 4: lot 'moon' is not fortune or spirit\n");
+              "line 4: lot 'moon' is not one of fortune, spirit, eros, necessity, courage, "
+              "victory, nemesis, basis, exaltation\n");
     EXPECT_EQ(Births({"list"}).out, "");
 
     const std::string good = folder_.File("good.csv");

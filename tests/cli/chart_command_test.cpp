@@ -431,7 +431,13 @@ TEST(PeriodsCommandLot, WrongCombinations) {
     EXPECT_EQ(
         RunPeriods(With(birth, {"--place", "Paris", "--lot", "fortune", "--sign", "Leo"})).exitCode,
         kExitUsage);
-    EXPECT_EQ(RunPeriods(With(birth, {"--place", "Paris", "--lot", "eros"})).exitCode, kExitUsage);
+    // Every lot of the chart is known; another name is a wrong call.
+    EXPECT_EQ(RunPeriods(With(birth, {"--place", "Paris", "--lot", "amor"})).exitCode, kExitUsage);
+    EXPECT_EQ(RunPeriods(With(birth, {"--place", "Paris", "--lot", "eros", "--lots", "spirit",
+                                      "--at", "2000-1-1"}))
+                  .exitCode,
+              kExitUsage);
+    EXPECT_EQ(RunPeriods(With(birth, {"--place", "Paris", "--lots", "eros"})).exitCode, kExitUsage);
     const CommandRun unknown = RunPeriods(With(birth, {"--place", "Xyzzyqwv", "--lot", "spirit"}));
     EXPECT_EQ(unknown.exitCode, kExitFailure);
     EXPECT_EQ(unknown.err, "No place matches 'Xyzzyqwv'\n");

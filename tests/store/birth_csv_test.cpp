@@ -82,7 +82,8 @@ TEST(BirthsCsv, EveryBadRowIsReportedWithItsLineAndReason) {
                             "line 3: This day does not exist in February",
                             "line 4: time 'noon' is not HH:MM or HH:MM:SS",
                             "line 5: latitude 91 is outside -90 to 90",
-                            "line 7: lot 'sun' is not fortune or spirit",
+                            "line 7: lot 'sun' is not one of fortune, spirit, eros, necessity, "
+                            "courage, victory, nemesis, basis, exaltation",
                             "line 8: 2 fields where the header has 10",
                             "line 9: a latitude needs a longitude and a longitude a latitude",
                             "line 10: latitude '4x5' is not a decimal number",

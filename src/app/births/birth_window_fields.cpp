@@ -86,7 +86,10 @@ void WriteBirthToWindow(TFormTavrel& form, const store::BirthRecord& birth) {
     WritePlace(*form.BirthPlace, birth);
     form.ChartPanel->Clear();
     form.periodsInTime().momentBar()->FollowStartingSign();
-    form.PutStartFrom(birth.startFrom);
+    // The other lots are chosen on the command line only; the dial shows their saved sign.
+    const bool windowChoice =
+        birth.startFrom == StartFrom::Fortune || birth.startFrom == StartFrom::Spirit;
+    form.PutStartFrom(windowChoice ? birth.startFrom : StartFrom::Hand);
     form.TurnDialToSign(store::HandSignOf(birth));
     form.btnShowJulianClick(form.btnShowJulian);
 }

@@ -1,0 +1,2 @@
+kalvero_benchmark(timelords_bench timelord_stack_bench.cpp)
+target_link_libraries(timelords_bench PRIVATE kalvero_timelords)

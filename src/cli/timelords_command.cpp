@@ -1,0 +1,264 @@
+// kalvero-cli timelords: every time lord in force at a moment (the releasing from each chosen
+// lot, the profections and the firdaria) and the next changes, or the changes of a span as a
+// calendar file.
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "chart/chart.h"
+#include "chart/lot_names.h"
+#include "cli/chart_options.h"
+#include "cli/commands.h"
+#include "cli/lot_list_option.h"
+#include "cli/options.h"
+#include "cli/periods_lot_option.h"
+#include "cli/subcommand.h"
+#include "cli/timelords_birth.h"
+#include "cli/timelords_output.h"
+#include "periods/moment_text.h"
+#include "periods/row_format.h"
+#include "reports/timelords_calendar.h"
+#include "rtl/text_conversion.h"
+#include "timelords/solar_return_years.h"
+#include "timelords/stack_birth.h"
+#include "timelords/timelord_stack.h"
+
+namespace kalvero::cli {
+
+namespace {
+
+constexpr const char* kTimeLordsUsage =
+    "usage: kalvero-cli timelords (--birth ID [--db PATH] | --date Y-M-D --time HH:MM[:SS]\n"
+    "                             (--place QUERY | --latitude DEG --longitude DEG --zone ZONE)\n"
+    "                             [--fold earlier|later])\n"
+    "                             --at Y-M-D[THH:MM] [--lots LIST] [--next N]\n"
+    "                             [--profect-from asc|LOT] [--firdaria "
+    "nodes-last|nodes-after-mars]\n"
+    "                             [--eros-necessity paulus|valens] [--no-reverse-at-night]\n"
+    "                             [--year birthday|solar-return]\n"
+    "                             [--loose-bond-major] [--format text|json]\n"
+    "       kalvero-cli timelords (the birth as above) --format ics --from Y-M-D[THH:MM]\n"
+    "                             --to Y-M-D[THH:MM] [the choices above]\n"
+    "\n"
+    "Every time lord in force at a moment: the four releasing periods from each chosen lot,\n"
+    "the profected year and month with their lords, the firdaria period and sub-period with\n"
+    "their lords, and the next changes across all of them.\n"
+    "\n"
+    "  --birth ID            a saved birth (see 'kalvero-cli births'); it keeps its lot and\n"
+    "                        its \"Loose Bond In Major\" switch\n"
+    "  --db PATH             the births file (default: KALVERO_DB, else the usual file)\n"
+    "  --date Y-M-D          instead of --birth: local birth date, astronomical year\n"
+    "  --time HH:MM[:SS]     local birth time on the zone's clock, 24-hour\n"
+    "%PLACE%"
+    "  --at Y-M-D[THH:MM]    the moment, on the birth's local clock (required for text and\n"
+    "                        json)\n"
+    "  --lots LIST           lots to release, joined by commas (default fortune,spirit, and a\n"
+    "                        saved birth's own lot): fortune, spirit, eros, necessity, courage,\n"
+    "                        victory, nemesis, basis, exaltation\n"
+    "  --next N              how many of the next changes to give (default 10, at most 10000)\n"
+    "  --profect-from FROM   the profections' start: asc (default) or a lot\n"
+    "  --firdaria ORDER      nodes-last (default; al-Biruni) or nodes-after-mars (by night\n"
+    "                        the nodes follow Mars; Bonatti after Abu Ma'shar)\n"
+    "  --eros-necessity F    paulus (default) or valens: the formulas of those two lots\n"
+    "  --year RULE           when a year of life begins, for the profections and the\n"
+    "                        firdaria: birthday (default; the anniversary of the birth date)\n"
+    "                        or solar-return (the Sun's return to its place); the months are\n"
+    "                        twelfths of the year\n"
+    "  --loose-bond-major    the releasing looses the bond among general periods too\n"
+    "  --format FORMAT       text (default), json, or ics: a calendar file of the changes from\n"
+    "                        --from up to --to, one all-day event each\n"
+    "  --help                this text\n"
+    "\n"
+    "Errors are written to standard error; the exit code is then 1 (bad input) or 2 (bad\n"
+    "call).\n";
+
+constexpr std::int32_t kDefaultNext = 10;
+constexpr std::int32_t kMostNext = 10000;
+constexpr std::int32_t kMostCalendarChanges = 100000;
+
+OptionTable TimeLordsOptions() {
+    OptionTable table = {{"--at", 1},
+                         {"--lots", 1},
+                         {"--next", 1},
+                         {"--profect-from", 1},
+                         {"--firdaria", 1},
+                         {"--eros-necessity", 1},
+                         {"--year", 1},
+                         {"--format", 1},
+                         {"--from", 1},
+                         {"--to", 1},
+                         {"--loose-bond-major", 0},
+                         {"--help", 0}};
+    AddTimeLordsBirthOptions(table);
+    return table;
+}
+
+std::string TimeLordsUsage() {
+    std::string usage = kTimeLordsUsage;
+    const std::string mark = "%PLACE%";
+    usage.replace(usage.find(mark), mark.size(), kChartPlaceUsage);
+    return usage;
+}
+
+double ReadMoment(const ParsedOptions& options, const std::string& name) {
+    const std::string text = RequiredValue(options, name);
+    try {
+        return periods::MomentJulianDay(periods::ParseMomentText(text));
+    } catch (const periods::EMomentText& error) {
+        throw UsageError(name + " " + error.what());
+    }
+}
+
+std::vector<chart::Lot> ReadLots(const ParsedOptions& options, std::optional<chart::Lot> savedLot) {
+    if (options.Has("--lots")) {
+        return ParseLotList(options.Value("--lots"));
+    }
+    std::vector<chart::Lot> lots = {chart::Lot::Fortune, chart::Lot::Spirit};
+    if (savedLot && *savedLot != chart::Lot::Fortune && *savedLot != chart::Lot::Spirit) {
+        lots.push_back(*savedLot);
+    }
+    return lots;
+}
+
+std::optional<chart::Lot> ReadProfectFrom(const ParsedOptions& options) {
+    const std::string from = options.Value("--profect-from", "asc");
+    if (from == "asc") {
+        return std::nullopt;
+    }
+    if (const std::optional<chart::Lot> lot = chart::LotOfKey(from)) {
+        return lot;
+    }
+    throw UsageError("--profect-from must be asc or one of " + chart::LotKeyList() + ", not '" +
+                     from + "'");
+}
+
+timelords::FirdariaOrder ReadFirdaria(const ParsedOptions& options) {
+    const std::string order = options.Value("--firdaria", "nodes-last");
+    if (order == "nodes-last") {
+        return timelords::FirdariaOrder::NodesLast;
+    }
+    if (order == "nodes-after-mars") {
+        return timelords::FirdariaOrder::NodesAfterMarsByNight;
+    }
+    throw UsageError("--firdaria must be nodes-last or nodes-after-mars, not '" + order + "'");
+}
+
+std::int32_t ReadNext(const ParsedOptions& options) {
+    if (!options.Has("--next")) {
+        return kDefaultNext;
+    }
+    const std::string text = options.Value("--next");
+    const std::optional<std::int32_t> next = rtl::TryStrToInt(text);
+    if (!next || *next < 0 || *next > kMostNext) {
+        throw UsageError("--next must be a whole number 0 to 10000, not '" + text + "'");
+    }
+    return *next;
+}
+
+// The years of life by the --year rule.
+std::unique_ptr<timelords::LifeYears> ReadYears(const ParsedOptions& options,
+                                                const TimeLordsBirth& birth,
+                                                const chart::Ephemeris& ephemeris,
+                                                const chart::Chart& chart, double birthDay) {
+    const std::string rule = options.Value("--year", "birthday");
+    if (rule == "birthday") {
+        return std::make_unique<timelords::BirthdayYears>(birth.date, birth.timeOfDay);
+    }
+    if (rule == "solar-return") {
+        return std::make_unique<timelords::SolarReturnYears>(ephemeris, chart.time.julianDay,
+                                                             birthDay);
+    }
+    throw UsageError("--year must be birthday or solar-return, not '" + rule + "'");
+}
+
+enum class Format { Text, Json, Ics };
+
+Format ReadFormat(const ParsedOptions& options) {
+    const std::string format = options.Value("--format", "text");
+    const Format chosen =
+        format == "text"   ? Format::Text
+        : format == "json" ? Format::Json
+        : format == "ics"
+            ? Format::Ics
+            : throw UsageError("--format must be text, json or ics, not '" + format + "'");
+    const bool span = options.Has("--from") || options.Has("--to");
+    if (chosen == Format::Ics && (options.Has("--at") || options.Has("--next"))) {
+        throw UsageError(
+            "--format ics writes the changes from --from to --to; leave out --at "
+            "and --next");
+    }
+    if (chosen != Format::Ics && span) {
+        throw UsageError("--from and --to go with --format ics");
+    }
+    return chosen;
+}
+
+int Run(const ParsedOptions& options, CommandStreams streams, std::chrono::sys_seconds stamp) {
+    const Format format = ReadFormat(options);
+    const TimeLordsBirth birth = ReadTimeLordsBirth(options, streams.err);
+    timelords::StackChoices choices;
+    choices.profectFrom = ReadProfectFrom(options);
+    choices.firdaria = ReadFirdaria(options);
+    const chart::LotRules lotRules = ReadLotRules(options, birth.input.reverseAtNight);
+    const double at = ReadMoment(options, format == Format::Ics ? "--from" : "--at");
+    const std::optional<double> to =
+        format == Format::Ics ? std::optional<double>(ReadMoment(options, "--to")) : std::nullopt;
+    choices.lots = ReadLots(options, birth.startLot);
+    if (to && *to <= at) {
+        throw std::runtime_error("--to must be later than --from");
+    }
+    choices.nextChanges = format == Format::Ics ? kMostCalendarChanges + 1 : ReadNext(options);
+    choices.changesUntil = to;
+
+    const chart::Ephemeris ephemeris;
+    const chart::Chart chart = chart::CastChart(birth.input, ephemeris);
+    calendar::TDate date;
+    const double birthDay = periods::BirthJulianDay(date, birth.date, birth.timeOfDay);
+    const chart::ChartBodies bodies =
+        chart::PlaceBodies(ephemeris, chart.time.julianDay, chart::NodeKind::Mean, false);
+    const timelords::StackBirth stackBirth =
+        timelords::StackBirthOf(chart, bodies, birthDay, lotRules,
+                                birth.looseBondMajor || options.Has("--loose-bond-major"));
+    const std::unique_ptr<timelords::LifeYears> years =
+        ReadYears(options, birth, ephemeris, chart, birthDay);
+    const timelords::TimeLordStack stack = timelords::StackAt(stackBirth, *years, choices, at);
+    const std::int32_t profectionSign =
+        choices.profectFrom ? stackBirth.lotSigns[static_cast<std::size_t>(*choices.profectFrom)]
+                            : stackBirth.ascendantSign;
+    if (format == Format::Ics) {
+        if (stack.next.size() > static_cast<std::size_t>(kMostCalendarChanges)) {
+            throw std::runtime_error(
+                "The span holds more than 100000 changes: choose a shorter span or fewer lots");
+        }
+        const std::string birthKey = std::to_string(periods::MillisecondCount(birthDay)) + "\n" +
+                                     std::to_string(chart.latitude) + "\n" +
+                                     std::to_string(chart.longitude);
+        streams.out << reports::TimeLordsCalendar(stack, birthKey, stamp);
+    } else if (format == Format::Json) {
+        streams.out << StackJson(stack, choices.profectFrom, profectionSign);
+    } else {
+        streams.out << StackText(stack, choices.profectFrom, profectionSign);
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunTimeLordsCommand(const std::vector<std::string>& args, CommandStreams streams,
+                        std::chrono::sys_seconds stamp) {
+    const std::string usage = TimeLordsUsage();
+    return RunSubcommand(
+        "timelords", args, TimeLordsOptions(), usage.c_str(), streams,
+        [&](const ParsedOptions& options) { return Run(options, streams, stamp); });
+}
+
+int RunTimeLordsCommand(const std::vector<std::string>& args, CommandStreams streams) {
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    return RunTimeLordsCommand(args, streams, now);
+}
+
+}  // namespace kalvero::cli

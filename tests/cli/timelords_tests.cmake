@@ -1,0 +1,2 @@
+kalvero_gtest(cli_timelords_tests timelords_command_test.cpp)
+target_link_libraries(cli_timelords_tests PRIVATE kalvero_cli_commands)
