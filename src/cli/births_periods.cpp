@@ -14,6 +14,7 @@
 #include "store/birth_store.h"
 #include "store/number_text.h"
 #include "store/store_location.h"
+#include "timelords/stack_birth.h"
 
 namespace kalvero::cli {
 
@@ -32,7 +33,8 @@ std::string LotSign(const store::BirthRecord& birth, chart::Lot lot,
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
     const chart::ChartBodies bodies =
         chart::PlaceBodies(ephemeris, birthChart.time.julianDay, chart::NodeKind::Mean, false);
-    const int sign = chart::ChartLotSign(birthChart, bodies, lot, {input.reverseAtNight});
+    const int sign = chart::ChartLotSign(birthChart, bodies, lot,
+                                         timelords::LotRulesUnder(rules, input.reverseAtNight));
     return periods::TChronocrator().ReturnSignText(
         lot == chart::Lot::Spirit
             ? periods::SpiritReleaseSign(rules.spiritShift, sign, birthChart.fortuneSign)

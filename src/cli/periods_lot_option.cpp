@@ -8,19 +8,9 @@
 #include "cli/chart_options.h"
 #include "periods/chronocrator.h"
 #include "rtl/time_text.h"
+#include "timelords/stack_birth.h"
 
 namespace kalvero::cli {
-
-chart::LotRules ReadLotRules(const ParsedOptions& options, bool reverseAtNight) {
-    chart::LotRules rules{reverseAtNight, chart::ErosNecessityFormula::Paulus};
-    const std::string formula = options.Value("--eros-necessity", "paulus");
-    if (formula == "valens") {
-        rules.erosNecessity = chart::ErosNecessityFormula::Valens;
-    } else if (formula != "paulus") {
-        throw UsageError("--eros-necessity must be paulus or valens, not '" + formula + "'");
-    }
-    return rules;
-}
 
 std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
                                       const std::string& timeText,
@@ -32,9 +22,6 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
              options.Has("--no-reverse-at-night")) &&
             !readsZone) {
             throw UsageError("the place options choose the starting sign with --lot or --lots");
-        }
-        if (options.Has("--eros-necessity")) {
-            throw UsageError("--eros-necessity goes with --lot or --lots");
         }
         return std::nullopt;
     }
@@ -64,7 +51,7 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
     const chart::ChartBodies bodies =
         chart::PlaceBodies(ephemeris, birthChart.time.julianDay, chart::NodeKind::Mean, false);
     const auto longitudes =
-        chart::ChartLots(birthChart, bodies, ReadLotRules(options, input.reverseAtNight));
+        chart::ChartLots(birthChart, bodies, timelords::LotRulesUnder(rules, input.reverseAtNight));
     LotSigns signs;
     for (std::size_t i = 0; i < longitudes.size(); ++i) {
         signs.lots[i] = chart::SignOfLongitude(longitudes[i]);

@@ -15,10 +15,6 @@
 
 namespace kalvero::cli {
 
-// --eros-necessity paulus|valens: the formulas of the Lots of Eros and Necessity (Paulus by
-// default), with the night setting given. Throws UsageError for another value.
-chart::LotRules ReadLotRules(const ParsedOptions& options, bool reverseAtNight);
-
 // --lot NAME (any lot of chart/lot_names.h) with the chart's place options: the long names of
 // the signs of that lot (the starting sign) and of the Lot of Fortune (from which the periods'
 // angles and peaks count) in the birth's chart, every lot's sign, and the chart read by whole
@@ -27,7 +23,7 @@ chart::LotRules ReadLotRules(const ParsedOptions& options, bool reverseAtNight);
 // without --lot (unless the rules reckon in universal time, which read the place's zone) or an
 // unknown lot name; the chart's errors for bad birth data. With --lots instead of --lot, `start`
 // is empty and the listing keeps its own starting sign. The rules choose the lots' formulas by
-// night and whether Spirit moves on from Fortune's sign.
+// night, those of Eros and Necessity, and whether Spirit moves on from Fortune's sign.
 struct LotSigns {
     std::string start;
     std::string fortune;
