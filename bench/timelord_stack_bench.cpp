@@ -38,7 +38,7 @@ void StackOfSevenLots(benchmark::State& state) {
     const double moment = birthDay + 60.0 * 365.25 + 0.3;
     for (auto _ : state) {
         const timelords::StackBirth birth =
-            timelords::StackBirthOf(chart, bodies, birthDay, {}, false);
+            timelords::StackBirthOf(chart, bodies, birthDay, {}, true, false);
         benchmark::DoNotOptimize(timelords::StackAt(birth, years, choices, moment));
     }
 }

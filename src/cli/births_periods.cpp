@@ -13,6 +13,7 @@
 #include "store/birth_store.h"
 #include "store/number_text.h"
 #include "store/store_location.h"
+#include "timelords/stack_birth.h"
 #include "zodiac/sign_names.h"
 
 namespace kalvero::cli {
@@ -36,9 +37,10 @@ std::string StartSign(const store::BirthRecord& birth, const periods::PeriodRule
     const chart::Chart birthChart = chart::CastChart(input, ephemeris);
     const chart::ChartBodies bodies =
         chart::PlaceBodies(ephemeris, birthChart.time.julianDay, chart::NodeKind::Mean, false);
-    const chart::LotLongitudes lots = chart::ChartLots(birthChart, bodies, {input.reverseAtNight});
+    const chart::LotLongitudes lots =
+        chart::ChartLots(birthChart, bodies, timelords::LotRulesUnder(rules, input.reverseAtNight));
     return std::string(zodiac::LongSignName(chart::StartingSignAmongLots(
-        birth.startFrom, store::HandSignOf(birth), lots, SharedSignSpiritOf(rules))));
+        birth.startFrom, store::HandSignOf(birth), lots, timelords::SharedSignSpiritOf(rules))));
 }
 
 }  // namespace

@@ -52,13 +52,14 @@ constexpr const char* kPeriodsUsage =
     "                           [--levels 1-2|1-4] [--output FILE]\n"
     "                           [(--lot LOT | --lots LIST) (--place QUERY |\n"
     "                            --latitude DEG --longitude DEG --zone ZONE)\n"
-    "                            [--fold earlier|later] [--no-reverse-at-night]\n"
-    "                            [--eros-necessity paulus|valens]]\n"
+    "                            [--fold earlier|later] [--no-reverse-at-night]]\n"
     "                           [--rules NAME] [--year 360|365.25] [--capricorn 27|30]\n"
     "                           [--loosing 2-4|2|never] [--past-parent grey|omit]\n"
     "                           [--peaks-from fortune|lot] [--peak-grades GRADES]\n"
     "                           [--night-lots reversed|day] [--reckon local|ut]\n"
-    "                           [--spirit-shift off|on] [--compare NAME]\n"
+    "                           [--spirit-shift off|on] [--eros-necessity paulus|valens]\n"
+    "                           [--life-years birthday|solar-return]\n"
+    "                           [--firdaria nodes-last|nodes-after-mars] [--compare NAME]\n"
     "       kalvero-cli periods --birth ID [--db PATH] [any option above]\n"
     "\n"
     "Lists the general periods from a birth moment, each followed by the sub-periods that\n"
@@ -86,10 +87,6 @@ constexpr const char* kPeriodsUsage =
     "                      listing's dates and times stay in the birth's local time)\n"
     "  --lots LIST         with --at: the periods in force from each of these lots, joined\n"
     "                      by commas (fortune,spirit,eros), one block per lot\n"
-    "  --eros-necessity paulus|valens\n"
-    "                      the Lots of Eros and Necessity after Paulus (default: Eros from\n"
-    "                      Spirit to Venus, Necessity from Mercury to Fortune) or after\n"
-    "                      Valens (Eros from Fortune to Spirit, Necessity the reverse)\n"
     "  --place QUERY, --latitude DEG --longitude DEG --zone ZONE, --fold earlier|later,\n"
     "  --no-reverse-at-night\n"
     "                      the birth place and its clock, as for kalvero-cli chart\n"
@@ -116,14 +113,11 @@ constexpr const char* kPeriodsUsage =
     "call).\n";
 
 OptionTable PeriodsOptions() {
-    OptionTable table = {{"--date", 1},       {"--time", 1},
-                         {"--sign", 1},       {"--count", 1},
-                         {"--long-names", 0}, {"--loose-bond-major", 0},
-                         {"--style", 1},      {"--name", 1},
-                         {"--open", 1},       {"--format", 1},
-                         {"--help", 0},       {"--birth", 1},
-                         {"--db", 1},         {"--lot", 1},
-                         {"--compare", 1},    {"--eros-necessity", 1},
+    OptionTable table = {{"--date", 1},   {"--time", 1},       {"--sign", 1},
+                         {"--count", 1},  {"--long-names", 0}, {"--loose-bond-major", 0},
+                         {"--style", 1},  {"--name", 1},       {"--open", 1},
+                         {"--format", 1}, {"--help", 0},       {"--birth", 1},
+                         {"--db", 1},     {"--lot", 1},        {"--compare", 1},
                          {"--lots", 1}};
     AddChartPlaceOptions(table);
     AddRuleOptions(table);

@@ -8,25 +8,10 @@
 #include "chart/zodiac_position.h"
 #include "cli/chart_options.h"
 #include "rtl/time_text.h"
+#include "timelords/stack_birth.h"
 #include "zodiac/sign_names.h"
 
 namespace kalvero::cli {
-
-chart::SharedSignSpirit SharedSignSpiritOf(const periods::PeriodRules& rules) {
-    return rules.spiritShift == periods::SpiritShiftRule::On ? chart::SharedSignSpirit::NextSign
-                                                             : chart::SharedSignSpirit::OwnSign;
-}
-
-chart::LotRules ReadLotRules(const ParsedOptions& options, bool reverseAtNight) {
-    chart::LotRules rules{reverseAtNight, chart::ErosNecessityFormula::Paulus};
-    const std::string formula = options.Value("--eros-necessity", "paulus");
-    if (formula == "valens") {
-        rules.erosNecessity = chart::ErosNecessityFormula::Valens;
-    } else if (formula != "paulus") {
-        throw UsageError("--eros-necessity must be paulus or valens, not '" + formula + "'");
-    }
-    return rules;
-}
 
 std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
                                       const std::string& timeText,
@@ -38,9 +23,6 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
              options.Has("--no-reverse-at-night")) &&
             !readsZone) {
             throw UsageError("the place options choose the starting sign with --lot or --lots");
-        }
-        if (options.Has("--eros-necessity")) {
-            throw UsageError("--eros-necessity goes with --lot or --lots");
         }
         return std::nullopt;
     }
@@ -70,11 +52,11 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
     const chart::ChartBodies bodies =
         chart::PlaceBodies(ephemeris, birthChart.time.julianDay, chart::NodeKind::Mean, false);
     const chart::LotLongitudes longitudes =
-        chart::ChartLots(birthChart, bodies, ReadLotRules(options, input.reverseAtNight));
+        chart::ChartLots(birthChart, bodies, timelords::LotRulesUnder(rules, input.reverseAtNight));
     LotSigns signs;
     for (const chart::Lot each : chart::kAllLots) {
         signs.lots[static_cast<std::size_t>(each)] = chart::StartingSignAmongLots(
-            chart::StartFromLot(each), 0, longitudes, SharedSignSpiritOf(rules));
+            chart::StartFromLot(each), 0, longitudes, timelords::SharedSignSpiritOf(rules));
     }
     signs.fortune = chart::SignNameOfLongitude(birthChart.lots.fortune);
     signs.start =

@@ -9,16 +9,11 @@
 #include "chart/chart_reading.h"
 #include "chart/lot_formulas.h"
 #include "chart/lot_names.h"
-#include "chart/starting_sign.h"
 #include "cli/options.h"
 #include "periods/birth_moment.h"
 #include "periods/period_rules.h"
 
 namespace kalvero::cli {
-
-// --eros-necessity paulus|valens: the formulas of the Lots of Eros and Necessity (Paulus by
-// default), with the night setting given. Throws UsageError for another value.
-chart::LotRules ReadLotRules(const ParsedOptions& options, bool reverseAtNight);
 
 // --lot NAME (any lot of chart/lot_names.h) with the chart's place options: the long names of
 // the signs of that lot (the starting sign) and of the Lot of Fortune (from which the periods'
@@ -28,7 +23,7 @@ chart::LotRules ReadLotRules(const ParsedOptions& options, bool reverseAtNight);
 // without --lot (unless the rules reckon in universal time, which read the place's zone) or an
 // unknown lot name; the chart's errors for bad birth data. With --lots instead of --lot, `start`
 // is empty and the listing keeps its own starting sign. The rules choose the lots' formulas by
-// night and whether Spirit moves on from Fortune's sign.
+// night, those of Eros and Necessity, and whether Spirit moves on from Fortune's sign.
 struct LotSigns {
     std::string start;
     std::string fortune;
@@ -38,8 +33,5 @@ struct LotSigns {
 std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
                                       const std::string& timeText,
                                       const periods::PeriodRules& rules, std::ostream& notes);
-
-// Where the rules release Spirit from when it falls in Fortune's sign.
-chart::SharedSignSpirit SharedSignSpiritOf(const periods::PeriodRules& rules);
 
 }  // namespace kalvero::cli

@@ -5,10 +5,10 @@
 #include "cli/chart_options.h"
 #include "cli/chart_time_option.h"
 #include "cli/date_option.h"
+#include "cli/rule_options.h"
 #include "cli/subcommand.h"
 #include "store/birth_store.h"
 #include "store/store_location.h"
-#include "store/utc_clock.h"
 
 namespace kalvero::cli {
 
@@ -20,15 +20,12 @@ double TimeOfDay(const chart::CivilDateTime& local) {
     return (local.hour * 3600 + local.minute * 60 + local.second) / kSecondsPerDay;
 }
 
-TimeLordsBirth SavedTimeLordsBirth(const ParsedOptions& options, std::ostream& notes) {
+TimeLordsBirth SavedTimeLordsBirth(const ParsedOptions& options, const store::BirthStore& births) {
     if (options.Has("--date") || options.Has("--time") || HasChartPlace(options) ||
         options.Has("--fold")) {
         throw UsageError("give --birth ID, or --date, --time and the place, not both");
     }
-    const store::SystemUtcClock clock;
-    const store::BirthRecord record =
-        OpenBirthsFile(options, store::StorePathFromEnvironment(), clock, notes)
-            ->Get(SavedBirthId(options));
+    const store::BirthRecord record = births.Get(SavedBirthId(options));
     TimeLordsBirth birth;
     birth.input = PlacedBirthChartInput(
         record, "Birth " + std::to_string(record.id) +
@@ -39,6 +36,7 @@ TimeLordsBirth SavedTimeLordsBirth(const ParsedOptions& options, std::ostream& n
     birth.timeOfDay = TimeOfDay(birth.input.local);
     birth.looseBondMajor = record.looseBondMajor;
     birth.startLot = StartLot(record.startFrom);
+    birth.ruleSet = births.BirthRuleSet(record.id);
     return birth;
 }
 
@@ -51,12 +49,24 @@ void AddTimeLordsBirthOptions(OptionTable& table) {
     AddChartPlaceOptions(table);
 }
 
-TimeLordsBirth ReadTimeLordsBirth(const ParsedOptions& options, std::ostream& notes) {
-    if (options.Has("--birth")) {
-        return SavedTimeLordsBirth(options, notes);
+std::unique_ptr<store::BirthStore> TimeLordsBirthsFile(const ParsedOptions& options,
+                                                       const store::UtcClock& clock,
+                                                       std::ostream& notes) {
+    const bool needed = options.Has("--birth") ||
+                        NamesSavedRuleSet(options, std::string(periods::kDefaultRuleSetName));
+    if (!needed) {
+        if (options.Has("--db")) {
+            throw UsageError("--db goes with --birth or --rules");
+        }
+        return nullptr;
     }
-    if (options.Has("--db")) {
-        throw UsageError("--db goes with --birth");
+    return OpenBirthsFile(options, store::StorePathFromEnvironment(), clock, notes);
+}
+
+TimeLordsBirth ReadTimeLordsBirth(const ParsedOptions& options, const store::BirthStore* births,
+                                  std::ostream& notes) {
+    if (options.Has("--birth")) {
+        return SavedTimeLordsBirth(options, *births);
     }
     TimeLordsBirth birth;
     birth.date = ParseDateOption(RequiredValue(options, "--date"));

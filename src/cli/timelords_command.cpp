@@ -15,7 +15,7 @@
 #include "cli/commands.h"
 #include "cli/lot_list_option.h"
 #include "cli/options.h"
-#include "cli/periods_lot_option.h"
+#include "cli/rule_options.h"
 #include "cli/subcommand.h"
 #include "cli/timelords_birth.h"
 #include "cli/timelords_output.h"
@@ -23,6 +23,8 @@
 #include "periods/row_format.h"
 #include "reports/timelords_calendar.h"
 #include "rtl/text_conversion.h"
+#include "store/birth_store.h"
+#include "store/utc_clock.h"
 #include "timelords/solar_return_years.h"
 #include "timelords/stack_birth.h"
 #include "timelords/timelord_stack.h"
@@ -36,10 +38,8 @@ constexpr const char* kTimeLordsUsage =
     "                             (--place QUERY | --latitude DEG --longitude DEG --zone ZONE)\n"
     "                             [--fold earlier|later])\n"
     "                             --at Y-M-D[THH:MM] [--lots LIST] [--next N]\n"
-    "                             [--profect-from asc|LOT] [--firdaria "
-    "nodes-last|nodes-after-mars]\n"
-    "                             [--eros-necessity paulus|valens] [--no-reverse-at-night]\n"
-    "                             [--year birthday|solar-return]\n"
+    "                             [--profect-from asc|LOT] [--no-reverse-at-night]\n"
+    "                             [--rules NAME] [any rule option of 'kalvero-cli periods']\n"
     "                             [--loose-bond-major] [--format text|json]\n"
     "       kalvero-cli timelords (the birth as above) --format ics --from Y-M-D[THH:MM]\n"
     "                             --to Y-M-D[THH:MM] [the choices above]\n"
@@ -48,8 +48,8 @@ constexpr const char* kTimeLordsUsage =
     "the profected year and month with their lords, the firdaria period and sub-period with\n"
     "their lords, and the next changes across all of them.\n"
     "\n"
-    "  --birth ID            a saved birth (see 'kalvero-cli births'); it keeps its lot and\n"
-    "                        its \"Loose Bond In Major\" switch\n"
+    "  --birth ID            a saved birth (see 'kalvero-cli births'); it keeps its lot, its\n"
+    "                        \"Loose Bond In Major\" switch and its rules\n"
     "  --db PATH             the births file (default: KALVERO_DB, else the usual file)\n"
     "  --date Y-M-D          instead of --birth: local birth date, astronomical year\n"
     "  --time HH:MM[:SS]     local birth time on the zone's clock, 24-hour\n"
@@ -61,10 +61,16 @@ constexpr const char* kTimeLordsUsage =
     "                        victory, nemesis, basis, exaltation\n"
     "  --next N              how many of the next changes to give (default 10, at most 10000)\n"
     "  --profect-from FROM   the profections' start: asc (default) or a lot\n"
-    "  --firdaria ORDER      nodes-last (default; al-Biruni) or nodes-after-mars (by night\n"
-    "                        the nodes follow Mars; Bonatti after Abu Ma'shar)\n"
-    "  --eros-necessity F    paulus (default) or valens: the formulas of those two lots\n"
-    "  --year RULE           when a year of life begins, for the profections and the\n"
+    "  --rules NAME          the rules of a saved set (see 'kalvero-cli rules'); default: the\n"
+    "                        birth's own set, else \"default\". Every rule option of\n"
+    "                        'kalvero-cli periods' overrides it, among them:\n"
+    "  --firdaria nodes-last|nodes-after-mars\n"
+    "                        the nodes after the planets (default; al-Biruni) or by night\n"
+    "                        right after Mars (Bonatti after Abu Ma'shar)\n"
+    "  --eros-necessity paulus|valens\n"
+    "                        the formulas of the Lots of Eros and Necessity (default paulus)\n"
+    "  --life-years birthday|solar-return\n"
+    "                        when a year of life begins, for the profections and the\n"
     "                        firdaria: birthday (default; the anniversary of the birth date)\n"
     "                        or solar-return (the Sun's return to its place); the months are\n"
     "                        twelfths of the year\n"
@@ -81,19 +87,11 @@ constexpr std::int32_t kMostNext = 10000;
 constexpr std::int32_t kMostCalendarChanges = 100000;
 
 OptionTable TimeLordsOptions() {
-    OptionTable table = {{"--at", 1},
-                         {"--lots", 1},
-                         {"--next", 1},
-                         {"--profect-from", 1},
-                         {"--firdaria", 1},
-                         {"--eros-necessity", 1},
-                         {"--year", 1},
-                         {"--format", 1},
-                         {"--from", 1},
-                         {"--to", 1},
-                         {"--loose-bond-major", 0},
+    OptionTable table = {{"--at", 1},     {"--lots", 1}, {"--next", 1}, {"--profect-from", 1},
+                         {"--format", 1}, {"--from", 1}, {"--to", 1},   {"--loose-bond-major", 0},
                          {"--help", 0}};
     AddTimeLordsBirthOptions(table);
+    AddRuleOptions(table);
     return table;
 }
 
@@ -136,15 +134,10 @@ std::optional<chart::Lot> ReadProfectFrom(const ParsedOptions& options) {
                      from + "'");
 }
 
-timelords::FirdariaOrder ReadFirdaria(const ParsedOptions& options) {
-    const std::string order = options.Value("--firdaria", "nodes-last");
-    if (order == "nodes-last") {
-        return timelords::FirdariaOrder::NodesLast;
-    }
-    if (order == "nodes-after-mars") {
-        return timelords::FirdariaOrder::NodesAfterMarsByNight;
-    }
-    throw UsageError("--firdaria must be nodes-last or nodes-after-mars, not '" + order + "'");
+timelords::FirdariaOrder FirdariaOf(const periods::PeriodRules& rules) {
+    return rules.firdaria == periods::FirdariaRule::NodesAfterMarsByNight
+               ? timelords::FirdariaOrder::NodesAfterMarsByNight
+               : timelords::FirdariaOrder::NodesLast;
 }
 
 std::int32_t ReadNext(const ParsedOptions& options) {
@@ -159,20 +152,16 @@ std::int32_t ReadNext(const ParsedOptions& options) {
     return *next;
 }
 
-// The years of life by the --year rule.
-std::unique_ptr<timelords::LifeYears> ReadYears(const ParsedOptions& options,
-                                                const TimeLordsBirth& birth,
-                                                const chart::Ephemeris& ephemeris,
-                                                const chart::Chart& chart, double birthDay) {
-    const std::string rule = options.Value("--year", "birthday");
-    if (rule == "birthday") {
-        return std::make_unique<timelords::BirthdayYears>(birth.date, birth.timeOfDay);
-    }
-    if (rule == "solar-return") {
+// The years of life by the rules.
+std::unique_ptr<timelords::LifeYears> YearsOf(const periods::PeriodRules& rules,
+                                              const TimeLordsBirth& birth,
+                                              const chart::Ephemeris& ephemeris,
+                                              const chart::Chart& chart, double birthDay) {
+    if (rules.lifeYears == periods::LifeYearRule::SolarReturn) {
         return std::make_unique<timelords::SolarReturnYears>(ephemeris, chart.time.julianDay,
                                                              birthDay);
     }
-    throw UsageError("--year must be birthday or solar-return, not '" + rule + "'");
+    return std::make_unique<timelords::BirthdayYears>(birth.date, birth.timeOfDay);
 }
 
 enum class Format { Text, Json, Ics };
@@ -199,11 +188,16 @@ Format ReadFormat(const ParsedOptions& options) {
 
 int Run(const ParsedOptions& options, CommandStreams streams, std::chrono::sys_seconds stamp) {
     const Format format = ReadFormat(options);
-    const TimeLordsBirth birth = ReadTimeLordsBirth(options, streams.err);
+    const store::SystemUtcClock clock;
+    const std::unique_ptr<store::BirthStore> births =
+        TimeLordsBirthsFile(options, clock, streams.err);
+    TimeLordsBirth birth = ReadTimeLordsBirth(options, births.get(), streams.err);
+    const periods::PeriodRules rules = ReadChosenRules(options, birth.ruleSet, births.get()).rules;
+    birth.input.reverseAtNight =
+        birth.input.reverseAtNight && rules.nightLots == periods::NightLotsRule::Reversed;
     timelords::StackChoices choices;
     choices.profectFrom = ReadProfectFrom(options);
-    choices.firdaria = ReadFirdaria(options);
-    const chart::LotRules lotRules = ReadLotRules(options, birth.input.reverseAtNight);
+    choices.firdaria = FirdariaOf(rules);
     const double at = ReadMoment(options, format == Format::Ics ? "--from" : "--at");
     const std::optional<double> to =
         format == Format::Ics ? std::optional<double>(ReadMoment(options, "--to")) : std::nullopt;
@@ -221,10 +215,10 @@ int Run(const ParsedOptions& options, CommandStreams streams, std::chrono::sys_s
     const chart::ChartBodies bodies =
         chart::PlaceBodies(ephemeris, chart.time.julianDay, chart::NodeKind::Mean, false);
     const timelords::StackBirth stackBirth =
-        timelords::StackBirthOf(chart, bodies, birthDay, lotRules,
+        timelords::StackBirthOf(chart, bodies, birthDay, rules, birth.input.reverseAtNight,
                                 birth.looseBondMajor || options.Has("--loose-bond-major"));
     const std::unique_ptr<timelords::LifeYears> years =
-        ReadYears(options, birth, ephemeris, chart, birthDay);
+        YearsOf(rules, birth, ephemeris, chart, birthDay);
     const timelords::TimeLordStack stack = timelords::StackAt(stackBirth, *years, choices, at);
     const std::int32_t profectionSign =
         choices.profectFrom ? stackBirth.lotSigns[static_cast<std::size_t>(*choices.profectFrom)]

@@ -61,6 +61,24 @@ enum class ReckoningRule {
 // Spirit released from the sign after Fortune's when both lots fall in one sign.
 enum class SpiritShiftRule { Off, On };
 
+// The formulas of the Lots of Eros and Necessity, where the authors give two.
+enum class ErosNecessityRule {
+    Paulus,  // Eros from Spirit to Venus, Necessity from Mercury to Fortune
+    Valens,  // Eros from Fortune to Spirit, Necessity from Spirit to Fortune
+};
+
+// When a year of life begins, for the profections and the firdaria.
+enum class LifeYearRule {
+    Birthday,     // on the anniversary of the birth date, at the birth's time of day
+    SolarReturn,  // when the Sun comes back to its place at the birth
+};
+
+// Where the nodes' periods stand in the firdaria of a night birth.
+enum class FirdariaRule {
+    NodesLast,              // after the seven planets, by day and by night
+    NodesAfterMarsByNight,  // by night right after Mars
+};
+
 struct PeriodRules {
     YearRule year = YearRule::Days360Capricorn27;
     LoosingRule loosing = LoosingRule::Levels2To4;
@@ -70,6 +88,9 @@ struct PeriodRules {
     NightLotsRule nightLots = NightLotsRule::Reversed;
     ReckoningRule reckoning = ReckoningRule::LocalClock;
     SpiritShiftRule spiritShift = SpiritShiftRule::Off;
+    ErosNecessityRule erosNecessity = ErosNecessityRule::Paulus;
+    LifeYearRule lifeYears = LifeYearRule::Birthday;
+    FirdariaRule firdaria = FirdariaRule::NodesLast;
 
     bool operator==(const PeriodRules&) const = default;
 };

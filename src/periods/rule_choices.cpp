@@ -76,6 +76,26 @@ std::vector<RuleDescription> MakeDescriptions() {
          "Spirit in Fortune's sign",
          {{"off", "released from its own sign", "Vettius Valens, Anthologies IV.4"},
           {"on", "released from the next sign when both lots share a sign", kModernPractice}}},
+        {"eros-necessity",
+         "The Lots of Eros and Necessity",
+         {{"paulus", "Eros from Spirit to Venus, Necessity from Mercury to Fortune",
+           "Paulus Alexandrinus, Introduction, tr. Greenbaum 2001, ch. 23"},
+          {"valens", "Eros from Fortune to Spirit, Necessity from Spirit to Fortune",
+           "Vettius Valens, Anthology, tr. Riley, IV.25"}}},
+        {"life-years",
+         "The years of life of the profections and the firdaria",
+         {{"birthday", "from each birthday",
+           "the anniversary of the birth date: Vettius Valens, Anthology, tr. Riley, book IV"},
+          {"solar-return", "from each solar return",
+           "the Sun's return to its place at the birth: Abu Ma'shar, On the Revolutions of the "
+           "Years of Nativities, tr. Dykes 2019"}}},
+        {"firdaria",
+         "The nodes in the firdaria of a night birth",
+         {{"nodes-last", "after the seven planets",
+           "al-Biruni, Book of Instruction in the Elements of the Art of Astrology, tr. Wright "
+           "1934"},
+          {"nodes-after-mars", "right after Mars",
+           "Bonatti, Book of Astronomy, tr. Dykes 2007, tr. 10, after Abu Ma'shar"}}},
     };
 }
 
@@ -89,6 +109,9 @@ const std::vector<RuleAccess>& Access() {
         {Get<&PeriodRules::nightLots>, Set<&PeriodRules::nightLots>},
         {Get<&PeriodRules::reckoning>, Set<&PeriodRules::reckoning>},
         {Get<&PeriodRules::spiritShift>, Set<&PeriodRules::spiritShift>},
+        {Get<&PeriodRules::erosNecessity>, Set<&PeriodRules::erosNecessity>},
+        {Get<&PeriodRules::lifeYears>, Set<&PeriodRules::lifeYears>},
+        {Get<&PeriodRules::firdaria>, Set<&PeriodRules::firdaria>},
     };
     return access;
 }

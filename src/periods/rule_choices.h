@@ -33,7 +33,7 @@ struct RuleDescription {
     std::vector<RuleChoice> choices;
 };
 
-// The eight rules, in the order of PeriodRules.
+// The rules, in the order of PeriodRules.
 const std::vector<RuleDescription>& RuleDescriptions();
 
 // The index into RuleDescriptions()[rule].choices of the rule's choice in `rules`, and the

@@ -15,8 +15,11 @@ double Bounded(double moment) {
 
 }  // namespace
 
-periods::Peak PeakFromFortune(std::int32_t sign, std::int32_t fortuneSign) {
-    return periods::PeakOfAngle(periods::AngleFromFortune(sign, fortuneSign));
+periods::Peak PeakInFrame(std::int32_t sign, std::int32_t fortuneSign,
+                          const periods::ListingFrame& frame) {
+    const int counting =
+        periods::PeakCountingSign(frame.rules.peaksFrom, fortuneSign, frame.startSign);
+    return periods::PeakOfAngle(periods::AngleFromFortune(sign, counting), frame.rules.peakGrades);
 }
 
 ReleasingChanges::ReleasingChanges(chart::Lot lot, const periods::ListingFrame& frame,
@@ -49,7 +52,7 @@ void ReleasingChanges::Advance(std::vector<TimeLordChange>& changes) {
         change.level = static_cast<std::int32_t>(i) + 1;
         change.fromSign = before.sign % kSigns;
         change.toSign = after.sign % kSigns;
-        change.peak = PeakFromFortune(after.sign, fortuneSign_);
+        change.peak = PeakInFrame(after.sign, fortuneSign_, frame_);
         change.loosing = after.loosing;
         changes.push_back(change);
     }

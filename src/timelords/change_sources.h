@@ -71,8 +71,10 @@ class FirdariaChanges final : public ChangeSource {
     double next_;
 };
 
-// The peak of a sign (a sign number as listed) counted from Fortune's sign index.
-periods::Peak PeakFromFortune(std::int32_t sign, std::int32_t fortuneSign);
+// The peak of a released sign (a sign number as listed) under the frame's rules: counted from
+// Fortune's sign index or from the released lot's (the frame's starting sign), and so graded.
+periods::Peak PeakInFrame(std::int32_t sign, std::int32_t fortuneSign,
+                          const periods::ListingFrame& frame);
 
 // Up to `count` changes after the sources' present and before `until`, in time order; at one
 // moment in the order of the sources.

@@ -31,8 +31,9 @@ LotReleasing ReleasingAt(const StackBirth& birth, chart::Lot lot, double moment)
     LotReleasing releasing{
         lot, SignOf(birth, lot), periods::FindActivePeriods(FrameOf(birth, lot), moment), {}};
     const std::int32_t fortuneSign = SignOf(birth, chart::Lot::Fortune);
+    const periods::ListingFrame frame = FrameOf(birth, lot);
     for (std::size_t i = 0; i < releasing.peaks.size(); ++i) {
-        releasing.peaks[i] = PeakFromFortune(releasing.periods.levels[i].sign, fortuneSign);
+        releasing.peaks[i] = PeakInFrame(releasing.periods.levels[i].sign, fortuneSign, frame);
     }
     return releasing;
 }

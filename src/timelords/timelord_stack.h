@@ -56,7 +56,7 @@ struct LotReleasing {
     chart::Lot lot = chart::Lot::Fortune;
     std::int32_t lotSign = 0;  // where the releasing starts
     periods::ActivePeriods periods;
-    std::array<periods::Peak, 4> peaks{};  // of each level's sign, counted from Fortune
+    std::array<periods::Peak, 4> peaks{};  // of each level's sign, under the rules
 };
 
 enum class ChangeKind { Releasing, ProfectionYear, ProfectionMonth, FirdariaPeriod, FirdariaSub };

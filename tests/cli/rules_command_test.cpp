@@ -57,11 +57,14 @@ TEST_F(RulesCommandTest, SetsAreListedShownSavedAndRemoved) {
     const CommandRun shown = Rules({"show", "mine"});
     ASSERT_EQ(shown.exitCode, kExitOk) << shown.err;
     const std::vector<std::string> lines = TextLines(shown.out);
-    ASSERT_EQ(lines.size(), 8u);
+    ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[1], "Loosing of the bond: never (modern practice) [not the default]");
     EXPECT_EQ(lines[5],
               "The lots by night: reversed (C. Brennan, Hellenistic Astrology (Amor "
               "Fati 2017), the chapter on the lots)");
+    EXPECT_EQ(lines[10],
+              "The nodes in the firdaria of a night birth: after the seven planets (al-Biruni, "
+              "Book of Instruction in the Elements of the Art of Astrology, tr. Wright 1934)");
     const CommandRun builtIn = Rules({"show", "default"});
     EXPECT_EQ(builtIn.out.find("[not the default]"), std::string::npos);
     const CommandRun based = Rules({"save", "based", "--rules", "mine", "--loosing", "2"});
@@ -136,7 +139,8 @@ TEST_F(RulesCommandTest, JsonCarriesTheRulesAndCompareShowsTheStartsThatDiffer) 
                             "\"27\", \"loosing\": \"never\", \"past-parent\": \"grey\", "
                             "\"peaks-from\": \"fortune\", \"peak-grades\": \"angularity\", "
                             "\"night-lots\": \"reversed\", \"reckon\": \"local\", "
-                            "\"spirit-shift\": \"off\"}"),
+                            "\"spirit-shift\": \"off\", \"eros-necessity\": \"paulus\", "
+                            "\"life-years\": \"birthday\", \"firdaria\": \"nodes-last\"}"),
               std::string::npos)
         << json.out.substr(0, 400);
     const CommandRun compared = Periods({"--compare", "mine", "--db", db_});

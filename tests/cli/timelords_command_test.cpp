@@ -92,8 +92,8 @@ TEST(TimeLordsCommand, TextShowsEveryKindOfTimeLordAndTheNextChanges) {
 TEST(TimeLordsCommand, YearsFromTheSolarReturn) {
     // 2000-06-14: the Sun returns to its place of 14 June 1946 near the birthday.
     const CommandRun birthday = TimeLords(With(kDay, {"--at", "2000-09-01", "--next", "0"}));
-    const CommandRun solar =
-        TimeLords(With(kDay, {"--at", "2000-09-01", "--next", "0", "--year", "solar-return"}));
+    const CommandRun solar = TimeLords(
+        With(kDay, {"--at", "2000-09-01", "--next", "0", "--life-years", "solar-return"}));
     ASSERT_EQ(solar.exitCode, kExitOk) << solar.err;
     const std::string birthdayYear = TextLines(birthday.out).at(12);
     const std::string solarYear = TextLines(solar.out).at(12);
@@ -101,8 +101,50 @@ TEST(TimeLordsCommand, YearsFromTheSolarReturn) {
     EXPECT_NE(birthdayYear.find(", 2000-06-14 10:54 to 2001-06-14 10:54"), std::string::npos);
     EXPECT_NE(solarYear, birthdayYear);
     EXPECT_NE(solarYear.find(", 2000-06-1"), std::string::npos) << solarYear;
-    EXPECT_EQ(TimeLords(With(kDay, {"--at", "2000-09-01", "--year", "lunar"})).exitCode,
-              kExitUsage);
+    const CommandRun lunar = TimeLords(With(kDay, {"--at", "2000-09-01", "--life-years", "lunar"}));
+    EXPECT_EQ(lunar.exitCode, kExitFailure);
+    EXPECT_EQ(lunar.err,
+              "'lunar' is not a choice of life-years; the choices are birthday, "
+              "solar-return\n");
+}
+
+// The "Level N: ..." lines of a text, without their indent and peak marks.
+std::vector<std::string> LevelLines(const std::string& text) {
+    std::vector<std::string> levels;
+    for (std::string line : TextLines(text)) {
+        line.erase(0, line.find_first_not_of(' '));
+        if (line.rfind("Level ", 0) == 0) {
+            levels.push_back(line.substr(0, line.find(" (")));
+        }
+    }
+    return levels;
+}
+
+TEST(TimeLordsCommand, TheReleasingFollowsTheRulesAsThePeriodsCommandDoes) {
+    const std::vector<std::vector<std::string>> ruleOptions = {
+        {},
+        {"--year", "365.25"},
+        {"--loosing", "never"},
+        {"--night-lots", "day"},
+        {"--eros-necessity", "valens"},
+    };
+    for (const std::vector<std::string>& rules : ruleOptions) {
+        const std::vector<std::string> at = {"--at", "2024-05-01", "--lots", "eros"};
+        const CommandRun lords = TimeLords(With(With(kNight, at), With(rules, {"--next", "0"})));
+        ASSERT_EQ(lords.exitCode, kExitOk) << lords.err;
+        const CommandRun periods = Periods(With(With(kNight, at), With(rules, {"--long-names"})));
+        ASSERT_EQ(periods.exitCode, kExitOk) << periods.err;
+        const std::vector<std::string> levels = LevelLines(lords.out);
+        EXPECT_EQ(levels.size(), 4U);
+        EXPECT_EQ(levels, LevelLines(periods.out)) << (rules.empty() ? "default" : rules[0]);
+    }
+    // Eros in Taurus, Fortune in Virgo: Gemini is the 10th sign from Fortune, the 2nd from Eros.
+    const std::vector<std::string> at = {"--at", "2024-05-01", "--lots", "eros", "--next", "0"};
+    const std::string fromFortune = TextLines(TimeLords(With(kNight, at)).out).at(3);
+    EXPECT_EQ(fromFortune, "  Level 2: Gemini, 2024-02-16 23:40 to 2025-10-08 23:40 (major peak)");
+    const std::string fromLot =
+        TextLines(TimeLords(With(kNight, With(at, {"--peaks-from", "lot"}))).out).at(3);
+    EXPECT_EQ(fromLot, "  Level 2: Gemini, 2024-02-16 23:40 to 2025-10-08 23:40");
 }
 
 TEST(TimeLordsCommand, JsonHasOneBlockPerLotAndTheChanges) {
@@ -160,6 +202,9 @@ TEST(TimeLordsCommand, RefusesBadInputWithAClearMessage) {
         {{"--format", "ics", "--from", "2000-1-2", "--to", "2000-1-1"},
          kExitFailure,
          "--to must be later than --from\n"},
+        {{"--at", "2000-1-1", "--firdaria", "bonatti"},
+         kExitFailure,
+         "'bonatti' is not a choice of firdaria; the choices are nodes-last, nodes-after-mars\n"},
     };
     for (const Refusal& refusal : refusals) {
         const CommandRun run = TimeLords(With(kDay, refusal.args));
@@ -170,7 +215,6 @@ TEST(TimeLordsCommand, RefusesBadInputWithAClearMessage) {
     for (const std::vector<std::string>& wrong : {std::vector<std::string>{"--at", "2000-13-1x"},
                                                   {"--at", "2000-1-1", "--next", "-1"},
                                                   {"--at", "2000-1-1", "--format", "xml"},
-                                                  {"--at", "2000-1-1", "--firdaria", "bonatti"},
                                                   {"--at", "2000-1-1", "--profect-from", "moon"},
                                                   {"--format", "ics", "--at", "2000-1-1"},
                                                   {"--at", "2000-1-1", "--from", "2000-1-1"}}) {

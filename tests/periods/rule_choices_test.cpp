@@ -22,9 +22,9 @@ std::vector<PeriodRules> OneChangeEach() {
     return all;
 }
 
-TEST(RuleChoicesTest, EightRulesEachWithItsDefaultFirstAndASourceForEveryChoice) {
+TEST(RuleChoicesTest, ElevenRulesEachWithItsDefaultFirstAndASourceForEveryChoice) {
     const std::vector<RuleDescription>& rules = RuleDescriptions();
-    ASSERT_EQ(rules.size(), 8u);
+    ASSERT_EQ(rules.size(), 11u);
     for (std::size_t rule = 0; rule < rules.size(); ++rule) {
         EXPECT_EQ(ChosenIndex(PeriodRules{}, rule), 0u) << rules[rule].key;
         EXPECT_GE(rules[rule].choices.size(), 2u);
@@ -33,7 +33,7 @@ TEST(RuleChoicesTest, EightRulesEachWithItsDefaultFirstAndASourceForEveryChoice)
             EXPECT_FALSE(choice.label.empty());
         }
     }
-    EXPECT_THROW(ChosenIndex(PeriodRules{}, 8), std::out_of_range);
+    EXPECT_THROW(ChosenIndex(PeriodRules{}, 11), std::out_of_range);
     PeriodRules rules8;
     EXPECT_THROW(Choose(rules8, 1, 3), std::out_of_range);
 }
@@ -46,9 +46,9 @@ TEST(RuleChoicesTest, SettingsReadBackToTheSameRules) {
         }
         EXPECT_EQ(read, rules);
     }
-    const std::vector<std::string> keys = {"year",        "capricorn",  "loosing",
-                                           "past-parent", "peaks-from", "peak-grades",
-                                           "night-lots",  "reckon",     "spirit-shift"};
+    const std::vector<std::string> keys = {
+        "year",       "capricorn", "loosing",      "past-parent",    "peaks-from", "peak-grades",
+        "night-lots", "reckon",    "spirit-shift", "eros-necessity", "life-years", "firdaria"};
     EXPECT_EQ(RuleSettingKeys(), keys);
 }
 
@@ -86,7 +86,8 @@ TEST(RuleChoicesTest, UnknownRulesAndChoicesAreRefusedWithTheKnownOnes) {
          "'Grey' is not a choice of past-parent; the choices are grey, omit"},
         {"colour", "red",
          "'colour' is not a rule; the rules are year, capricorn, loosing, past-parent, "
-         "peaks-from, peak-grades, night-lots, reckon, spirit-shift"},
+         "peaks-from, peak-grades, night-lots, reckon, spirit-shift, eros-necessity, life-years, "
+         "firdaria"},
     };
     for (const auto& c : cases) {
         PeriodRules rules;
