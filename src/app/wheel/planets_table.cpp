@@ -1,5 +1,6 @@
 #include "app/wheel/planets_table.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QStringList>
 
@@ -45,6 +46,12 @@ QStringList RowTexts(const chart::PlanetCondition& condition) {
 
 PlanetsTable::PlanetsTable(QWidget* parent) : QTableWidget(0, 7, parent) {
     setAccessibleName(QStringLiteral("Planets"));
+    setToolTip(QStringLiteral("The chart's seven planets"));
+    // The corner button selects every row.
+    if (auto* corner = findChild<QAbstractButton*>()) {
+        corner->setAccessibleName(QStringLiteral("Select every planet"));
+        corner->setToolTip(QStringLiteral("Select every planet"));
+    }
     setHorizontalHeaderLabels(kColumns);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
