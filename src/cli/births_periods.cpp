@@ -41,13 +41,18 @@ std::string LotSign(const store::BirthRecord& birth, chart::Lot lot,
             : sign);
 }
 
+// Whether the listing starts from the sign as saved: a birth saved so, or one whose lot the
+// options replace.
+bool StartsFromSavedSign(const store::BirthRecord& birth, const ParsedOptions& options) {
+    return !StartLot(birth.startFrom) || options.Has("--sign") || options.Has("--lot");
+}
+
 std::string StartSign(const store::BirthRecord& birth, const ParsedOptions& options,
                       const periods::PeriodRules& rules) {
-    const std::optional<chart::Lot> lot = StartLot(birth.startFrom);
-    if (!lot || options.Has("--sign") || options.Has("--lot")) {
+    if (StartsFromSavedSign(birth, options)) {
         return birth.sign;
     }
-    return LotSign(birth, *lot, rules);
+    return LotSign(birth, *StartLot(birth.startFrom), rules);
 }
 
 }  // namespace
@@ -108,6 +113,19 @@ periods::GeneralListingInput SavedBirthListing(const store::BirthRecord& birth,
     listing.style.longSignNames = birth.longSignNames;
     listing.style.dateStyle = birth.dateOrder;
     return listing;
+}
+
+reports::ReportBirth SavedBirthReport(const store::BirthRecord& birth,
+                                      const ParsedOptions& options) {
+    reports::ReportBirth report;
+    report.place = birth.place;
+    report.latitude = birth.latitude;
+    report.longitude = birth.longitude;
+    report.zone = birth.zone;
+    if (!StartsFromSavedSign(birth, options)) {
+        report.startFrom = chart::LotKey(*StartLot(birth.startFrom));
+    }
+    return report;
 }
 
 }  // namespace kalvero::cli
