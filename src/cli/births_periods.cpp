@@ -8,6 +8,7 @@
 #include "chart/chart.h"
 #include "chart/chart_lots.h"
 #include "chart/starting_sign.h"
+#include "cli/birth_lot.h"
 #include "cli/periods_lot_option.h"
 #include "store/birth_inputs.h"
 #include "store/birth_store.h"
@@ -41,6 +42,12 @@ std::string StartSign(const store::BirthRecord& birth, const periods::PeriodRule
         chart::ChartLots(birthChart, bodies, timelords::LotRulesUnder(rules, input.reverseAtNight));
     return std::string(zodiac::LongSignName(chart::StartingSignAmongLots(
         birth.startFrom, store::HandSignOf(birth), lots, timelords::SharedSignSpiritOf(rules))));
+}
+
+// Whether the listing starts from the sign as saved: a birth saved so, or one whose lot the
+// options replace.
+bool StartsFromSavedSign(const store::BirthRecord& birth, const ParsedOptions& options) {
+    return !StartLot(birth.startFrom) || options.Has("--sign") || options.Has("--lot");
 }
 
 }  // namespace
@@ -85,6 +92,19 @@ periods::GeneralListingInput SavedBirthListing(const store::BirthRecord& birth,
         listing.startSignName = StartSign(birth, rules);
     }
     return listing;
+}
+
+reports::ReportBirth SavedBirthReport(const store::BirthRecord& birth,
+                                      const ParsedOptions& options) {
+    reports::ReportBirth report;
+    report.place = birth.place;
+    report.latitude = birth.latitude;
+    report.longitude = birth.longitude;
+    report.zone = birth.zone;
+    if (!StartsFromSavedSign(birth, options)) {
+        report.startFrom = chart::LotKey(*StartLot(birth.startFrom));
+    }
+    return report;
 }
 
 }  // namespace kalvero::cli

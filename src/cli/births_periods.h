@@ -9,6 +9,7 @@
 #include "chart/chart.h"
 #include "cli/options.h"
 #include "periods/period_listing.h"
+#include "reports/period_report.h"
 #include "store/birth_record.h"
 
 namespace kalvero::store {
@@ -41,5 +42,11 @@ chart::ChartInput PlacedBirthChartInput(const store::BirthRecord& birth,
 periods::GeneralListingInput SavedBirthListing(const store::BirthRecord& birth,
                                                const ParsedOptions& options,
                                                const periods::PeriodRules& rules);
+
+// The saved birth's place, zone and where its listing starts from ("sign" when it was saved
+// with its sign or the options replace its lot), for the data exports; its clock offset is left
+// to be found for the date and time finally listed.
+reports::ReportBirth SavedBirthReport(const store::BirthRecord& birth,
+                                      const ParsedOptions& options);
 
 }  // namespace kalvero::cli

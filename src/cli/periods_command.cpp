@@ -16,6 +16,7 @@
 #include "cli/date_option.h"
 #include "cli/lot_list_option.h"
 #include "cli/options.h"
+#include "cli/periods_birth_clock.h"
 #include "cli/periods_compare.h"
 #include "cli/periods_lot_option.h"
 #include "cli/periods_moment_output.h"
@@ -29,11 +30,13 @@
 #include "periods/period_listing.h"
 #include "periods/rules_in_force.h"
 #include "reports/atomic_file.h"
+#include "reports/ical_report.h"
 #include "reports/listing_report.h"
 #include "reports/period_notes_columns.h"
 #include "reports/period_report.h"
 #include "reports/table_reports.h"
 #include "rtl/text_conversion.h"
+#include "store/birth_fold.h"
 #include "store/birth_store.h"
 #include "store/store_location.h"
 #include "store/utc_clock.h"
@@ -49,7 +52,8 @@ constexpr const char* kPeriodsUsage =
     "                           [--style american|european|scientific] [--name TEXT]\n"
     "                           [--open POSITION] [--format text|csv|json|ics]\n"
     "                           [--at Y-M-D[THH:MM]] [--fortune-sign NAME]\n"
-    "                           [--levels 1-2|1-4] [--output FILE]\n"
+    "                           [--levels 1-2|1-4]\n"
+    "                           [--from Y-M-D[THH:MM] --to Y-M-D[THH:MM]] [--output FILE]\n"
     "                           [(--lot LOT | --lots LIST) (--place QUERY |\n"
     "                            --latitude DEG --longitude DEG --zone ZONE)\n"
     "                            [--fold earlier|later] [--no-reverse-at-night]]\n"
@@ -91,13 +95,15 @@ constexpr const char* kPeriodsUsage =
     "  --no-reverse-at-night\n"
     "                      the birth place and its clock, as for kalvero-cli chart\n"
     "  --format FORMAT     text (default): the list's rows, header rows included;\n"
-    "                      csv or json: the periods as data (level, sign, date, time,\n"
-    "                      Julian day, angle from Fortune, peak, loosing; with --lot and\n"
-    "                      a place also each period's notes from the birth chart: the\n"
-    "                      planets in, square to and opposite its sign, the other\n"
-    "                      aspects, the sign's ruler and where it stands, and how the\n"
-    "                      benefic and the malefic of the sect look at the sign);\n"
-    "                      ics: a calendar file, one all-day event per period start\n"
+    "                      csv or json: the periods as data (level, sign, start and end\n"
+    "                      as ISO dates and 24-hour times, local and universal Julian\n"
+    "                      day, angle from Fortune, peak, loosing, the birth's data; with\n"
+    "                      --lot and a place also each period's notes from the birth\n"
+    "                      chart: the planets in, square to and opposite its sign, the\n"
+    "                      other aspects, the sign's ruler and where it stands, and how\n"
+    "                      the benefic and the malefic of the sect look at the sign);\n"
+    "                      ics: a calendar file, one all-day event per period start;\n"
+    "                      with --open, for the level-3 and level-4 periods of that row\n"
     "%REPORT_OPTIONS%"
     "%RULE_OPTIONS%"
     "  --compare NAME      list, side by side, the general periods and sub-periods whose\n"
@@ -172,6 +178,8 @@ struct PeriodsRequest {
     std::optional<std::string> compareSet;  // --compare NAME
     periods::PeriodRules compareRules;
     std::optional<chart::ChartReading> chart;  // likewise; csv and json then add the notes
+    reports::ReportBirth birth;                // the birth's place and clock, as far as known
+    std::optional<reports::ReportSpan> span;
 };
 
 OutputFormat ParseFormat(const std::string& text) {
@@ -204,12 +212,19 @@ void CheckCombination(const PeriodsRequest& request) {
         (report.at || request.openPosition || !(table || request.format == OutputFormat::Ics))) {
         throw UsageError("--levels applies to the whole listing as csv, json or ics");
     }
-    if (request.openPosition && request.format == OutputFormat::Ics) {
-        throw UsageError("--format ics writes the whole listing; leave out --open");
+    if (report.from &&
+        (report.at || request.openPosition || request.format == OutputFormat::Text)) {
+        throw UsageError("--from and --to apply to the whole listing as csv, json or ics");
     }
-    if (request.compareSet && (report.at || request.openPosition || report.levels ||
+    if (request.compareSet && (report.at || request.openPosition || report.levels || report.from ||
                                report.output || request.format != OutputFormat::Text)) {
         throw UsageError("--compare writes text of the whole listing on its own");
+    }
+    if (request.format == OutputFormat::Ics && report.levels == reports::ReportLevels::All &&
+        !report.from) {
+        throw UsageError(
+            "--format ics --levels 1-4 covers a span: give --from and --to, or --open POSITION "
+            "for the level-3 and level-4 periods of one row");
     }
 }
 
@@ -221,6 +236,18 @@ std::unique_ptr<store::BirthStore> BirthsFileFor(const ParsedOptions& options,
                         NamesSavedRuleSet(options, std::string(periods::kDefaultRuleSetName));
     return needed ? OpenBirthsFile(options, store::StorePathFromEnvironment(), clock, notes)
                   : nullptr;
+}
+
+std::optional<reports::ReportSpan> ReadSpan(const PeriodsReportOptions& report) {
+    if (!report.from) {
+        return std::nullopt;
+    }
+    const reports::ReportSpan span{ReadMomentOption("--from", *report.from),
+                                   ReadMomentOption("--to", *report.to)};
+    if (!(span.from < span.to)) {
+        throw UsageError("--to must be later than --from");
+    }
+    return span;
 }
 
 PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
@@ -246,6 +273,7 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
     }
     if (saved) {
         listing = SavedBirthListing(*savedBirth, options, chosen.rules);
+        request.birth = SavedBirthReport(*savedBirth, options);
     }
     if (!saved || options.Has("--date")) {
         listing.birth = ParseDateOption(RequiredValue(options, "--date"));
@@ -263,6 +291,10 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
         }
         request.chartFortuneSign = zodiac::SignIndexOfName(lotSigns->fortune);
         request.chart = lotSigns->reading;
+        request.birth = lotSigns->birth;
+    } else if (saved) {
+        SetBirthClock(request.birth, listing.birth, listing.timeText,
+                      store::ChartFoldOf(savedBirth->fold));
     }
     if (chosen.rules.reckoning == periods::ReckoningRule::UniversalTime) {
         ReckonInUniversalTime(options, savedBirth ? &*savedBirth : nullptr, listing, notes);
@@ -297,6 +329,7 @@ PeriodsRequest ReadRequest(const ParsedOptions& options, std::ostream& notes) {
         }
     }
     CheckCombination(request);
+    request.span = ReadSpan(request.report);
     return request;
 }
 
@@ -309,18 +342,25 @@ std::string RowLines(const std::vector<std::string>& rows) {
     return text;
 }
 
-std::string TableText(OutputFormat format, const reports::PeriodReport& report,
-                      const std::optional<chart::ChartReading>& chart) {
+std::string ReportText(OutputFormat format, const reports::PeriodReport& report,
+                       const std::optional<chart::ChartReading>& chart,
+                       std::chrono::sys_seconds stamp) {
     if (format == OutputFormat::Csv) {
         const std::string csv = reports::PeriodCsv(report);
         return chart ? reports::CsvWithNotes(csv, reports::NotesOfReport(report, *chart)) : csv;
     }
-    const std::string json = reports::PeriodJson(report);
-    return chart ? reports::JsonWithNotes(json, reports::NotesOfReport(report, *chart)) : json;
+    if (format == OutputFormat::Json) {
+        const std::string json = reports::PeriodJson(report);
+        return chart ? reports::JsonWithNotes(json, reports::NotesOfReport(report, *chart)) : json;
+    }
+    reports::CalendarRequest calendar;
+    calendar.levels = {periods::PeriodLevel::Level3, periods::PeriodLevel::Level4};
+    calendar.stamp = stamp;
+    return reports::PeriodCalendar(report, calendar);
 }
 
 std::string OpenedOutput(const PeriodsRequest& request, const periods::GeneralList& general,
-                         int fortuneSign) {
+                         int fortuneSign, std::chrono::sys_seconds stamp) {
     const std::optional<std::size_t> period =
         periods::PeriodAtPosition(*request.openPosition, general.rowTable.size());
     const periods::Level34List opened =
@@ -331,10 +371,10 @@ std::string OpenedOutput(const PeriodsRequest& request, const periods::GeneralLi
         return RowLines(opened.rows);
     }
     const std::size_t index = period.value_or(0);
-    return TableText(request.format,
-                     reports::BuildOpenedReport(general, index, opened, request.listing.name,
-                                                fortuneSign, request.ruleSet),
-                     request.chart);
+    return ReportText(request.format,
+                      reports::BuildOpenedReport(general, index, opened, request.listing.name,
+                                                 fortuneSign, request.ruleSet, request.birth),
+                      request.chart, stamp);
 }
 
 std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralList& general,
@@ -357,7 +397,7 @@ std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralL
                                    request.format == OutputFormat::Json);
     }
     if (request.openPosition) {
-        return OpenedOutput(request, general, fortuneSign);
+        return OpenedOutput(request, general, fortuneSign, stamp);
     }
     if (request.compareSet) {
         periods::GeneralListingInput compared = request.listing;
@@ -372,18 +412,20 @@ std::string ListingOutput(const PeriodsRequest& request, const periods::GeneralL
     const reports::ReportLevels levels =
         request.report.levels.value_or(reports::ReportLevels::UpToSub);
     if (request.chart && request.format != OutputFormat::Ics) {
-        return TableText(
+        return ReportText(
             request.format,
-            reports::BuildPeriodReport(general, request.listing.name, request.listing.style,
-                                       {levels, fortuneSign, false, request.ruleSet}),
-            request.chart);
+            reports::BuildPeriodReport(
+                general, request.listing.name, request.listing.style,
+                {levels, fortuneSign, false, request.ruleSet, request.birth, request.span}),
+            request.chart, stamp);
     }
     const reports::ReportFile file = request.format == OutputFormat::Csv ? reports::ReportFile::Csv
                                      : request.format == OutputFormat::Json
                                          ? reports::ReportFile::Json
                                          : reports::ReportFile::Calendar;
-    return reports::ListingReportText(general, request.listing.name, request.listing.style,
-                                      {file, levels, fortuneSign, stamp, request.ruleSet});
+    return reports::ListingReportText(
+        general, request.listing.name, request.listing.style,
+        {file, levels, fortuneSign, stamp, request.ruleSet, request.birth, request.span});
 }
 
 void RunListing(const PeriodsRequest& request, std::chrono::sys_seconds stamp, std::ostream& out) {

@@ -63,6 +63,12 @@ std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const period
         lot ? std::string(zodiac::LongSignName(signs.lots[static_cast<std::size_t>(*lot)]))
             : std::string();
     signs.reading = chart::ReadChart(birthChart, bodies);
+    signs.birth.place = birthChart.place;
+    signs.birth.latitude = birthChart.latitude;
+    signs.birth.longitude = birthChart.longitude;
+    signs.birth.zone = birthChart.zone;
+    signs.birth.utcOffsetSeconds = birthChart.time.zoneOffsetSeconds;
+    signs.birth.startFrom = lot ? std::string(chart::LotKey(*lot)) : "sign";
     return signs;
 }
 

@@ -12,6 +12,7 @@
 #include "cli/options.h"
 #include "periods/birth_moment.h"
 #include "periods/period_rules.h"
+#include "reports/period_report.h"
 
 namespace kalvero::cli {
 
@@ -29,6 +30,7 @@ struct LotSigns {
     std::string fortune;
     std::array<std::int32_t, chart::kLotCount> lots{};  // every lot's sign index, by Lot
     chart::ChartReading reading;                        // the birth chart, for the periods' notes
+    reports::ReportBirth birth;  // the chart's place and clock, for the data exports
 };
 std::optional<LotSigns> ChartLotSigns(const ParsedOptions& options, const periods::BirthDate& birth,
                                       const std::string& timeText,

@@ -10,14 +10,6 @@ namespace kalvero::cli {
 
 namespace {
 
-double ReadMoment(const std::string& text) {
-    try {
-        return periods::MomentJulianDay(periods::ParseMomentText(text));
-    } catch (const periods::EMomentText& error) {
-        throw UsageError(std::string("--at ") + error.what());
-    }
-}
-
 // The "active" array's entries, each on its own line after `indent`.
 std::string JsonEntries(const periods::ActivePeriods& active, bool longSignNames,
                         const std::string& indent) {
@@ -65,9 +57,17 @@ std::string Text(const periods::ActivePeriods& active, bool longSignNames) {
 
 }  // namespace
 
+double ReadMomentOption(const std::string& option, const std::string& text) {
+    try {
+        return periods::MomentJulianDay(periods::ParseMomentText(text));
+    } catch (const periods::EMomentText& error) {
+        throw UsageError(option + " " + error.what());
+    }
+}
+
 std::string LotsActivePeriodsOutput(const std::vector<LotFrame>& lots,
                                     const std::string& momentText, bool longSignNames, bool json) {
-    const double moment = ReadMoment(momentText);
+    const double moment = ReadMomentOption("--at", momentText);
     const periods::TChronocrator engine;
     std::string output =
         json ? "{\n  \"at\": " + rtl::JsonString(periods::MomentText(moment)) + ",\n  \"lots\": ["
@@ -87,7 +87,7 @@ std::string LotsActivePeriodsOutput(const std::vector<LotFrame>& lots,
 
 std::string ActivePeriodsOutput(const periods::ListingFrame& frame, const std::string& momentText,
                                 bool longSignNames, bool json) {
-    const double moment = ReadMoment(momentText);
+    const double moment = ReadMomentOption("--at", momentText);
     const periods::ActivePeriods active = periods::FindActivePeriods(frame, moment);
     return json ? Json(active, moment, longSignNames) : Text(active, longSignNames);
 }

@@ -9,6 +9,11 @@
 
 namespace kalvero::cli {
 
+// The local Julian day of a moment option's text (Y-M-D[THH:MM]). Throws UsageError naming the
+// option for a text that is no moment, periods::EListingOutOfRange for a date the calendar
+// does not have.
+double ReadMomentOption(const std::string& option, const std::string& text);
+
 // The four periods in force at the moment text (Y-M-D[THH:MM]) of a listing, as four lines
 //   Level 1: Gemini, 2010-07-08 14:54 to 2030-03-25 14:54
 // or as one JSON object

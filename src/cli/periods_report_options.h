@@ -16,6 +16,8 @@ struct PeriodsReportOptions {
     std::optional<int> fortuneSign;               // --fortune-sign, a sign index
     std::optional<reports::ReportLevels> levels;  // --levels
     std::optional<std::string> output;            // --output FILE
+    std::optional<std::string> from;              // --from, as given
+    std::optional<std::string> to;                // --to, as given
 };
 
 // Their entries for the option table, their lines for the usage text.

@@ -12,7 +12,7 @@ namespace kalvero::periods {
 namespace {
 
 constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
-constexpr std::int64_t kMillisecondsPerMinute = 60'000;
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
 constexpr std::int64_t kHalfDay = kMillisecondsPerDay / 2;
 constexpr long double kMinutesPerDay = 1440.0L;
 constexpr std::size_t kLongestNumber = 6;
@@ -89,7 +89,7 @@ double MomentJulianDay(const LocalMoment& moment) {
     return BirthJulianDay(date, moment.date, static_cast<double>(minutes / kMinutesPerDay));
 }
 
-std::string MomentText(double julianDay) {
+MomentParts MomentIsoParts(double julianDay) {
     if (!std::isfinite(julianDay) || julianDay < calendar::TDate::kFirstCalendarJulianDay ||
         julianDay > calendar::TDate::kLastCalendarJulianDay) {
         throw std::invalid_argument("Julian day " + std::to_string(julianDay) +
@@ -98,14 +98,19 @@ std::string MomentText(double julianDay) {
     // Milliseconds since the midnight that begins Julian day 0's civil date.
     const std::int64_t sinceMidnight = MillisecondCount(julianDay) + kHalfDay;
     const std::int64_t dayNumber = sinceMidnight / kMillisecondsPerDay;
-    const std::int64_t ofDay = sinceMidnight % kMillisecondsPerDay;
+    const std::int64_t seconds = sinceMidnight % kMillisecondsPerDay / kMillisecondsPerSecond;
     calendar::TDate date;
     date.JulianToDate(static_cast<double>(dayNumber));  // noon of that civil date
     const std::int32_t year = date.ReturnYear();
-    const std::int64_t minutes = ofDay / kMillisecondsPerMinute;
-    return (year < 0 ? "-" : "") + Padded(std::abs(static_cast<std::int64_t>(year)), 4) + "-" +
-           Padded(date.ReturnMonth(), 2) + "-" + Padded(date.ReturnIntDay(), 2) + " " +
-           Padded(minutes / 60, 2) + ":" + Padded(minutes % 60, 2);
+    return {(year < 0 ? "-" : "") + Padded(std::abs(static_cast<std::int64_t>(year)), 4) + "-" +
+                Padded(date.ReturnMonth(), 2) + "-" + Padded(date.ReturnIntDay(), 2),
+            Padded(seconds / 3600, 2) + ":" + Padded(seconds / 60 % 60, 2) + ":" +
+                Padded(seconds % 60, 2)};
+}
+
+std::string MomentText(double julianDay) {
+    const MomentParts parts = MomentIsoParts(julianDay);
+    return parts.date + " " + parts.time.substr(0, 5);
 }
 
 }  // namespace kalvero::periods

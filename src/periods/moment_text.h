@@ -40,4 +40,13 @@ double MomentJulianDay(const LocalMoment& moment);
 // Julian day outside the calendar's range or not finite.
 std::string MomentText(double julianDay);
 
+// The same instant with its seconds, in two parts: the date "YYYY-MM-DD" as MomentText writes
+// it and the time of day "HH:MM:SS" on the 24-hour clock, seconds cut after the rounding to
+// the millisecond. Throws as MomentText.
+struct MomentParts {
+    std::string date;
+    std::string time;
+};
+MomentParts MomentIsoParts(double julianDay);
+
 }  // namespace kalvero::periods

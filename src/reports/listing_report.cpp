@@ -8,8 +8,9 @@ namespace kalvero::reports {
 std::string ListingReportText(const periods::GeneralList& list, const std::string& name,
                               const periods::RowStyle& style, const ListingReportRequest& request) {
     const bool calendar = request.file == ReportFile::Calendar;
-    const PeriodReport report = BuildPeriodReport(
-        list, name, style, {request.levels, request.fortuneSign, calendar, request.ruleSet});
+    const PeriodReport report = BuildPeriodReport(list, name, style,
+                                                  {request.levels, request.fortuneSign, calendar,
+                                                   request.ruleSet, request.birth, request.span});
     switch (request.file) {
         case ReportFile::Csv:
             return PeriodCsv(report);

@@ -86,7 +86,7 @@ void CheckFortuneSign(int fortuneSign) {
 }
 
 PeriodReport EmptyReport(const periods::GeneralList& list, const std::string& name, int fortuneSign,
-                         const std::string& ruleSet) {
+                         const std::string& ruleSet, const ReportBirth& birth) {
     CheckFortuneSign(fortuneSign);
     PeriodReport report;
     report.name = name;
@@ -95,6 +95,7 @@ PeriodReport EmptyReport(const periods::GeneralList& list, const std::string& na
     report.rules = periods::RulesInForce(list.frame.looseBondMajor);
     report.ruleSet = ruleSet;
     report.ruleSetLine = periods::RuleSetLine(ruleSet, list.frame.rules);
+    report.birth = birth;
     return report;
 }
 
@@ -102,11 +103,25 @@ Marking MarkingOf(const periods::GeneralList& list, int fortuneSign) {
     return {fortuneSign, list.frame.rules.peakGrades};
 }
 
+// Keeps the periods in force at some time of the span, compared as the rows show them.
+void KeepWithinSpan(std::vector<ReportPeriod>& periods, const ReportSpan& span) {
+    const std::int64_t from = periods::MillisecondCount(span.from);
+    const std::int64_t to = periods::MillisecondCount(span.to);
+    if (!(from < to)) {
+        throw std::invalid_argument("A span must end after it begins");
+    }
+    std::erase_if(periods, [&](const ReportPeriod& period) {
+        return periods::MillisecondCount(period.row.julianDay) >= to ||
+               periods::MillisecondCount(period.ends) <= from;
+    });
+}
+
 }  // namespace
 
 PeriodReport BuildPeriodReport(const periods::GeneralList& list, const std::string& name,
                                const periods::RowStyle& style, const ReportRequest& request) {
-    PeriodReport report = EmptyReport(list, name, request.fortuneSign, request.ruleSet);
+    PeriodReport report =
+        EmptyReport(list, name, request.fortuneSign, request.ruleSet, request.birth);
     const Marking marking = MarkingOf(list, request.fortuneSign);
     const std::vector<bool> loosing = periods::LoosingMarks(list.periods);
     const double listingEnd = periods::ListingEnd(list.frame);
@@ -141,13 +156,17 @@ PeriodReport BuildPeriodReport(const periods::GeneralList& list, const std::stri
             AppendLevel34(opened.periods, row.sign, subEnd, false, marking, report.periods);
         }
     }
+    if (request.span) {
+        KeepWithinSpan(report.periods, *request.span);
+    }
     return report;
 }
 
 PeriodReport BuildOpenedReport(const periods::GeneralList& list, std::size_t periodIndex,
                                const periods::Level34List& opened, const std::string& name,
-                               int fortuneSign, const std::string& ruleSet) {
-    PeriodReport report = EmptyReport(list, name, fortuneSign, ruleSet);
+                               int fortuneSign, const std::string& ruleSet,
+                               const ReportBirth& birth) {
+    PeriodReport report = EmptyReport(list, name, fortuneSign, ruleSet, birth);
     if (opened.periods.empty() || periodIndex >= list.periods.size()) {
         return report;
     }
@@ -160,6 +179,34 @@ PeriodReport BuildOpenedReport(const periods::GeneralList& list, std::size_t per
 bool NamesItsRules(const PeriodReport& report) {
     return report.ruleSet != periods::kDefaultRuleSetName ||
            report.frame.rules != periods::PeriodRules{};
+}
+
+namespace {
+
+bool ReckonsInUniversalTime(const PeriodReport& report) {
+    return report.frame.rules.reckoning == periods::ReckoningRule::UniversalTime;
+}
+
+// The listed moment moved by the birth's clock offset, `sign` times.
+std::optional<double> Shifted(double listed, const ReportBirth& birth, int sign) {
+    if (!birth.utcOffsetSeconds) {
+        return std::nullopt;
+    }
+    constexpr long double kSecondsPerDay = 86400.0L;
+    return static_cast<double>(static_cast<long double>(listed) +
+                               sign * *birth.utcOffsetSeconds / kSecondsPerDay);
+}
+
+}  // namespace
+
+std::optional<double> LocalJulianDay(double listed, const PeriodReport& report) {
+    return ReckonsInUniversalTime(report) ? Shifted(listed, report.birth, 1)
+                                          : std::optional<double>(listed);
+}
+
+std::optional<double> UniversalJulianDay(double listed, const PeriodReport& report) {
+    return ReckonsInUniversalTime(report) ? std::optional<double>(listed)
+                                          : Shifted(listed, report.birth, -1);
 }
 
 void CheckReportHasPeriods(const PeriodReport& report) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,6 +38,26 @@ struct ReportPeriod {
     bool standsUnderGeneralRow = false;
 };
 
+// What a report tells of the birth beyond its listing frame (whose birthJulianDay gives the
+// date and time as entered): where it was and on which clock. Unknown parts stay empty.
+struct ReportBirth {
+    std::string place;
+    std::optional<double> latitude;   // degrees, north positive
+    std::optional<double> longitude;  // degrees, east positive
+    std::string zone;                 // an IANA id or a fixed offset, as given
+    // The birth's clock, local minus universal time, at the birth. A listing on the birth's
+    // clock keeps it throughout, so a period's universal time is its local time less this offset.
+    std::optional<double> utcOffsetSeconds;
+    // "sign" (the starting sign as chosen), or the key of the lot it was found from ("fortune").
+    std::string startFrom = "sign";
+};
+
+// A stretch of the listing's time (local Julian days): from `from` up to, not including, `to`.
+struct ReportSpan {
+    double from = 0.0;
+    double to = 0.0;
+};
+
 struct PeriodReport {
     std::string name;
     periods::ListingFrame frame;
@@ -46,6 +67,7 @@ struct PeriodReport {
     // (periods::RuleSetLine): "Rule set: default".
     std::string ruleSet = std::string(periods::kDefaultRuleSetName);
     std::string ruleSetLine = "Rule set: default";
+    ReportBirth birth{};
     std::vector<ReportPeriod> periods;
 };
 
@@ -54,12 +76,14 @@ struct ReportRequest {
     int fortuneSign = 0;               // sign index 0 to 11
     bool withFirstSubPeriods = false;  // also list each general period's first sub-period
     std::string ruleSet = std::string(periods::kDefaultRuleSetName);  // the rules' set's name
+    ReportBirth birth{};
+    std::optional<ReportSpan> span{};  // keep only the periods in force at some time of it
 };
 
 // The periods of a listing with their markings (none for a listing of no periods), under the
 // rules the listing was made with (list.frame.rules): peaks graded by their rule, level-3 and
 // level-4 periods as the listing's drill-down gives them. Throws std::invalid_argument for a
-// Fortune sign outside 0 to 11.
+// Fortune sign outside 0 to 11, or a span that does not end after it begins.
 PeriodReport BuildPeriodReport(const periods::GeneralList& list, const std::string& name,
                                const periods::RowStyle& style, const ReportRequest& request);
 
@@ -68,11 +92,19 @@ PeriodReport BuildPeriodReport(const periods::GeneralList& list, const std::stri
 PeriodReport BuildOpenedReport(
     const periods::GeneralList& list, std::size_t periodIndex, const periods::Level34List& opened,
     const std::string& name, int fortuneSign,
-    const std::string& ruleSet = std::string(periods::kDefaultRuleSetName));
+    const std::string& ruleSet = std::string(periods::kDefaultRuleSetName),
+    const ReportBirth& birth = {});
 
 // Whether the report is read under other rules than the built-in default set's, and so names
 // its rules (the reports of the default set stay as they always were).
 bool NamesItsRules(const PeriodReport& report);
+
+// A moment of the listing (a Julian day on its clock: the birth's local clock, or universal
+// time under the rule that reckons in it) on the birth's local clock and on universal time,
+// one from the other by the birth's clock offset; nothing where that offset is needed and not
+// known.
+std::optional<double> LocalJulianDay(double listed, const PeriodReport& report);
+std::optional<double> UniversalJulianDay(double listed, const PeriodReport& report);
 
 // A report to hand on must show something: throws EEmptyReport for a report of no periods.
 void CheckReportHasPeriods(const PeriodReport& report);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <QDateTime>
+#include <QStringList>
 
 #include "store/birth_rows.h"
 #include "store/birth_validation.h"
@@ -57,14 +58,29 @@ std::vector<Row> ReadRows(QSqlQuery query, Row (*read)(const QSqlQuery&), std::i
     return rows;
 }
 
+// The texts a search looks in: the name, the notes, the place, and the date in ISO form
+// ("1946-06-14", "-0099-02-24") and in each date style ("6/14/1946", "14/6/1946", "1946/6/14").
+constexpr const char* kSearchedTexts[] = {
+    "name",
+    "notes",
+    "place",
+    "(CASE WHEN year < 0 THEN '-' ELSE '' END) || printf('%04d-%02d-%02d', abs(year), month, day)",
+    "month || '/' || day || '/' || year",
+    "day || '/' || month || '/' || year",
+    "year || '/' || month || '/' || day",
+};
+
 QueryText ListQuery(const QString& columns, const BirthQuery& request) {
     QueryText query{QStringLiteral("SELECT %1 FROM births").arg(columns), {}};
     if (!request.search.empty()) {
-        query.sql += QStringLiteral(
-            " WHERE name LIKE CAST(? AS TEXT) ESCAPE '\\' OR notes LIKE CAST(? AS TEXT) ESCAPE "
-            "'\\'");
         const QVariant pattern = LikePattern(request.search);
-        query.values << pattern << pattern;
+        QStringList conditions;
+        for (const char* text : kSearchedTexts) {
+            conditions
+                << QStringLiteral("%1 LIKE CAST(? AS TEXT) ESCAPE '\\'").arg(QLatin1String(text));
+            query.values << pattern;
+        }
+        query.sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" OR "));
     }
     query.sql += request.order == SortOrder::Name
                      ? QStringLiteral(" ORDER BY name COLLATE NOCASE, id")

@@ -19,7 +19,9 @@ enum class OpenMode { ReadWrite, ReadOnly };
 enum class SortOrder { Name, LastChange };  // A to Z; most recently changed first
 
 struct BirthQuery {
-    std::string search;  // found in the name or the notes (ASCII letters ignore case); "" = all
+    // Found in the name, the notes, the place or the date (ISO "1946-06-14", or 6/14/1946,
+    // 14/6/1946, 1946/6/14); ASCII letters ignore case; "" = all.
+    std::string search;
     SortOrder order = SortOrder::Name;
 };
 

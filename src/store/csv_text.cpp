@@ -92,23 +92,6 @@ class CsvCursor {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Begins, after any apostrophes, with what a spreadsheet takes for the start of a formula.
-bool StartsLikeFormula(std::string_view text) {
-    const auto first = text.find_first_not_of('\'');
-    return first != text.npos && std::string_view("=+-@\t\r").find(text[first]) != text.npos;
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + '"';
-}
-
 }  // namespace
 
 CsvTable ReadCsv(std::string_view text) {
@@ -131,23 +114,6 @@ CsvTable ReadCsv(std::string_view text) {
         }
     }
     return table;
-}
-
-std::string CsvField(std::string_view text) {
-    const bool needsQuotes = text.find_first_of(",\"\r\n") != text.npos ||
-                             (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-    return needsQuotes ? Quoted(text) : std::string(text);
-}
-
-std::string CsvTextField(std::string_view text) {
-    return StartsLikeFormula(text) ? Quoted("'" + std::string(text)) : CsvField(text);
-}
-
-std::string TextOfCsvTextField(std::string_view field) {
-    if (!field.empty() && field.front() == '\'' && StartsLikeFormula(field)) {
-        field.remove_prefix(1);
-    }
-    return std::string(field);
 }
 
 }  // namespace kalvero::store

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rtl/csv_field.h"
+
 namespace kalvero::store {
 
 // Comma-separated values as RFC 4180 writes them: a field in double quotes may hold commas,
@@ -27,16 +29,9 @@ struct CsvTable {
 
 CsvTable ReadCsv(std::string_view text);
 
-// A field as written: quoted (quotes doubled) when it holds a comma, a quote, a line break or
-// begins or ends with a space; as it is otherwise.
-std::string CsvField(std::string_view text);
-
-// A spreadsheet runs a cell that begins with "=", "+", "-", "@", a tab or a carriage return as
-// a formula. A free text written to CSV gets the usual neutralising prefix, an apostrophe, and is
-// then always quoted; so does a text that already begins with apostrophes before one of those,
-// so that removing exactly one apostrophe on reading gives back every text as it was.
-std::string CsvTextField(std::string_view text);
-// The text of a field written by CsvTextField.
-std::string TextOfCsvTextField(std::string_view field);
+// Fields as written (see rtl/csv_field.h).
+using rtl::CsvField;
+using rtl::CsvTextField;
+using rtl::TextOfCsvTextField;
 
 }  // namespace kalvero::store

@@ -151,12 +151,13 @@ void ListingExportTest::eachFormatIsWrittenAndReadBack() {
 
     if (chosen == ListingFormat::Csv) {
         const QStringList lines = ReadText(path).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.front(),
-                 QStringLiteral("level,sign,date,time,julian_day,angle,peak,loosing"));
-        QVERIFY2(lines[1].startsWith(QStringLiteral("1,Ar,2/24/2016,")), qPrintable(lines[1]));
+        QVERIFY2(lines.front().startsWith(
+                     QStringLiteral("level,sign,date,time,julian_day,angle,peak,loosing,")),
+                 qPrintable(lines.front()));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("1,Ar,2016-02-24,")), qPrintable(lines[1]));
         // Levels 1-4: the first general row's own level 3 periods follow it.
-        QCOMPARE(lines[2].left(15),
-                 allLevels ? QStringLiteral("3,Ar,2/24/2016,") : QStringLiteral("2,Ta,5/19/2017,"));
+        QCOMPARE(lines[2].left(16), allLevels ? QStringLiteral("3,Ar,2016-02-24,")
+                                              : QStringLiteral("2,Ta,2017-05-19,"));
         if (allLevels) {
             QVERIFY(lines.size() - 1 > listRows);
             QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^3,"))).size() > 0);
@@ -173,7 +174,7 @@ void ListingExportTest::eachFormatIsWrittenAndReadBack() {
         const QJsonObject first = periods.first().toObject();
         QCOMPARE(first[QStringLiteral("level")].toInt(), 1);
         QCOMPARE(first[QStringLiteral("sign")].toString(), QStringLiteral("Ar"));
-        QCOMPARE(first[QStringLiteral("date")].toString(), QStringLiteral("2/24/2016"));
+        QCOMPARE(first[QStringLiteral("date")].toString(), QStringLiteral("2016-02-24"));
         QCOMPARE(first[QStringLiteral("angle")].toInt(), 1);  // Fortune's sign: the start
         QCOMPARE(first[QStringLiteral("peak")].toString(), QStringLiteral("moderate"));
         if (allLevels) {
@@ -247,7 +248,7 @@ void ListingExportTest::theRowsKeepTheStyleTheyWereListedIn() {
     QCOMPARE(window.errors(), QStringList());
     QCOMPARE(window->ListBoxTavrel->item(3)->text(),
              QStringLiteral("Ar major and sub begin 2/24/2016"));
-    QVERIFY(ReadText(path).split('\n').at(1).startsWith(QStringLiteral("1,Ar,2/24/2016,")));
+    QVERIFY(ReadText(path).split('\n').at(1).startsWith(QStringLiteral("1,Ar,2016-02-24,")));
 }
 
 QTEST_MAIN(ListingExportTest)

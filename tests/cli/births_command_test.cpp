@@ -283,5 +283,27 @@ TEST_F(BirthsCommandTest, PeriodsOfASavedBirthMatchTheSameBirthTypedIn) {
         << noPlace.err;
 }
 
+// The data exports of a saved birth carry its place and clock: New York kept daylight time on
+// 14 June 1946 (UTC-04:00, as Python's zoneinfo gives it), so each period's universal Julian
+// day lies four hours after its local one.
+TEST_F(BirthsCommandTest, DataExportsOfASavedBirthCarryItsPlaceAndClock) {
+    AddAda();
+    const CommandRun json = Periods({"--birth", "1", "--db", db_, "--format", "json"});
+    ASSERT_EQ(json.exitCode, kExitOk) << json.err;
+    EXPECT_NE(json.out.find("\"latitude\": 40.68, \"longitude\": -73.83, \"zone\": "
+                            "\"America/New_York\", \"utc_offset\": \"-04:00\", \"start_sign\": "
+                            "\"Gemini\", \"start_from\": \"sign\""),
+              std::string::npos)
+        << json.out;
+    const auto number = [&](const std::string& key, std::size_t from) {
+        const std::size_t at = json.out.find("\"" + key + "\": ", from);
+        EXPECT_NE(at, std::string::npos) << key;
+        return std::stod(json.out.substr(at + key.size() + 4));
+    };
+    const std::size_t firstPeriod = json.out.find("\"level\": 1");
+    EXPECT_NEAR(number("julian_day_ut", firstPeriod) - number("julian_day_local", firstPeriod),
+                4.0 / 24, 1e-9);
+}
+
 }  // namespace
 }  // namespace kalvero::cli

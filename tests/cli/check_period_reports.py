@@ -17,6 +17,7 @@ import sys
 import tempfile
 import unittest
 from pathlib import Path
+from zoneinfo import ZoneInfo
 
 import icalendar
 
@@ -105,9 +106,10 @@ class CalendarFile(unittest.TestCase):
         later = {str(event["UID"]) for event in again.walk("VEVENT")}
         self.assertTrue({str(event["UID"]) for event in self.events} <= later)
 
-    def test_all_levels_add_level_3_and_4_events(self):
+    def test_all_levels_add_level_3_and_4_events_within_the_span(self):
         calendar = icalendar.Calendar.from_ical(
-            written("--format", "ics", "--count", "1", "--levels", "1-4"))
+            written("--format", "ics", "--count", "1", "--levels", "1-4",
+                    "--from", "2016-2-24", "--to", "2030-12-8"))
         levels = {}
         for event in calendar.walk("VEVENT"):
             level = str(event["SUMMARY"]).split(" ")[1]
@@ -123,8 +125,12 @@ class Tables(unittest.TestCase):
         rows = list(csv.DictReader(io.StringIO(written("--format", "csv",
                                                        "--fortune-sign", "Pi").decode())))
         self.assertEqual(len(rows), sum(ROWS_PER_GENERAL))
-        self.assertEqual(list(rows[0].keys()), ["level", "sign", "date", "time", "julian_day",
-                                                "angle", "peak", "loosing"])
+        self.assertEqual(list(rows[0].keys()),
+                         ["level", "sign", "date", "time", "julian_day", "angle", "peak",
+                          "loosing", "end_date", "end_time", "julian_day_local",
+                          "julian_day_ut", "name", "birth_date", "birth_time", "birth_place",
+                          "birth_latitude", "birth_longitude", "birth_zone",
+                          "birth_utc_offset", "start_sign", "start_from"])
         for row in rows:
             expected = angle(SHORT.index(row["sign"]), 11)
             self.assertEqual(int(row["angle"]), expected)
@@ -148,6 +154,7 @@ class Tables(unittest.TestCase):
 PLACE = ["--latitude", "40.7", "--longitude", "-73.83", "--zone", "America/New_York"]
 DOMICILE_LORDS = ["Mars", "Venus", "Mercury", "Moon", "Sun", "Mercury", "Venus", "Mars",
                   "Jupiter", "Saturn", "Saturn", "Jupiter"]
+DATA_COLUMNS = 22  # the periods' own columns and the birth's, before the notes
 ASPECT_BY_SIGNS_APART = ["conjunction", "aversion", "sextile", "square", "trine", "aversion",
                          "opposition"]
 
@@ -212,7 +219,7 @@ class PeriodNotes(unittest.TestCase):
     def test_csv_notes_columns_follow_the_chart(self):
         rows = list(csv.DictReader(io.StringIO(
             run("--lot", "fortune", *PLACE, "--format", "csv").decode())))
-        self.assertEqual(list(rows[0].keys())[8:], [
+        self.assertEqual(list(rows[0].keys())[DATA_COLUMNS:], [
             "in_sign", "square", "opposite", "other_aspects", "ruler", "ruler_sign",
             "ruler_house", "ruler_from_fortune", "ruler_dignities", "ruler_of_sect",
             "sect_benefic", "sect_malefic"])
@@ -233,9 +240,54 @@ class PeriodNotes(unittest.TestCase):
 
     def test_no_notes_without_a_chart(self):
         rows = list(csv.DictReader(io.StringIO(run("--format", "csv").decode())))
-        self.assertEqual(len(rows[0]), 8)
+        self.assertEqual(len(rows[0]), DATA_COLUMNS)
         data = json.loads(run("--format", "json"))
         self.assertNotIn("notes", data["periods"][0])
+class DataOnTheBirthsClock(unittest.TestCase):
+    """New York, 14 June 1946, 10:54 local time: the zone's offset comes from zoneinfo."""
+
+    def setUp(self):
+        result = subprocess.run(
+            [CLI, "periods", "--date", "1946-6-14", "--time", "10:54", "--latitude", "40.7",
+             "--longitude", "-73.83", "--zone", "America/New_York", "--lot", "fortune",
+             "--count", "2", "--name", "Client, \"NY\"", "--style", "european",
+             "--format", "csv"], capture_output=True, check=True)
+        self.rows = list(csv.DictReader(io.StringIO(result.stdout.decode())))
+
+    @staticmethod
+    def julian_day(moment):
+        """Julian day of a naive UTC datetime (JD 2440587.5 is 1970-01-01 00:00 UTC)."""
+        epoch = datetime.datetime(1970, 1, 1)
+        return 2440587.5 + (moment - epoch) / datetime.timedelta(days=1)
+
+    def test_dates_are_iso_and_times_24_hour_whatever_the_style(self):
+        for row in self.rows:
+            start = datetime.datetime.fromisoformat(f"{row['date']}T{row['time']}")
+            end = datetime.datetime.fromisoformat(f"{row['end_date']}T{row['end_time']}")
+            self.assertLess(start, end)
+        self.assertEqual(self.rows[0]["date"], "1946-06-14")
+        self.assertEqual(self.rows[0]["time"], "10:54:00")
+
+    def test_universal_julian_day_follows_the_zones_offset(self):
+        birth = datetime.datetime(1946, 6, 14, 10, 54, tzinfo=ZoneInfo("America/New_York"))
+        birth_offset = birth.utcoffset()
+        self.assertEqual(birth_offset, datetime.timedelta(hours=-4))  # daylight time
+        # The listing keeps the birth's clock: every period is read with the birth's offset.
+        for row in self.rows:
+            local = datetime.datetime.fromisoformat(f"{row['date']}T{row['time']}")
+            self.assertAlmostEqual(float(row["julian_day_ut"]),
+                                   self.julian_day(local - birth_offset), delta=1e-7)
+            self.assertAlmostEqual(float(row["julian_day_local"]), self.julian_day(local),
+                                   delta=1e-7)
+            self.assertEqual(row["julian_day"], row["julian_day_local"])
+
+    def test_every_row_names_the_birth(self):
+        for row in self.rows:
+            self.assertEqual(row["name"], 'Client, "NY"')
+            self.assertEqual((row["birth_date"], row["birth_time"]), ("1946-06-14", "10:54:00"))
+            self.assertEqual((row["birth_zone"], row["birth_utc_offset"]),
+                             ("America/New_York", "-04:00"))
+            self.assertEqual(row["start_from"], "fortune")
 
 
 if __name__ == "__main__":

@@ -78,12 +78,23 @@ TEST(PeriodsCommand, CsvGivesOneLinePerPeriod) {
     ASSERT_EQ(run.exitCode, kExitOk) << run.err;
     const std::vector<std::string> lines = TextLines(run.out);
     ASSERT_EQ(lines.size(), 151u);
-    EXPECT_EQ(lines[0], "level,sign,date,time,julian_day,angle,peak,loosing");
-    EXPECT_EQ(lines[1], "1,Ar,2/24/2016,,2457442.8151157405,1,moderate,false");
-    EXPECT_EQ(lines[2], "2,Ta,5/19/2017,,2457892.8151157405,2,,false");
+    EXPECT_TRUE(lines[0].starts_with(
+        "level,sign,date,time,julian_day,angle,peak,loosing,end_date,end_time,julian_day_local,"))
+        << lines[0];
+    EXPECT_TRUE(
+        lines[1].starts_with("1,Ar,2016-02-24,07:33:46,2457442.8151157405,1,moderate,"
+                             "false,2030-12-07,07:33:46,2457442.8151157405,,"))
+        << lines[1];
+    EXPECT_TRUE(
+        lines[2].starts_with("2,Ta,2017-05-19,07:33:46,2457892.8151157405,2,,false,"
+                             "2018-01-14,07:33:46,"))
+        << lines[2];
     const CommandRun opened = RunPeriods(WorkedExampleWith({"--format", "csv", "--open", "3"}));
-    EXPECT_EQ(TextLines(opened.out).at(2),
-              "4,Ar,2/24/2016,07:33 am,2457442.8151157405,1,moderate,false");
+    const std::string firstLevel4 = TextLines(opened.out).at(2);
+    EXPECT_TRUE(
+        firstLevel4.starts_with("4,Ar,2016-02-24,07:33:46,2457442.8151157405,1,moderate,"
+                                "false,2016-02-27,10:33:46,"))
+        << firstLevel4;
 }
 
 TEST(PeriodsCommand, JsonGivesThePeriodsAndTheName) {
@@ -91,14 +102,17 @@ TEST(PeriodsCommand, JsonGivesThePeriodsAndTheName) {
                                        "1", "--name", "A \"quoted\" name", "--format", "json"});
     ASSERT_EQ(run.exitCode, kExitOk) << run.err;
     const std::vector<std::string> lines = TextLines(run.out);
-    ASSERT_EQ(lines.size(), 16u);
+    ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[1], "  \"name\": \"A \\\"quoted\\\" name\",");
-    EXPECT_EQ(lines[3],
-              "    {\"level\": 1, \"sign\": \"Ar\", \"date\": \"2/24/2016\", \"time\": null, "
-              "\"julianDay\": 2457442.8151157405, \"angle\": 1, \"peak\": \"moderate\", "
-              "\"loosing\": false},");
+    EXPECT_EQ(lines[4],
+              "    {\"level\": 1, \"sign\": \"Ar\", \"date\": \"2016-02-24\", \"time\": "
+              "\"07:33:46\", \"end_date\": \"2030-12-07\", \"end_time\": \"07:33:46\", "
+              "\"julian_day_local\": 2457442.8151157405, \"julian_day_ut\": null, \"julianDay\": "
+              "2457442.8151157405, \"angle\": 1, \"peak\": \"moderate\", \"loosing\": false},");
     const CommandRun empty = RunPeriods(WorkedExampleWith({"--count", "0", "--format", "json"}));
-    EXPECT_EQ(empty.out, "{\n  \"name\": \"Your Name Here\",\n  \"periods\": []\n}\n");
+    EXPECT_TRUE(empty.out.starts_with("{\n  \"name\": \"Your Name Here\",\n  \"birth\": {"))
+        << empty.out;
+    EXPECT_TRUE(empty.out.ends_with("\n  \"periods\": []\n}\n")) << empty.out;
 }
 
 TEST(PeriodsCommand, NegativeYearsAreAstronomical) {

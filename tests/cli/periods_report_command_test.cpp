@@ -105,10 +105,31 @@ TEST(PeriodsAtCommand, MomentsOutsideTheListingOrUnreadableAreRefused) {
          {"--levels", "1-4"},
          kExitUsage,
          "periods: --levels applies to the whole listing as csv, json or ics"},
-        {"calendar of one row",
-         {"--format", "ics", "--open", "3"},
+        {"a calendar of every level at once",
+         {"--format", "ics", "--levels", "1-4"},
          kExitUsage,
-         "periods: --format ics writes the whole listing; leave out --open"},
+         "periods: --format ics --levels 1-4 covers a span: give --from and --to, or --open "
+         "POSITION for the level-3 and level-4 periods of one row"},
+        {"a span without its end",
+         {"--format", "ics", "--from", "2016-6-1"},
+         kExitUsage,
+         "periods: --from and --to go together"},
+        {"a span that ends before it begins",
+         {"--format", "csv", "--from", "2016-6-1", "--to", "2016-5-1"},
+         kExitUsage,
+         "periods: --to must be later than --from"},
+        {"a span that is no moment",
+         {"--format", "csv", "--from", "2016-6-1", "--to", "June"},
+         kExitUsage,
+         "periods: --to 'June' is not a moment: write Y-M-D or Y-M-DTHH:MM"},
+        {"a span of the text list",
+         {"--from", "2016-6-1", "--to", "2016-7-1"},
+         kExitUsage,
+         "periods: --from and --to apply to the whole listing as csv, json or ics"},
+        {"a calendar of a header row",
+         {"--format", "ics", "--open", "2"},
+         kExitFailure,
+         "There are no periods to report at the chosen levels\n"},
         {"empty calendar",
          {"--format", "ics", "--count", "0"},
          kExitFailure,
@@ -129,9 +150,13 @@ TEST(PeriodsReportCommand, FortuneSignMovesThePeaks) {
     const CommandRun run = RunPeriods({"--format", "csv", "--count", "1", "--fortune-sign", "ge"});
     ASSERT_EQ(run.exitCode, kExitOk) << run.err;
     // Counted from Gemini: Aries is the 11th sign, Gemini itself the 1st (a moderate peak).
-    EXPECT_NE(run.out.find("\n1,Ar,2/24/2016,,2457442.8151157405,11,,false\n"), std::string::npos);
-    EXPECT_NE(run.out.find("\n2,Ge,1/14/2018,,"), std::string::npos);
-    EXPECT_NE(run.out.find(",1,moderate,false\n2,Cn"), std::string::npos);
+    EXPECT_NE(run.out.find("\n1,Ar,2016-02-24,07:33:46,2457442.8151157405,11,,false,"),
+              std::string::npos);
+    const std::size_t gemini = run.out.find("\n2,Ge,2018-01-14,07:33:46,");
+    ASSERT_NE(gemini, std::string::npos);
+    EXPECT_NE(run.out.find(",1,moderate,false,", gemini), std::string::npos);
+    EXPECT_EQ(run.out.find("\n", gemini + 1),
+              run.out.find("\n", run.out.find(",1,moderate", gemini)));
 }
 
 // The fields of the first period of a one-period csv listing from the birth chart of
@@ -178,10 +203,42 @@ TEST(PeriodsReportCommand, AllLevelsOpenEveryRow) {
     const CommandRun upToSub = RunPeriods({"--format", "json", "--count", "1"});
     const CommandRun all = RunPeriods({"--format", "json", "--count", "1", "--levels", "1-4"});
     ASSERT_EQ(all.exitCode, kExitOk) << all.err;
-    EXPECT_NE(all.out.find("{\"level\": 4, \"sign\": \"Ar\", \"date\": \"2/24/2016\", "
-                           "\"time\": \"07:33 am\""),
+    EXPECT_NE(all.out.find("{\"level\": 4, \"sign\": \"Ar\", \"date\": \"2016-02-24\", "
+                           "\"time\": \"07:33:46\", \"end_date\": \"2016-02-27\", "
+                           "\"end_time\": \"10:33:46\""),
               std::string::npos);
     EXPECT_GT(all.out.size(), 10 * upToSub.out.size());
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(PeriodsReportCommand, CalendarOfLevels3And4CoversOneSubPeriodOrAChosenSpan) {
+    // --open: one event for each row of that row's level 3-4 list.
+    const CommandRun opened = RunPeriods({"--format", "ics", "--open", "3"});
+    ASSERT_EQ(opened.exitCode, kExitOk) << opened.err;
+    const CommandRun rows = RunPeriods({"--open", "3"});
+    EXPECT_EQ(Count(opened.out, "BEGIN:VEVENT"), Count(rows.out, "\n") - 3);
+    EXPECT_EQ(Count(opened.out, "L1 begins") + Count(opened.out, "L2 begins"), 0u);
+
+    // A week of all four levels: the periods in force during it, as the lists show them: Aries
+    // L1 and L2, Gemini L3 (4/21 to 6/10), and the level-4 rows "Ar L4 begins 5/30/2016,
+    // 11:33 pm", Ta 6/3, Sa 6/4 and Cp 6/7 (the next begins 6/10).
+    const CommandRun week = RunPeriods(
+        {"--format", "ics", "--levels", "1-4", "--from", "2016-06-01", "--to", "2016-06-08"});
+    ASSERT_EQ(week.exitCode, kExitOk) << week.err;
+    EXPECT_EQ(Count(week.out, "SUMMARY:Aries L1 begins"), 1u);
+    EXPECT_EQ(Count(week.out, "SUMMARY:Aries L2 begins"), 1u);
+    EXPECT_EQ(Count(week.out, "SUMMARY:Gemini L3 begins"), 1u);
+    for (const char* level4 : {"Aries", "Taurus", "Sagittarius", "Capricorn"}) {
+        EXPECT_EQ(Count(week.out, std::string("SUMMARY:") + level4 + " L4 begins"), 1u) << level4;
+    }
+    EXPECT_EQ(Count(week.out, "BEGIN:VEVENT"), 7u);
 }
 
 class PeriodsOutputFile : public ::testing::Test {

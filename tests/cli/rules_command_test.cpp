@@ -237,12 +237,15 @@ TEST_F(RulesCommandTest, PeaksCountFromTheReleasedLotAndAreGradedByTheChosenRule
         return TextLines(run.out).at(1);
     };
     // Aries is the 9th from Leo; counted from the released sign (Aries) it is the 1st.
-    const std::string aries = "1,Ar,2/24/2016,,2457442.8151157405,";
-    EXPECT_EQ(firstRow({}), aries + "9,,false");
+    const std::string aries = "1,Ar,2016-02-24,07:33:46,2457442.8151157405,";
+    const std::string endAndBirth =
+        ",2030-12-07,07:33:46,2457442.8151157405,,Your Name Here,2016-02-24,07:33:46,,,,,,Aries,"
+        "sign";
+    EXPECT_EQ(firstRow({}), aries + "9,,false" + endAndBirth);
     EXPECT_EQ(firstRow({"--peaks-from", "lot"}),
-              aries +
-                  "1,moderate,false,\"Rule set: default (changed); Peaks counted from: the "
-                  "released lot itself (modern practice)\"");
+              aries + "1,moderate,false" + endAndBirth +
+                  ",\"Rule set: default (changed); Peaks counted from: the released lot itself "
+                  "(modern practice)\"");
     EXPECT_EQ(firstRow({"--peaks-from", "lot", "--peak-grades", "1-and-10-major"})
                   .rfind(aries + "1,major,false,", 0),
               0u);

@@ -153,6 +153,44 @@ TEST_F(BirthStoreTest, SearchLooksAtNameAndNotesAndTakesWildcardsLiterally) {
     }
 }
 
+TEST_F(BirthStoreTest, SearchLooksAtThePlaceAndTheDateInEveryStyle) {
+    const auto add = [&](const std::string& name, std::int32_t year, std::int32_t month,
+                         std::int32_t day, const std::string& place) {
+        BirthRecord birth = SampleBirth(name);
+        birth.year = year;
+        birth.month = month;
+        birth.day = day;
+        birth.place = place;
+        birth.notes.clear();
+        store_.Add(birth);
+    };
+    add("New York", 1946, 6, 14, "Queens, New York, United States");
+    add("Zurich", 1933, 11, 2, "Z\u00fcrich, Switzerland");
+    add("Ancient", -99, 2, 24, "");
+    struct Case {
+        const char* search;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"queens", {"New York"}},
+        {"Z\u00fcrich", {"Zurich"}},
+        {"switzerland", {"Zurich"}},
+        {"1946-06-14", {"New York"}},  // ISO
+        {"6/14/1946", {"New York"}},   // month/day/year
+        {"14/6/1946", {"New York"}},   // day/month/year
+        {"1946/6/14", {"New York"}},   // year/month/day
+        {"1933-11", {"Zurich"}},
+        {"2/11/1933", {"Zurich"}},
+        {"-0099-02-24", {"Ancient"}},
+        {"24/2/-99", {"Ancient"}},
+        {"1946-6-14", {}},  // ISO is zero-padded
+        {"1947", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Names({c.search}), c.names) << "search '" << c.search << "'";
+    }
+}
+
 TEST_F(BirthStoreTest, SortsByNameIgnoringCaseOrByLastChange) {
     const std::int64_t zed = store_.Add(SampleBirth("zed")).id;
     store_.Add(SampleBirth("Anna"));
