@@ -2,8 +2,10 @@
 // closing, a damaged births file and the lazy opening, offscreen on a births file in a
 // temporary folder. Settings and standard paths point into that folder too.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@
 #include "app/moment/periods_in_time.h"
 #include "app/place/birth_place_group.h"
 #include "app/place/chart_box.h"
+#include "app/shell/settings_file.h"
 #include "store/birth_store.h"
 #include "store/utc_clock.h"
 #include "window_fixture.h"
@@ -78,6 +81,17 @@ void TurnDialTo(TFormTavrel& form, double degrees) {
     emit form.ArcDialZodiac->mouseReleased(Qt::LeftButton, {}, {});
 }
 
+// Saves a new birth under each name in turn; false when one is not saved.
+bool SaveEachAsNew(BirthsWindow& birth, const QStringList& names) {
+    for (const QString& name : names) {
+        TypeInto(birth.window.form().EditName, name);
+        if (!birth.session->SaveAs()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Types Ada's birth into the window.
 void EnterAda(TFormTavrel& form) {
     TypeInto(form.EditName, QStringLiteral("Ada Lovelace"));
@@ -118,6 +132,9 @@ class BirthsWindowTest : public QObject {
     void aSaveOverAChangeMadeElsewhereAsks_data();
     void aSaveOverAChangeMadeElsewhereAsks();
     void theBirthsCommandsAreInTheFileMenu();
+    void oneSettingsFileHoldsTheChoicesAndTheBirths();
+    void returnInTheDialogOpensTheHighlightedBirthAfterADelete();
+    void saveAsNewHasItsKeyOnEveryPlatform();
     void theFileIsOpenedOnlyOnFirstUse();
     void theLastOpenedBirthReopensAtStart();
     void theDialogSearchesAsYouTypeAndSorts();
@@ -147,7 +164,7 @@ void BirthsWindowTest::initTestCase() {
 void BirthsWindowTest::init() {
     static int round = 0;
     path_ = File(QStringLiteral("births-%1.sqlite").arg(++round));
-    QSettings().clear();
+    KalveroSettings()->clear();
 }
 
 void BirthsWindowTest::aBirthIsSavedReopenedAndDeleted() {
@@ -374,20 +391,54 @@ void BirthsWindowTest::theLastOpenedBirthReopensAtStart() {
     QCOMPARE(again.window->EditName->text(), QStringLiteral("Ada Lovelace"));
     QVERIFY(again.window->ListBoxTavrel->count() > 3);
 
-    QSettings().setValue(QStringLiteral("births/reopenLast"), false);
+    KalveroSettings()->setValue(QStringLiteral("births/reopenLast"), false);
     BirthsWindow off(path_);
     off.session->ReopenLastBirth();
     QCOMPARE(off.window->EditName->text(), QStringLiteral("Your Name Here"));
 }
 
+void BirthsWindowTest::oneSettingsFileHoldsTheChoicesAndTheBirths() {
+    // What an earlier version kept in its second file comes over once; the one file's own
+    // values win.
+    const QString earlierFile = QSettings().fileName();
+    {
+        QSettings earlier;
+        earlier.setValue(QStringLiteral("births/reopenLast"), false);
+        earlier.setValue(QStringLiteral("births/file"), File(QStringLiteral("old.sqlite")));
+    }
+    QVERIFY(QFile::exists(earlierFile));
+    KalveroSettings()->setValue(QStringLiteral("births/file"), path_);
+    MoveEarlierSettings();
+    QVERIFY(!QFile::exists(earlierFile));
+    QCOMPARE(KalveroSettings()->value(QStringLiteral("births/reopenLast")).toBool(), false);
+    QCOMPARE(KalveroSettings()->value(QStringLiteral("births/file")).toString(), path_);
+
+    // The window's choices and the births session then write to that file alone.
+    {
+        BirthsWindow birth(path_);
+        birth.window->RememberChoicesIn(KalveroSettings());
+        EnterAda(birth.window.form());
+        QVERIFY(birth.session->Save());
+        birth.window->SaveChoices();
+    }
+    QStringList files;
+    QDirIterator found(folder_.path(), {QStringLiteral("*.ini"), QStringLiteral("*.conf")},
+                       QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        files << QDir(folder_.path()).relativeFilePath(found.next());
+    }
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.front().endsWith(QStringLiteral("Kalvero/kalvero.ini")),
+             qPrintable(files.front()));
+    const auto settings = KalveroSettings();
+    QVERIFY(settings->contains(QStringLiteral("births/lastOpened")));
+    QVERIFY(settings->contains(QStringLiteral("dateStyle")));
+}
+
 void BirthsWindowTest::theDialogSearchesAsYouTypeAndSorts() {
     BirthsWindow birth(path_);
-    TFormTavrel& form = birth.window.form();
-    for (const QString& name :
-         {QStringLiteral("Zora"), QStringLiteral("adam"), QStringLiteral("Bert")}) {
-        TypeInto(form.EditName, name);
-        QVERIFY(birth.session->SaveAs());
-    }
+    QVERIFY(SaveEachAsNew(
+        birth, {QStringLiteral("Zora"), QStringLiteral("adam"), QStringLiteral("Bert")}));
     birth.session->ShowBirths();
     TBirthsDialog* dialog = birth.session->Dialog();
     QCOMPARE(Rows(dialog->ListBirths).size(), 3);
@@ -397,7 +448,36 @@ void BirthsWindowTest::theDialogSearchesAsYouTypeAndSorts() {
     QTest::keyClicks(dialog->EditSearch, QStringLiteral("ZO"));
     QCOMPARE(Rows(dialog->ListBirths).size(), 1);
     QVERIFY(Rows(dialog->ListBirths).front().startsWith(QStringLiteral("Zora")));
-    QCOMPARE(dialog->lblCount->text(), QStringLiteral("1 births"));
+    QCOMPARE(dialog->lblCount->text(), QStringLiteral("1 birth"));
+    dialog->close();
+    birth.session->ShowBirths();
+    QCOMPARE(dialog->EditSearch->text(), QString());
+    QCOMPARE(dialog->lblCount->text(), QStringLiteral("3 births"));
+}
+
+void BirthsWindowTest::returnInTheDialogOpensTheHighlightedBirthAfterADelete() {
+    BirthsWindow birth(path_);
+    TFormTavrel& form = birth.window.form();
+    QVERIFY(SaveEachAsNew(birth,
+                          {QStringLiteral("Ann"), QStringLiteral("Bea"), QStringLiteral("Cid")}));
+    birth.session->ShowBirths();
+    TBirthsDialog* dialog = birth.session->Dialog();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    dialog->ListBirths->setCurrentRow(0);  // Ann
+    dialog->btnDelete->setFocus();
+    QTest::mouseClick(dialog->btnDelete, Qt::LeftButton);
+    QCOMPARE(Rows(dialog->ListBirths).size(), 2);
+    dialog->ListBirths->setCurrentRow(0);  // Bea; the window still shows Cid, saved last
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
+                    Qt::Key_Return);
+    QCOMPARE(form.EditName->text(), QStringLiteral("Bea"));
+}
+
+void BirthsWindowTest::saveAsNewHasItsKeyOnEveryPlatform() {
+    BirthsWindow birth(path_);
+    QAction* saveAs = birth.window->findChild<QAction*>(QStringLiteral("actSaveBirthAs"));
+    QVERIFY(saveAs != nullptr);
+    QCOMPARE(saveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 }
 
 void BirthsWindowTest::thePlaceAndStartFromComeBack_data() {

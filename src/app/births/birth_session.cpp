@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
-#include <QSettings>
 #include <stdexcept>
 
 #include "app/births/birth_window_fields.h"
@@ -13,6 +12,7 @@
 #include "app/entry/toggle_switch.h"
 #include "app/place/birth_place_group.h"
 #include "app/shell/form_tavrel.h"
+#include "app/shell/settings_file.h"
 #include "store/birth_store.h"
 #include "store/store_error.h"
 #include "store/store_location.h"
@@ -66,8 +66,9 @@ void TBirthSession::CreateActions() {
                           QKeySequence::Open);
     actSave = NewAction(this, QStringLiteral("Save Birth"), QStringLiteral("actSaveBirth"),
                         QKeySequence::Save);
-    actSaveAs = NewAction(this, QStringLiteral("Save Birth As New"),
-                          QStringLiteral("actSaveBirthAs"), QKeySequence::SaveAs);
+    actSaveAs =
+        NewAction(this, QStringLiteral("Save Birth As New"), QStringLiteral("actSaveBirthAs"),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     actDelete =
         NewAction(this, QStringLiteral("Delete Birth\u2026"), QStringLiteral("actDeleteBirth"));
     actChooseFile = NewAction(this, QStringLiteral("Choose Births File\u2026"),
@@ -77,7 +78,8 @@ void TBirthSession::CreateActions() {
     connect(actSaveAs, &QAction::triggered, this, &TBirthSession::SaveAs);
     connect(actDelete, &QAction::triggered, this, &TBirthSession::DeleteOpenedBirth);
     connect(actChooseFile, &QAction::triggered, this, &TBirthSession::ChooseStoreFile);
-    actBirths->setToolTip(QStringLiteral("Find a saved birth by name or notes and open it"));
+    actBirths->setToolTip(
+        QStringLiteral("Find a saved birth by name, place, date or notes and open it"));
     actSave->setToolTip(
         QStringLiteral("Save the birth in the window (a new one, or the opened one)"));
     actSaveAs->setToolTip(QStringLiteral("Save the birth in the window as a new saved birth"));
@@ -122,7 +124,7 @@ void TBirthSession::SetOpened(const store::BirthRecord& birth) {
     modified_ = false;
     UpdateTitle();
     if (birth.id != 0) {
-        QSettings().setValue(kLastOpenedKey, QVariant::fromValue<qlonglong>(birth.id));
+        KalveroSettings()->setValue(kLastOpenedKey, QVariant::fromValue<qlonglong>(birth.id));
     }
 }
 
@@ -139,7 +141,7 @@ std::string TBirthSession::ChosenStorePath() const {
     if (storePath_) {
         return *storePath_;
     }
-    const QString chosen = QSettings().value(kFileKey).toString();
+    const QString chosen = KalveroSettings()->value(kFileKey).toString();
     if (!chosen.isEmpty()) {
         return chosen.toStdString();
     }
@@ -189,6 +191,7 @@ TBirthsDialog* TBirthSession::Dialog() {
 void TBirthSession::ShowBirths() {
     TBirthsDialog* dialog = Dialog();
     dialog->SetStore(Store());
+    dialog->EditSearch->clear();  // a new search each time
     dialog->Choose(opened_.id);
     dialog->show();
     dialog->raise();
@@ -284,8 +287,9 @@ void TBirthSession::DeleteBirth(std::int64_t id) {
             return;
         }
         births.Remove(id);
-        if (QSettings().value(kLastOpenedKey).toLongLong() == id) {
-            QSettings().remove(kLastOpenedKey);
+        if (const auto settings = KalveroSettings();
+            settings->value(kLastOpenedKey).toLongLong() == id) {
+            settings->remove(kLastOpenedKey);
         }
         if (opened_.id == id) {
             opened_.id = 0;
@@ -312,7 +316,7 @@ void TBirthSession::ChooseStoreFile() {
     store_.reset();
     storeFailed_ = false;
     if (Store() != nullptr) {
-        QSettings().setValue(kFileKey, chosen);
+        KalveroSettings()->setValue(kFileKey, chosen);
         opened_.id = 0;
         UpdateTitle();
     }
@@ -322,9 +326,9 @@ void TBirthSession::ChooseStoreFile() {
 }
 
 void TBirthSession::ReopenLastBirth() {
-    const QSettings settings;
-    const std::int64_t id = settings.value(kLastOpenedKey).toLongLong();
-    if (!settings.value(kReopenKey, true).toBool() || id <= 0) {
+    const std::unique_ptr<QSettings> settings = KalveroSettings();
+    const std::int64_t id = settings->value(kLastOpenedKey).toLongLong();
+    if (!settings->value(kReopenKey, true).toBool() || id <= 0) {
         return;
     }
     if (const store::BirthStore* births = Store(); births != nullptr && births->Find(id)) {

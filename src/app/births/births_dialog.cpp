@@ -43,7 +43,7 @@ TBirthsDialog::TBirthsDialog(QWidget* parent) : QDialog(parent) {
 
 void TBirthsDialog::BuildLayout() {
     EditSearch = new QLineEdit(this);
-    EditSearch->setPlaceholderText(QStringLiteral("Search names and notes"));
+    EditSearch->setPlaceholderText(QStringLiteral("Search names, places, dates and notes"));
     EditSearch->setAccessibleName(QStringLiteral("Search births"));
     EditSearch->setClearButtonEnabled(true);
     ComboSort = new QComboBox(this);
@@ -57,7 +57,12 @@ void TBirthsDialog::BuildLayout() {
     btnOpen->setDefault(true);
     btnDelete = new QPushButton(QStringLiteral("Delete\u2026"), this);
     btnClose = new QPushButton(QStringLiteral("Close"), this);
-    EditSearch->setToolTip(QStringLiteral("Shows the births whose name or notes hold this text"));
+    // Return always opens the highlighted birth, wherever the focus went (after a delete too).
+    btnDelete->setAutoDefault(false);
+    btnClose->setAutoDefault(false);
+    EditSearch->setToolTip(
+        QStringLiteral("Shows the births whose name, place, date or notes hold this text (dates as "
+                       "1946-06-14 or in any date style)"));
     ComboSort->setToolTip(QStringLiteral("Sort by name, or the most recently changed first"));
     ListBirths->setToolTip(QStringLiteral("Double click or Enter opens a birth"));
     btnOpen->setToolTip(
@@ -100,7 +105,9 @@ void TBirthsDialog::Refresh() {
             item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(birth.id));
         }
     }
-    lblCount->setText(QStringLiteral("%1 births").arg(ListBirths->count()));
+    const int count = ListBirths->count();
+    lblCount->setText(count == 1 ? QStringLiteral("1 birth")
+                                 : QStringLiteral("%1 births").arg(count));
     Choose(chosen);
     if (ListBirths->currentRow() < 0 && ListBirths->count() > 0) {
         ListBirths->setCurrentRow(0);

@@ -15,9 +15,9 @@ class BirthStore;
 
 namespace kalvero::app {
 
-// The "Births" dialog: the saved births, found by name or notes as the user types, sorted by
-// name or by last change. "Open" (or a double click, or Enter) asks to open the chosen birth,
-// "Delete" to delete it; the owner does both and refreshes the list.
+// The "Births" dialog: the saved births, found by name, place, date or notes as the user types,
+// sorted by name or by last change. "Open" (or a double click, or Enter) asks to open the chosen
+// birth, "Delete" to delete it; the owner does both and refreshes the list.
 class TBirthsDialog : public QDialog {
     Q_OBJECT
 

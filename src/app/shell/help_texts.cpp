@@ -3,7 +3,11 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QImage>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace kalvero::app {
@@ -11,7 +15,31 @@ namespace kalvero::app {
 namespace {
 
 const char* const kUserGuideResource = ":/docs/window.md";
+const char* const kUserGuideFolder = ":/docs/";
 constexpr QSize kGuideSize(760, 640);
+
+// Scales every picture of the guide down (never up) to `width`, keeping its proportions.
+void FitPicturesToWidth(QTextDocument& document, int width) {
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            const QTextFragment fragment = part.fragment();
+            if (!fragment.charFormat().isImageFormat()) {
+                continue;
+            }
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            const QImage picture(QString::fromLatin1(kUserGuideFolder) + format.name());
+            if (picture.isNull() || picture.width() <= width) {
+                continue;
+            }
+            format.setWidth(width);
+            format.setHeight(static_cast<qreal>(picture.height()) * width / picture.width());
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+}
 
 }  // namespace
 
@@ -58,6 +86,9 @@ QWidget* ShowUserGuide(QWidget* parent) {
     layout->addWidget(buttons);
     dialog->resize(kGuideSize);
     dialog->show();
+    layout->activate();
+    const auto margin = static_cast<int>(text->document()->documentMargin());
+    FitPicturesToWidth(*text->document(), text->viewport()->width() - 2 * margin);
     return dialog;
 }
 

@@ -1,6 +1,5 @@
 // The program entry: starts the application, creates the main window, runs the event loop.
 #include <QApplication>
-#include <QSettings>
 #include <QStringList>
 #include <QStyleFactory>
 #include <QTimer>
@@ -12,6 +11,7 @@
 #include "app/births/birth_session.h"
 #include "app/shell/form_tavrel.h"
 #include "app/shell/program_arguments.h"
+#include "app/shell/settings_file.h"
 #include "rtl/clock.h"
 #include "store/utc_clock.h"
 
@@ -38,9 +38,8 @@ int main(int argc, char* argv[]) {
     if (arguments.db) {
         births->SetStorePath(*arguments.db);
     }
-    FormTavrel.RememberChoicesIn(
-        std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                    QStringLiteral("Kalvero"), QStringLiteral("kalvero")));
+    kalvero::app::MoveEarlierSettings();
+    FormTavrel.RememberChoicesIn(kalvero::app::KalveroSettings());
     FormTavrel.show();
     // The births file is opened after the window is shown, never during its start-up.
     QTimer::singleShot(0, births, &kalvero::app::TBirthSession::ReopenLastBirth);

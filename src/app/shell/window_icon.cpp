@@ -3,6 +3,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -53,6 +54,22 @@ class DrawnIconEngine final : public QIconEngine {
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/,
                QIcon::State /*state*/) override {
         DrawIcon(*painter, rect);
+    }
+    // A picture on a cleared, transparent pixmap (the engine's own pixmap is neither).
+    [[nodiscard]] QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    // `size` is in device pixels; the picture fills it, then carries the scale.
+    [[nodiscard]] QPixmap scaledPixmap(const QSize& size, QIcon::Mode /*mode*/,
+                                       QIcon::State /*state*/, qreal scale) override {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            DrawIcon(painter, QRect(QPoint(0, 0), size));
+        }
+        picture.setDevicePixelRatio(scale);
+        return picture;
     }
     [[nodiscard]] QIconEngine* clone() const override { return new DrawnIconEngine; }
     [[nodiscard]] QList<QSize> availableSizes(QIcon::Mode /*mode*/,
