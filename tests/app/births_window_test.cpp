@@ -137,6 +137,8 @@ class BirthsWindowTest : public QObject {
     void saveAsNewHasItsKeyOnEveryPlatform();
     void theFileIsOpenedOnlyOnFirstUse();
     void theLastOpenedBirthReopensAtStart();
+    void aRestartWithRememberedChoicesAsksNothing_data();
+    void aRestartWithRememberedChoicesAsksNothing();
     void theDialogSearchesAsYouTypeAndSorts();
     void thePlaceAndStartFromComeBack_data();
     void thePlaceAndStartFromComeBack();
@@ -395,6 +397,38 @@ void BirthsWindowTest::theLastOpenedBirthReopensAtStart() {
     BirthsWindow off(path_);
     off.session->ReopenLastBirth();
     QCOMPARE(off.window->EditName->text(), QStringLiteral("Your Name Here"));
+}
+
+void BirthsWindowTest::aRestartWithRememberedChoicesAsksNothing_data() {
+    QTest::addColumn<bool>("birthSaved");
+    QTest::newRow("a saved birth was open") << true;
+    QTest::newRow("nothing was saved") << false;
+}
+
+// The window's remembered choices (here the European date style and long names) are put back
+// at start; that is no change of the birth, so the start neither asks nor marks the title.
+void BirthsWindowTest::aRestartWithRememberedChoicesAsksNothing() {
+    QFETCH(bool, birthSaved);
+    if (birthSaved) {
+        BirthsWindow first(path_);
+        EnterAda(first.window.form());
+        QVERIFY(first.session->Save());
+    }
+    const std::unique_ptr<QSettings> choices = KalveroSettings();
+    choices->setValue(QStringLiteral("dateStyle"), static_cast<int>(calendar::DateStyle::European));
+    choices->setValue(QStringLiteral("longSignNames"), true);
+    choices->sync();
+
+    BirthsWindow again(path_);
+    again.window->RememberChoicesIn(KalveroSettings());
+    again.session->ReopenLastBirth();
+    QCOMPARE(again.questions->asked, QStringList());
+    QVERIFY(!again.session->IsModified());
+    QVERIFY(!again.window->isWindowModified());
+    QCOMPARE(again.window->EditName->text(),
+             birthSaved ? QStringLiteral("Ada Lovelace") : QStringLiteral("Your Name Here"));
+    QVERIFY(again.session->MayClose());
+    QCOMPARE(again.questions->asked, QStringList());
 }
 
 void BirthsWindowTest::oneSettingsFileHoldsTheChoicesAndTheBirths() {

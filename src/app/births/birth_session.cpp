@@ -326,6 +326,10 @@ void TBirthSession::ChooseStoreFile() {
 }
 
 void TBirthSession::ReopenLastBirth() {
+    // What the window put back at start (the remembered date style, switches and number of
+    // periods) is no change to the birth: the start begins with nothing unsaved.
+    modified_ = false;
+    UpdateTitle();
     const std::unique_ptr<QSettings> settings = KalveroSettings();
     const std::int64_t id = settings->value(kLastOpenedKey).toLongLong();
     if (!settings->value(kReopenKey, true).toBool() || id <= 0) {

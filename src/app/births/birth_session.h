@@ -50,7 +50,8 @@ class TBirthSession : public QObject {
     void DeleteBirth(std::int64_t id);
     void DeleteOpenedBirth();
     void ChooseStoreFile();
-    // Reopens the birth opened last, when the setting is on; nothing when there is none.
+    // At start, once the window's remembered choices are back: nothing counts as unsaved, and
+    // the birth opened last is reopened without a question when the setting is on.
     void ReopenLastBirth();
 
     // Whether the window may close now: asks to save unsaved changes (Save, Discard, Cancel).
