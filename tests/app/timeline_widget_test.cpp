@@ -169,6 +169,8 @@ void TimelineWidgetTest::savedImageIsAPngOfTheWidget() {
     ShownTimeline shown(40);
     const QString path = folder.filePath(QStringLiteral("timeline.png"));
     QVERIFY(shown.widget.saveImageAction() != nullptr);
+    // The context menu names what it saves, as the File menu does.
+    QCOMPARE(shown.widget.saveImageAction()->text(), QStringLiteral("Save Timeline Image\u2026"));
     shown.widget.SaveImage(path);
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("png"));

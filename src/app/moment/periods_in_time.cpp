@@ -328,8 +328,8 @@ void PeriodsInTime::SaveTimelineImage() {
         throw EEmptyReport("The timeline is empty: list the periods first, then save its image");
     }
     const QString path =
-        choices_->SavePath(QStringLiteral("Save image"), QStringLiteral("PNG images (*.png)"),
-                           QStringLiteral("timeline.png"));
+        choices_->SavePath(QStringLiteral("Save Timeline Image"),
+                           QStringLiteral("PNG images (*.png)"), QStringLiteral("timeline.png"));
     if (path.isEmpty()) {
         return;
     }

@@ -54,7 +54,7 @@ TimelineWidget::TimelineWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    saveImageAction_ = new QAction(QStringLiteral("Save image\u2026"), this);
+    saveImageAction_ = new QAction(QStringLiteral("Save Timeline Image\u2026"), this);
     saveImageAction_->setObjectName(QStringLiteral("actSaveTimelineImage"));
     addAction(saveImageAction_);
     setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -48,7 +48,7 @@ class TimelineWidget : public QWidget {
     // the path is only replaced by a complete image.
     void SaveImage(const QString& path) const;
 
-    // "Save image…" in the widget's context menu; the window decides where to save.
+    // "Save Timeline Image…" in the widget's context menu; the window decides where to save.
     QAction* saveImageAction() const { return saveImageAction_; }
 
     QSize sizeHint() const override;
