@@ -56,7 +56,12 @@ class ScriptedQuestions final : public BirthQuestions {
         lastMessage = message;
         return conflictAnswer;
     }
+    ReplaceAnswer AskReplaceOrNew(const QString& opened, const QString& typed) override {
+        asked.append(QStringLiteral("replace ") + opened + QStringLiteral(" with ") + typed);
+        return replaceAnswer;
+    }
     QString lastMessage;
+    ReplaceAnswer replaceAnswer = ReplaceAnswer::Cancel;
 };
 
 // A window with its births session on a given births file.
@@ -137,6 +142,8 @@ class BirthsWindowTest : public QObject {
     void saveAsNewHasItsKeyOnEveryPlatform();
     void theFileIsOpenedOnlyOnFirstUse();
     void theLastOpenedBirthReopensAtStart();
+    void savingAnotherNameOverAnOpenedBirthAsks_data();
+    void savingAnotherNameOverAnOpenedBirthAsks();
     void aRestartWithRememberedChoicesAsksNothing_data();
     void aRestartWithRememberedChoicesAsksNothing();
     void theDialogSearchesAsYouTypeAndSorts();
@@ -397,6 +404,49 @@ void BirthsWindowTest::theLastOpenedBirthReopensAtStart() {
     BirthsWindow off(path_);
     off.session->ReopenLastBirth();
     QCOMPARE(off.window->EditName->text(), QStringLiteral("Your Name Here"));
+}
+
+void BirthsWindowTest::savingAnotherNameOverAnOpenedBirthAsks_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("savedNames");
+    QTest::newRow("replace") << static_cast<int>(ReplaceAnswer::Replace)
+                             << QStringList{QStringLiteral("Grace Hopper")};
+    QTest::newRow("save as new") << static_cast<int>(ReplaceAnswer::SaveNew)
+                                 << QStringList{QStringLiteral("Ada Lovelace"),
+                                                QStringLiteral("Grace Hopper")};
+    QTest::newRow("cancel") << static_cast<int>(ReplaceAnswer::Cancel)
+                            << QStringList{QStringLiteral("Ada Lovelace")};
+}
+
+// Ctrl+S after another client's name is typed over an opened birth asks before it replaces
+// the first client's record.
+void BirthsWindowTest::savingAnotherNameOverAnOpenedBirthAsks() {
+    QFETCH(int, answer);
+    QFETCH(QStringList, savedNames);
+    BirthsWindow birth(path_);
+    EnterAda(birth.window.form());
+    QVERIFY(birth.session->Save());
+    const std::int64_t ada = birth.session->OpenedId();
+    birth.questions->replaceAnswer = static_cast<ReplaceAnswer>(answer);
+
+    TypeInto(birth.window->EditName, QStringLiteral("Grace Hopper"));
+    QTest::keySequence(&birth.window.form(), QKeySequence::Save);
+    QCOMPARE(birth.questions->asked,
+             QStringList{QStringLiteral("replace Ada Lovelace with Grace Hopper")});
+    QCOMPARE(birth.session->IsModified(), answer == static_cast<int>(ReplaceAnswer::Cancel));
+    QStringList names;
+    for (const store::BirthRecord& saved : birth.session->Store()->List()) {
+        names.append(QString::fromStdString(saved.name));
+    }
+    QCOMPARE(names, savedNames);
+    QCOMPARE(birth.session->OpenedId() == ada, answer != static_cast<int>(ReplaceAnswer::SaveNew));
+
+    if (answer != static_cast<int>(ReplaceAnswer::Cancel)) {
+        // Saved under the new name, saving again asks nothing more.
+        birth.questions->asked.clear();
+        QVERIFY(birth.session->Save());
+        QCOMPARE(birth.questions->asked, QStringList());
+    }
 }
 
 void BirthsWindowTest::aRestartWithRememberedChoicesAsksNothing_data() {

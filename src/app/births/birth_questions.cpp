@@ -42,6 +42,23 @@ ConflictAnswer MessageBoxQuestions::AskAboutConflict(const QString& name, const 
     return box.clickedButton() == saveOver ? ConflictAnswer::SaveOver : ConflictAnswer::Cancel;
 }
 
+ReplaceAnswer MessageBoxQuestions::AskReplaceOrNew(const QString& opened, const QString& typed) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Save Birth"),
+                    QStringLiteral("The name was changed from \u201c%1\u201d to \u201c%2\u201d. "
+                                   "Replace the saved birth \u201c%1\u201d, or save \u201c%2\u201d "
+                                   "as a new birth?")
+                        .arg(opened, typed),
+                    QMessageBox::Cancel, parent_);
+    QPushButton* saveNew = box.addButton(QStringLiteral("Save As &New"), QMessageBox::AcceptRole);
+    QPushButton* replace = box.addButton(QStringLiteral("&Replace"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(saveNew);
+    box.exec();
+    if (box.clickedButton() == replace) {
+        return ReplaceAnswer::Replace;
+    }
+    return box.clickedButton() == saveNew ? ReplaceAnswer::SaveNew : ReplaceAnswer::Cancel;
+}
+
 QString MessageBoxQuestions::ChooseStoreFile(const QString& current) {
     return QFileDialog::getSaveFileName(parent_, QStringLiteral("Choose Births File"), current,
                                         QStringLiteral("Births files (*.sqlite);;All files (*)"),

@@ -8,6 +8,7 @@ namespace kalvero::app {
 
 enum class SaveAnswer { Save, Discard, Cancel };
 enum class ConflictAnswer { Reload, SaveOver, Cancel };
+enum class ReplaceAnswer { Replace, SaveNew, Cancel };
 
 // The questions the births commands ask the user. The window asks with message boxes; tests
 // put answers in place of them.
@@ -23,6 +24,9 @@ class BirthQuestions {
     // "The birth NAME was changed elsewhere since it was opened here. Reload it, or save over
     // it?" with the store's message.
     virtual ConflictAnswer AskAboutConflict(const QString& name, const QString& message) = 0;
+    // Save on an opened birth whose name was changed: "Replace the saved birth OPENED with NEW,
+    // or save NEW as a new birth?"
+    virtual ReplaceAnswer AskReplaceOrNew(const QString& opened, const QString& typed) = 0;
 };
 
 class MessageBoxQuestions final : public BirthQuestions {
@@ -32,6 +36,7 @@ class MessageBoxQuestions final : public BirthQuestions {
     bool ConfirmDelete(const QString& name) override;
     QString ChooseStoreFile(const QString& current) override;
     ConflictAnswer AskAboutConflict(const QString& name, const QString& message) override;
+    ReplaceAnswer AskReplaceOrNew(const QString& opened, const QString& typed) override;
 
   private:
     QWidget* parent_;

@@ -228,6 +228,19 @@ bool TBirthSession::SaveRecord(bool asNew) {
     form_.RunHandler([&] {
         store::BirthStore& births = WritableStore();
         store::BirthRecord record = ReadBirthFromWindow(form_, opened_);
+        if (!asNew && record.id != 0 && record.name != opened_.name) {
+            // Another person typed over the opened one: never replace it without asking.
+            switch (questions_->AskReplaceOrNew(QString::fromStdString(opened_.name),
+                                                QString::fromStdString(record.name))) {
+                case ReplaceAnswer::Replace:
+                    break;
+                case ReplaceAnswer::SaveNew:
+                    asNew = true;
+                    break;
+                case ReplaceAnswer::Cancel:
+                    return;
+            }
+        }
         if (asNew || record.id == 0) {
             record.id = 0;
             SetOpened(births.Add(record));
