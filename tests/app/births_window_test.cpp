@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -142,6 +144,7 @@ class BirthsWindowTest : public QObject {
     void saveAsNewHasItsKeyOnEveryPlatform();
     void theFileIsOpenedOnlyOnFirstUse();
     void theLastOpenedBirthReopensAtStart();
+    void theUnsavedChangesAnswersHaveAltKeys();
     void savingAnotherNameOverAnOpenedBirthAsks_data();
     void savingAnotherNameOverAnOpenedBirthAsks();
     void aRestartWithRememberedChoicesAsksNothing_data();
@@ -404,6 +407,15 @@ void BirthsWindowTest::theLastOpenedBirthReopensAtStart() {
     BirthsWindow off(path_);
     off.session->ReopenLastBirth();
     QCOMPARE(off.window->EditName->text(), QStringLiteral("Your Name Here"));
+}
+
+void BirthsWindowTest::theUnsavedChangesAnswersHaveAltKeys() {
+    const std::unique_ptr<QMessageBox> box = UnsavedChangesBox(nullptr, QStringLiteral("Ada"));
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::Save));
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Save, QMessageBox::Discard}) {
+        const QString text = box->button(answer)->text();
+        QVERIFY2(text.contains(QLatin1Char('&')), qPrintable(text));
+    }
 }
 
 void BirthsWindowTest::savingAnotherNameOverAnOpenedBirthAsks_data() {

@@ -6,11 +6,21 @@
 
 namespace kalvero::app {
 
-SaveAnswer MessageBoxQuestions::AskToSaveChanges(const QString& name) {
-    const auto answer = QMessageBox::question(
-        parent_, QStringLiteral("Unsaved changes"),
+std::unique_ptr<QMessageBox> UnsavedChangesBox(QWidget* parent, const QString& name) {
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Question, QStringLiteral("Unsaved changes"),
         QStringLiteral("The birth \u201c%1\u201d has unsaved changes. Save them?").arg(name),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box->setDefaultButton(QMessageBox::Save);
+    // Each answer has its Alt key, whatever the desktop's own button texts.
+    box->button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box->button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+    return box;
+}
+
+SaveAnswer MessageBoxQuestions::AskToSaveChanges(const QString& name) {
+    const std::unique_ptr<QMessageBox> box = UnsavedChangesBox(parent_, name);
+    const auto answer = static_cast<QMessageBox::StandardButton>(box->exec());
     if (answer == QMessageBox::Save) {
         return SaveAnswer::Save;
     }

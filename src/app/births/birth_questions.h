@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 namespace kalvero::app {
@@ -28,6 +31,9 @@ class BirthQuestions {
     // or save NEW as a new birth?"
     virtual ReplaceAnswer AskReplaceOrNew(const QString& opened, const QString& typed) = 0;
 };
+
+// The question before unsaved changes are left: Save (the default), Discard, Cancel.
+std::unique_ptr<QMessageBox> UnsavedChangesBox(QWidget* parent, const QString& name);
 
 class MessageBoxQuestions final : public BirthQuestions {
   public:
