@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kalvero::app {
 
@@ -18,7 +19,8 @@ const char* const kUserGuideResource = ":/docs/window.md";
 const char* const kUserGuideFolder = ":/docs/";
 constexpr QSize kGuideSize(760, 640);
 
-// Scales every picture of the guide down (never up) to `width`, keeping its proportions.
+// Gives every picture of the guide its size: scaled down (never up) to `width`, keeping its
+// proportions.
 void FitPicturesToWidth(QTextDocument& document, int width) {
     QTextCursor cursor(&document);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -29,11 +31,12 @@ void FitPicturesToWidth(QTextDocument& document, int width) {
             }
             QTextImageFormat format = fragment.charFormat().toImageFormat();
             const QImage picture(QString::fromLatin1(kUserGuideFolder) + format.name());
-            if (picture.isNull() || picture.width() <= width) {
+            if (picture.isNull()) {
                 continue;
             }
-            format.setWidth(width);
-            format.setHeight(static_cast<qreal>(picture.height()) * width / picture.width());
+            const int shown = std::min(width, picture.width());
+            format.setWidth(shown);
+            format.setHeight(static_cast<qreal>(picture.height()) * shown / picture.width());
             cursor.setPosition(fragment.position());
             cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
             cursor.setCharFormat(format);
