@@ -23,6 +23,7 @@ else
 fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="${KALVERO_FUZZ_CXX_FLAGS:--O2 -g -DNDEBUG}" \
     -DKALVERO_FUZZ=ON -DKALVERO_BUILD_GUI=OFF -DKALVERO_BUILD_BENCH=OFF -DBUILD_TESTING=OFF \
     >/dev/null
 cmake --build build-fuzz --target "${targets[@]}"

@@ -9,13 +9,17 @@ scripts/setup.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+# Line tables only: stack traces keep their files and lines, and the builds take a third less
+# time than with full debug information.
+line_tables=-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+export KALVERO_FUZZ_CXX_FLAGS="-O2 -g1 -DNDEBUG"
 
 echo "== Build and test"
-scripts/build.sh build
+scripts/build.sh build "$line_tables"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-scripts/build.sh build-sanitize -DKALVERO_SANITIZE=ON -DKALVERO_BUILD_GUI=OFF \
+scripts/build.sh build-sanitize "$line_tables" -DKALVERO_SANITIZE=ON -DKALVERO_BUILD_GUI=OFF \
     -DKALVERO_BUILD_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

@@ -15,11 +15,7 @@ constexpr std::size_t kHeaderRows = 3;
 
 }  // namespace
 
-void PrintLevel34List(const std::vector<std::string>& rows, TPrintDialog& dialog) {
-    if (rows.size() <= kHeaderRows) {
-        throw EEmptyReport(
-            "The level 3 - 4 list is empty: double-click a period in the general list first");
-    }
+void PrintListRows(const std::vector<std::string>& rows, TPrintDialog& dialog) {
     QPrinter printer(QPrinter::HighResolution);
     if (!dialog.Execute(printer)) {
         return;
@@ -30,6 +26,14 @@ void PrintLevel34List(const std::vector<std::string>& rows, TPrintDialog& dialog
         channel.WriteLine(kPrintIndent + QString::fromStdString(row));
     }
     channel.Close();
+}
+
+void PrintLevel34List(const std::vector<std::string>& rows, TPrintDialog& dialog) {
+    if (rows.size() <= kHeaderRows) {
+        throw EEmptyReport(
+            "The level 3 - 4 list is empty: double-click a period in the general list first");
+    }
+    PrintListRows(rows, dialog);
 }
 
 }  // namespace kalvero::app
