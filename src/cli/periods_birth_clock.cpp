@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "chart/chart_errors.h"
+#include "chart/birth_clock.h"
 #include "chart/civil_time_of_day.h"
 #include "rtl/time_text.h"
 
@@ -16,16 +16,8 @@ void SetBirthClock(reports::ReportBirth& birth, const periods::BirthDate& date,
     }
     const chart::CivilDateTime local =
         chart::CivilDateTimeAt(date.year, date.month, date.day, rtl::StrToTime(timeText));
-    try {
-        birth.utcOffsetSeconds =
-            chart::ToUniversalTime(local, birth.zone, birth.longitude.value_or(std::nan("")), fold)
-                .zoneOffsetSeconds;
-    } catch (const chart::ESkippedLocalTime&) {
-    } catch (const chart::EAmbiguousLocalTime&) {
-    } catch (const chart::ECoordinateOutOfRange&) {
-    } catch (const chart::EInvalidLocalTime&) {  // the listing reports the date itself
-    } catch (const chart::EUnknownZone&) {
-    }
+    birth.utcOffsetSeconds =
+        chart::BirthClockOffset(local, birth.zone, birth.longitude.value_or(std::nan("")), fold);
 }
 
 }  // namespace kalvero::cli

@@ -158,6 +158,8 @@ class PeriodsInTimeTest : public QObject {
     void badMomentIsRefusedAndChangesNothing_data();
     void badMomentIsRefusedAndChangesNothing();
     void todayPutsThePresentMomentIn();
+    void todayIsThePresentOnTheListsClock_data();
+    void todayIsThePresentOnTheListsClock();
     void peaksFollowFortunesSign_data();
     void peaksFollowFortunesSign();
     void loosingIsMarkedAtEveryLevel_data();
@@ -285,6 +287,50 @@ void PeriodsInTimeTest::todayPutsThePresentMomentIn() {
     QCOMPARE(HighlightedRows(window->ListBoxTavrel), (QList<int>{3, 11}));
     QVERIFY(Periods(window).info()->lblNowStatus->text().startsWith(
         QStringLiteral("Now: Ar (L1, 2016-02-24 to 2030-12-07) \u00b7 Sa (L2, 2026-10-29")));
+}
+
+void PeriodsInTimeTest::todayIsThePresentOnTheListsClock_data() {
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QString>("clock");
+    // The computer's clock reads 06:00 on 15 December 2026, one hour ahead of universal time
+    // (05:00 UT). New York kept daylight saving time in June 1946: UT - 4 hours.
+    QTest::newRow("New York 1946, UTC-04:00")
+        << "America/New_York" << "2026-12-15 01:00" << "on the birth's clock, UTC\u221204:00";
+    QTest::newRow("a fixed offset") << "+05:30" << "2026-12-15 10:30"
+                                    << "on the birth's clock, UTC+05:30";
+    QTest::newRow("no zone: the computer's clock") << "" << "2026-12-15 06:00"
+                                                   << "on this computer's clock";
+}
+
+void PeriodsInTimeTest::todayIsThePresentOnTheListsClock() {
+    QFETCH(QString, zone);
+    QFETCH(QString, moment);
+    QFETCH(QString, clock);
+    OpenWindow window(Serial(2026, 12, 15, 6, 0, 0));
+    window.clock().SetLocalOffset(3600.0);
+    kalvero::app::MomentBar& bar = *Periods(window).momentBar();
+    QCOMPARE(bar.EditMoment->text(), QStringLiteral("2026-12-15 06:00"));
+    TypeInto(window->EditDate, QStringLiteral("6/14/1946"));
+    TypeInto(window->EditTime, QStringLiteral("10:54:00 AM"));
+    TypeInto(window->BirthPlace->EditLongitude, QStringLiteral("-73.83"));
+    TypeInto(window->BirthPlace->EditZone, zone);
+
+    // The field showed the present: the listing shows it on its own clock.
+    Click(window->btnCalculateTavrel);
+    QCOMPARE(bar.EditMoment->text(), moment);
+    QCOMPARE(bar.lblMomentClock->text(), clock);
+    TypeInto(bar.EditMoment, QStringLiteral("2000-01-01 12:00"));
+    Click(bar.btnMomentToday);
+    QCOMPARE(bar.EditMoment->text(), moment);
+    QVERIFY2(Periods(window).info()->lblNowStatus->text().startsWith(QStringLiteral("Now: ")),
+             qPrintable(Periods(window).info()->lblNowStatus->text()));
+    QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join(u'\n')));
+
+    // The birth data's "Now" keeps the computer's clock.
+    Click(window->btnNow);
+    QCOMPARE(window->EditDate->text(), QStringLiteral("12/15/2026"));
+    QCOMPARE(window->EditTime->text(), QStringLiteral("6:00:00 AM"));
 }
 
 void PeriodsInTimeTest::peaksFollowFortunesSign_data() {

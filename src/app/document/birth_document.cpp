@@ -9,8 +9,10 @@ void BirthDocument::SetBirth(const store::BirthRecord& birth) {
     emit birthChanged();
 }
 
-void BirthDocument::List(const periods::GeneralListingInput& input) {
+void BirthDocument::List(const periods::GeneralListingInput& input,
+                         std::optional<double> clockOffsetSeconds) {
     shown_ = true;
+    listingClock_ = clockOffsetSeconds;
     opened_.reset();
     level34_ = {};
     try {

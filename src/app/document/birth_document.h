@@ -34,6 +34,9 @@ class BirthDocument : public QObject {
     bool ListingShown() const { return shown_; }
     // The rows' style of the last listing.
     const periods::RowStyle& ListingStyle() const { return listingStyle_; }
+    // The clock the last listing's times are written on: the birth zone's offset from universal
+    // time at the birth (seconds, local minus universal); nothing when the zone is not known.
+    std::optional<double> ListingClockOffset() const { return listingClock_; }
     // The opened period (an index into Listing().periods) and its level-3 and level-4 periods.
     std::optional<std::size_t> OpenedPeriod() const { return opened_; }
     const periods::Level34List& Opened() const { return level34_; }
@@ -49,8 +52,10 @@ class BirthDocument : public QObject {
     // Commands. Each changes the document and then announces the change.
     void SetBirth(const store::BirthRecord& birth);
     // Lists the periods. On an error the general list shows its header rows, the row table is
-    // kept, and the error is thrown on after listingChanged.
-    void List(const periods::GeneralListingInput& input);
+    // kept, and the error is thrown on after listingChanged. `clockOffsetSeconds` is the birth's
+    // clock (see ListingClockOffset).
+    void List(const periods::GeneralListingInput& input,
+              std::optional<double> clockOffsetSeconds = std::nullopt);
     // Opens a period of the listing (an index into Listing().periods); a period past the last
     // opens nothing and empties the level 3-4 list.
     void Open(std::size_t period, const std::string& name, const periods::RowStyle& style);
@@ -70,6 +75,7 @@ class BirthDocument : public QObject {
     store::BirthRecord birth_;
     periods::GeneralList listing_;
     periods::RowStyle listingStyle_;
+    std::optional<double> listingClock_;
     bool shown_ = false;
     std::optional<std::size_t> opened_;
     periods::Level34List level34_;

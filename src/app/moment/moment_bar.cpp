@@ -7,15 +7,13 @@
 #include <QPushButton>
 #include <array>
 
+#include "chart/birth_clock.h"
 #include "periods/moment_text.h"
 #include "rtl/clock.h"
 
 namespace kalvero::app {
 
 namespace {
-
-// Local Julian day of the clock's serial day 0, 30 December 1899 at midnight.
-constexpr double kSerialEpochJulianDay = 2415018.5;
 
 const std::array<const char*, 12> kSignNames = {"Aries",       "Taurus",    "Gemini",   "Cancer",
                                                 "Leo",         "Virgo",     "Libra",    "Scorpio",
@@ -32,15 +30,22 @@ MomentBar::MomentBar(const rtl::Clock& clock, QWidget* parent)
     EditMoment->setPlaceholderText(QStringLiteral("YYYY-MM-DD HH:MM"));
     EditMoment->setToolTip(QStringLiteral(
         "The date and time at which the lists show the periods in force, as YYYY-MM-DD HH:MM "
-        "(or YYYY-MM-DD for midnight), on the birth time's clock; press Enter or Show"));
+        "(or YYYY-MM-DD for midnight), on the clock the lists are written on; press Enter or "
+        "Show"));
     btnMomentToday = new QPushButton(QStringLiteral("Today"), this);
     btnMomentToday->setObjectName(QStringLiteral("btnMomentToday"));
     btnMomentToday->setAutoDefault(false);
-    btnMomentToday->setToolTip(QStringLiteral("Put the present date and time into the field"));
+    btnMomentToday->setToolTip(
+        QStringLiteral("Put the present date and time on the lists' clock into the field"));
     btnMomentShow = new QPushButton(QStringLiteral("Show"), this);
     btnMomentShow->setObjectName(QStringLiteral("btnMomentShow"));
     btnMomentShow->setAutoDefault(false);
     btnMomentShow->setToolTip(QStringLiteral("Show the periods in force at the moment"));
+    lblMomentClock = new QLabel(this);
+    lblMomentClock->setObjectName(QStringLiteral("lblMomentClock"));
+    lblMomentClock->setToolTip(QStringLiteral(
+        "The clock the listing's dates and times are written on, and the moment is read on: the "
+        "birth zone's offset at the birth, or this computer's clock when the zone is not known"));
     lblFortuneSign = new QLabel(QStringLiteral("Fortune's sign"), this);
     cbFortuneSign = new QComboBox(this);
     cbFortuneSign->setObjectName(QStringLiteral("cbFortuneSign"));
@@ -60,8 +65,9 @@ MomentBar::MomentBar(const rtl::Clock& clock, QWidget* parent)
     grid->addWidget(EditMoment, 0, 0);
     grid->addWidget(btnMomentToday, 0, 1);
     grid->addWidget(btnMomentShow, 0, 2);
-    grid->addWidget(lblFortuneSign, 1, 0, Qt::AlignRight);
-    grid->addWidget(cbFortuneSign, 1, 1, 1, 2);
+    grid->addWidget(lblMomentClock, 1, 0, 1, 3);
+    grid->addWidget(lblFortuneSign, 2, 0, Qt::AlignRight);
+    grid->addWidget(cbFortuneSign, 2, 1, 1, 2);
     grid->setColumnStretch(0, 1);
 
     connect(btnMomentToday, &QPushButton::clicked, this, [this] {
@@ -72,11 +78,22 @@ MomentBar::MomentBar(const rtl::Clock& clock, QWidget* parent)
     connect(EditMoment, &QLineEdit::returnPressed, this, &MomentBar::momentChosen);
     connect(cbFortuneSign, &QComboBox::currentIndexChanged, this, &MomentBar::fortuneSignChanged);
     connect(cbFortuneSign, &QComboBox::activated, this, [this] { followsChart_ = false; });
+    SetListingClock(std::nullopt);
     SetToNow();
 }
 
+void MomentBar::SetListingClock(std::optional<double> offsetSeconds) {
+    listingClock_ = offsetSeconds;
+    lblMomentClock->setText(
+        offsetSeconds ? QStringLiteral("on the birth's clock, %1")
+                            .arg(QString::fromStdString(chart::ClockOffsetLabel(*offsetSeconds)))
+                      : QStringLiteral("on this computer's clock"));
+}
+
 double MomentBar::Now() const {
-    return clock_.Now() + kSerialEpochJulianDay;
+    // Without the birth's clock, the computer's local serial is read as it stands.
+    return listingClock_ ? chart::JulianDayOnClock(clock_.UniversalNow(), *listingClock_)
+                         : chart::JulianDayOnClock(clock_.Now(), 0.0);
 }
 
 void MomentBar::SetToNow() {

@@ -15,16 +15,20 @@ class Clock;
 namespace kalvero::app {
 
 // The "Moment" group: the date and time at which the lists show the periods in force
-// ("YYYY-MM-DD HH:MM" on the listing's time base, astronomical years), a "Today" button that
-// puts the clock's present moment in, "Show" (or Enter in the field) to show that moment, and
-// the choice of Fortune's sign that the peaks are counted from.
+// ("YYYY-MM-DD HH:MM" on the lists' clock, astronomical years), a line naming that clock, a
+// "Today" button that puts the present moment on that clock in, "Show" (or Enter in the field) to
+// show that moment, and the choice of Fortune's sign that the peaks are counted from.
 class MomentBar : public QGroupBox {
     Q_OBJECT
 
   public:
     explicit MomentBar(const rtl::Clock& clock, QWidget* parent = nullptr);
 
-    // Puts the clock's present moment into the field.
+    // The clock the lists are written on: the birth's, `offsetSeconds` ahead of universal time;
+    // nothing for the computer's own clock (a birth whose zone is not known).
+    void SetListingClock(std::optional<double> offsetSeconds);
+
+    // Puts the present moment on the lists' clock into the field.
     void SetToNow();
     // Puts a moment (a local Julian day) into the field, to the minute.
     void SetMoment(double julianDay);
@@ -33,7 +37,7 @@ class MomentBar : public QGroupBox {
     double Moment() const;
     // Whether the field holds the clock's present moment (to the minute).
     bool ShowsNow() const;
-    // The clock's present moment as a local Julian day.
+    // The present moment on the lists' clock as a local Julian day.
     double Now() const;
 
     // Fortune's sign as a sign index; nothing when it follows the starting sign.
@@ -52,6 +56,7 @@ class MomentBar : public QGroupBox {
     QLineEdit* EditMoment = nullptr;
     QPushButton* btnMomentToday = nullptr;
     QPushButton* btnMomentShow = nullptr;
+    QLabel* lblMomentClock = nullptr;
     QLabel* lblFortuneSign = nullptr;
     QComboBox* cbFortuneSign = nullptr;
 
@@ -63,6 +68,7 @@ class MomentBar : public QGroupBox {
 
   private:
     const rtl::Clock& clock_;
+    std::optional<double> listingClock_;   // the lists' clock, seconds ahead of universal time
     std::optional<int> chartFortuneSign_;  // Fortune's sign of the last chart cast
     bool followsChart_ = false;            // the choice shows that chart's sign
 };

@@ -139,6 +139,13 @@ bool PeriodsInTime::HasListing() const {
 
 void PeriodsInTime::ListingShown() {
     ListsCleared();
+    // The moment is read on the listing's clock from now on; a field that showed the present
+    // shows it on that clock.
+    const bool showedNow = momentBar_->ShowsNow();
+    momentBar_->SetListingClock(form_.document().ListingClockOffset());
+    if (showedNow) {
+        momentBar_->SetToNow();
+    }
     if (!HasListing()) {
         return;
     }

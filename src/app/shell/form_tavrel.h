@@ -261,6 +261,9 @@ class TFormTavrel : public QWidget {
     void ShowNotesOfSelectedRow(const QListWidget& list,
                                 const std::vector<periods::PeriodRow>& periods);
     chart::Chart CastBirthChart();
+    // The clock the listing of `listing` is written on: the birth place's zone at its date and
+    // time; nothing when the zone field cannot tell it.
+    std::optional<double> BirthClockOffsetOf(const periods::GeneralListingInput& listing) const;
     void TurnDialToChosenLot(const chart::Chart& birthChart);
     void StartFromChanged(StartFrom choice);
     void PlacePeriodsInTime();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "app/entry/arc_dial.h"
 #include "app/entry/dial_sectors.h"
@@ -13,7 +14,9 @@
 #include "app/place/birth_place_group.h"
 #include "app/place/chart_box.h"
 #include "app/shell/form_tavrel.h"
+#include "chart/birth_clock.h"
 #include "chart/chart.h"
+#include "chart/chart_errors.h"
 #include "chart/civil_time_of_day.h"
 #include "chart/starting_sign.h"
 #include "periods/birth_moment.h"
@@ -52,6 +55,22 @@ chart::Chart TFormTavrel::CastBirthChart() {
     input.local = chart::CivilDateTimeAt(listing.birth.year, listing.birth.month, listing.birth.day,
                                          rtl::StrToTime(listing.timeText));
     return chartCaster_->Cast(input);
+}
+
+std::optional<double> TFormTavrel::BirthClockOffsetOf(
+    const periods::GeneralListingInput& listing) const {
+    const std::optional<double> time = rtl::TryStrToTime(listing.timeText);
+    if (!time) {
+        return std::nullopt;  // the listing reports the time itself
+    }
+    double longitude = std::nan("");
+    try {
+        longitude = BirthPlace->LongitudeValue().value_or(longitude);
+    } catch (const chart::ECoordinateOutOfRange&) {  // needed for local mean time only
+    }
+    return chart::BirthClockOffset(
+        chart::CivilDateTimeAt(listing.birth.year, listing.birth.month, listing.birth.day, *time),
+        BirthPlace->ZoneText().trimmed().toStdString(), longitude, BirthPlace->Fold());
 }
 
 void TFormTavrel::TurnDialToSign(int signIndex) {

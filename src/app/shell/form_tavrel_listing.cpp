@@ -66,7 +66,8 @@ void TFormTavrel::ShowLevel34List() {
 void TFormTavrel::btnCalculateTavrelClick(QObject* /*Sender*/) {
     // The periods start from what the date and time fields show.
     EnterDateAndTime();
-    document_->List(GeneralListingInputFromControls());
+    const periods::GeneralListingInput input = GeneralListingInputFromControls();
+    document_->List(input, BirthClockOffsetOf(input));
     // "List Periods" and "Clear Lists" alternate: a listing is cleared before the next.
     btnCalculateTavrel->setEnabled(false);
     btnClearList->setEnabled(true);
