@@ -1,10 +1,14 @@
 // The birth chart in the window: place search, the chart box, and the "Start from" choice
 // turning the dial to a lot's sign.
+#include <QAccessible>
 #include <QComboBox>
+#include <optional>
 
 #include "app/entry/arc_dial.h"
 #include "app/entry/dial_sectors.h"
 #include "app/entry/start_from_choice.h"
+#include "app/moment/moment_bar.h"
+#include "app/moment/periods_in_time.h"
 #include "app/place/birth_place_group.h"
 #include "app/place/chart_box.h"
 #include "app/wheel/chart_wheel_widget.h"
@@ -31,6 +35,11 @@ class FormChartTest : public QObject {
     void anErrorChangesNothing_data();
     void anErrorChangesNothing();
     void castChartShowsTheWheelPlanetsAndPeriodNotes();
+    void everyWayOfChoosingALotCastsAndTurnsTheDial_data();
+    void everyWayOfChoosingALotCastsAndTurnsTheDial();
+    void changingTheBirthMomentOrPlaceDropsTheChart_data();
+    void changingTheBirthMomentOrPlaceDropsTheChart();
+    void listingFromALotCastsTheChartOfTheFieldsFirst();
 };
 
 namespace {
@@ -42,9 +51,9 @@ void EnterNewYork(TFormTavrel& form) {
     form.BirthPlace->SetZoneText(QStringLiteral("America/New_York"));
 }
 
-kalvero::chart::Chart NewYorkChart() {
+kalvero::chart::Chart NewYorkChart(int hour = 7) {
     kalvero::chart::ChartInput input;
-    input.local = {2016, 2, 24, 7, 33, 46};
+    input.local = {2016, 2, 24, hour, 33, 46};
     input.latitude = 40.7;
     input.longitude = -73.83;
     input.zone = "America/New_York";
@@ -184,6 +193,102 @@ void FormChartTest::castChartShowsTheWheelPlanetsAndPeriodNotes() {
         *kalvero::zodiac::SignIndexOfNumber(window.form().document().Listing().periods.at(1).sign);
     QCOMPARE(window->NotesPanel->Text().section(QLatin1Char('\n'), 0, 0), SignName(secondSign));
     QCOMPARE(window->ListBoxTavrel->item(first + 1)->toolTip(), window->NotesPanel->Text());
+}
+
+void FormChartTest::everyWayOfChoosingALotCastsAndTurnsTheDial_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("keyboard") << "keyboard";
+    QTest::newRow("accessibility action") << "accessibility";
+}
+
+void FormChartTest::everyWayOfChoosingALotCastsAndTurnsTheDial() {
+    QFETCH(QString, way);
+    OpenWindow window;
+    EnterNewYork(window.form());
+    QRadioButton* fortune = window->StartFromGroup->rbStartFortune;
+    if (way == QStringLiteral("mouse")) {
+        Click(fortune);
+    } else if (way == QStringLiteral("keyboard")) {
+        // "By hand" is checked; the arrow key moves to the button beside it, "Fortune".
+        window->StartFromGroup->rbStartByHand->setFocus();
+        QTest::keyClick(window->StartFromGroup->rbStartByHand, Qt::Key_Left);
+    } else {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(fortune);
+        QVERIFY(button != nullptr && button->actionInterface() != nullptr);
+        const QStringList actions = button->actionInterface()->actionNames();
+        QVERIFY(!actions.isEmpty());
+        button->actionInterface()->doAction(actions.front());
+    }
+    QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
+    QCOMPARE(window->StartFromGroup->Choice(), StartFrom::Fortune);
+    const kalvero::chart::Chart expected = NewYorkChart();
+    QVERIFY(window->ChartPanel->HasChart());
+    QCOMPARE(window->lblSign->text(), SignName(expected.fortuneSign));
+    QCOMPARE(window->periodsInTime().momentBar()->FortuneSign(),
+             std::optional<int>(expected.fortuneSign));
+}
+
+void FormChartTest::changingTheBirthMomentOrPlaceDropsTheChart_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("date typed") << "date";
+    QTest::newRow("time typed") << "time";
+    QTest::newRow("zone typed") << "zone";
+    QTest::newRow("Now pressed") << "now";
+}
+
+void FormChartTest::changingTheBirthMomentOrPlaceDropsTheChart() {
+    QFETCH(QString, change);
+    OpenWindow window(Serial(2016, 2, 24, 7, 33, 46));
+    EnterNewYork(window.form());
+    Click(window->ChartPanel->btnCastChart);
+    QVERIFY(window->ChartPanel->HasChart());
+    QVERIFY(window.form().document().Chart().has_value());
+    QVERIFY(window->ChartWheel->isVisible());
+    MomentBar& moment = *window->periodsInTime().momentBar();
+    QCOMPARE(moment.FortuneSignOrigin(), QStringLiteral("from the birth chart"));
+
+    if (change == QStringLiteral("date")) {
+        TypeInto(window->EditDate, QStringLiteral("2/25/2016"));
+    } else if (change == QStringLiteral("time")) {
+        TypeInto(window->EditTime, QStringLiteral("7:33:46 PM"));
+    } else if (change == QStringLiteral("zone")) {
+        TypeInto(window->BirthPlace->EditZone, QStringLiteral("Europe/Zurich"));
+    } else {
+        window.clock().Set(Serial(2020, 5, 1, 9, 0, 0));
+        Click(window->btnNow);
+    }
+
+    QVERIFY(!window->ChartPanel->HasChart());
+    QVERIFY(!window.form().document().Chart().has_value());
+    QVERIFY(!window->ChartWheel->isVisible());
+    // The peaks no longer count from that chart's Fortune.
+    QCOMPARE(moment.FortuneSign(), std::nullopt);
+    QCOMPARE(moment.FortuneSignOrigin(), QStringLiteral("the starting sign"));
+}
+
+void FormChartTest::listingFromALotCastsTheChartOfTheFieldsFirst() {
+    OpenWindow window;
+    EnterNewYork(window.form());
+    Click(window->StartFromGroup->rbStartFortune);
+    const kalvero::chart::Chart morning = NewYorkChart(7);
+    const kalvero::chart::Chart evening = NewYorkChart(19);
+    QVERIFY2(morning.fortuneSign != evening.fortuneSign, "choose times with other Fortunes");
+    QCOMPARE(window->lblSign->text(), SignName(morning.fortuneSign));
+
+    // Another birth moment typed over the first: listing casts its chart and starts from it.
+    TypeInto(window->EditTime, QStringLiteral("7:33:46 PM"));
+    Click(window->btnCalculateTavrel);
+    QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
+    QCOMPARE(window->lblSign->text(), SignName(evening.fortuneSign));
+    QVERIFY(
+        window->ListBoxTavrel->item(kalvero::periods::kFirstPeriodPosition)
+            ->text()
+            .startsWith(QString::fromUtf8(kalvero::zodiac::ShortSignName(evening.fortuneSign))));
+    QCOMPARE(window->periodsInTime().momentBar()->FortuneSign(),
+             std::optional<int>(evening.fortuneSign));
+    QCOMPARE(window->ChartPanel->lblUniversalTime->text(),
+             QStringLiteral("2016-02-25 00:33:46 UT"));
 }
 
 QTEST_MAIN(FormChartTest)

@@ -84,7 +84,7 @@ void WriteBirthToWindow(TFormTavrel& form, const store::BirthRecord& birth) {
     form.SwitchSignLength->setChecked(birth.longSignNames);
     form.SwitchLooseBondMajor->setChecked(birth.looseBondMajor);
     WritePlace(*form.BirthPlace, birth);
-    form.ChartPanel->Clear();
+    form.DropChart();
     form.periodsInTime().momentBar()->FollowStartingSign();
     // The other lots are chosen on the command line only; the dial shows their saved sign.
     const bool windowChoice =

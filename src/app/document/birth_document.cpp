@@ -54,6 +54,16 @@ void BirthDocument::CastChart(const chart::Chart& birthChart, const chart::Chart
     emit chartChanged();
 }
 
+void BirthDocument::ClearChart() {
+    if (!chart_) {
+        return;
+    }
+    chart_.reset();
+    bodies_.reset();
+    reading_.reset();
+    emit chartChanged();
+}
+
 void BirthDocument::SetMoment(double moment, const std::optional<periods::ActivePeriods>& active) {
     moment_ = moment;
     active_ = active;

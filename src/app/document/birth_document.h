@@ -62,6 +62,8 @@ class BirthDocument : public QObject {
     // Empties both lists; the row table stays.
     void Clear();
     void CastChart(const chart::Chart& birthChart, const chart::ChartBodies& bodies);
+    // Forgets the chart (the birth's date, time or place changed); nothing when none is cast.
+    void ClearChart();
     void SetMoment(double moment, const std::optional<periods::ActivePeriods>& active);
 
   signals:

@@ -24,12 +24,16 @@ StartFromChoice::StartFromChoice(QWidget* parent) : QGroupBox(tr("Start from"), 
     rbStartByHand =
         addRadio("rbStartByHand", tr("By hand"), tr("The sign turned by hand on the dial"));
     rbStartByHand->setChecked(true);
-    auto* group = new QButtonGroup(this);
-    group->addButton(rbStartSpirit, static_cast<int>(StartFrom::Spirit));
-    group->addButton(rbStartFortune, static_cast<int>(StartFrom::Fortune));
-    group->addButton(rbStartByHand, static_cast<int>(StartFrom::Hand));
-    connect(group, &QButtonGroup::idClicked, this,
-            [this](int id) { emit choiceChanged(static_cast<StartFrom>(id)); });
+    group_ = new QButtonGroup(this);
+    group_->addButton(rbStartSpirit, static_cast<int>(StartFrom::Spirit));
+    group_->addButton(rbStartFortune, static_cast<int>(StartFrom::Fortune));
+    group_->addButton(rbStartByHand, static_cast<int>(StartFrom::Hand));
+    // Checked by a click, an arrow key or an accessibility action alike.
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            emit choiceChanged(static_cast<StartFrom>(id));
+        }
+    });
     auto* row = new QHBoxLayout(this);
     row->addWidget(rbStartSpirit);
     row->addWidget(rbStartFortune);
@@ -47,7 +51,8 @@ void StartFromChoice::SetChoice(StartFrom choice) {
     QRadioButton* const radio = choice == StartFrom::Spirit    ? rbStartSpirit
                                 : choice == StartFrom::Fortune ? rbStartFortune
                                                                : rbStartByHand;
-    const QSignalBlocker blocker(radio);
+    const QSignalBlocker blockGroup(group_);
+    const QSignalBlocker blockRadio(radio);
     radio->setChecked(true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "chart/starting_sign.h"
 
+class QButtonGroup;
 class QRadioButton;
 
 namespace kalvero::app {
@@ -29,8 +30,11 @@ class StartFromChoice : public QGroupBox {
     QRadioButton* rbStartByHand = nullptr;
 
   signals:
-    // The user chose another source.
+    // The user chose another source: by the mouse, the keyboard or an accessibility action.
     void choiceChanged(kalvero::app::StartFrom choice);
+
+  private:
+    QButtonGroup* group_ = nullptr;
 };
 
 }  // namespace kalvero::app

@@ -144,6 +144,12 @@ void MomentBar::TakeChartFortuneSign(int signIndex) {
     cbFortuneSign->setCurrentIndex(signIndex + 1);
 }
 
+void MomentBar::ChartDropped() {
+    if (followsChart_) {
+        FollowStartingSign();
+    }
+}
+
 void MomentBar::FollowStartingSign() {
     chartFortuneSign_.reset();
     followsChart_ = false;

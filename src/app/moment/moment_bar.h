@@ -49,6 +49,9 @@ class MomentBar : public QGroupBox {
     // while the charts cast after it agree on Fortune's sign; a chart with another Fortune's
     // sign (another birth) takes over again.
     void TakeChartFortuneSign(int signIndex);
+    // The chart was dropped (the birth's date, time or place changed): Fortune's sign that
+    // followed it follows the starting sign again; a sign the user chose stays.
+    void ChartDropped();
     // Another birth is put in the window: Fortune's sign follows the starting sign again until
     // a chart is cast or the user chooses one.
     void FollowStartingSign();

@@ -126,6 +126,8 @@ class TFormTavrel : public QWidget {
     // The birth chart: casts it from the birth place and the listing's birth date and time,
     // shows it, and turns the dial to the chosen lot's sign (form_tavrel_chart.cpp).
     void btnCastChartClick(QObject* Sender);
+    // Forgets the cast chart: the birth's date, time or place changed.
+    void DropChart();
     // Puts a "Start from" choice and a starting sign back (an opened birth), casting nothing.
     void PutStartFrom(StartFrom choice);
     void TurnDialToSign(int signIndex);

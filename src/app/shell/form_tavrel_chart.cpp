@@ -45,6 +45,16 @@ void TFormTavrel::BuildChartGroups() {
             [this] { RunHandler([this] { btnCastChartClick(ChartPanel); }); });
     connect(StartFromGroup, &StartFromChoice::choiceChanged, this,
             [this](StartFrom choice) { StartFromChanged(choice); });
+    // A chart is of one birth moment and place: any edit to them drops it.
+    for (QLineEdit* field : {EditDate, EditTime}) {
+        connect(field, &QLineEdit::textEdited, this, &TFormTavrel::DropChart);
+    }
+    connect(BirthPlace, &BirthPlaceGroup::fieldsEdited, this, &TFormTavrel::DropChart);
+}
+
+void TFormTavrel::DropChart() {
+    document_->ClearChart();
+    periodsInTime().momentBar()->ChartDropped();
 }
 
 chart::Chart TFormTavrel::CastBirthChart() {
@@ -88,7 +98,6 @@ void TFormTavrel::TurnDialToChosenLot(const chart::Chart& birthChart) {
 
 void TFormTavrel::btnCastChartClick(QObject* /*Sender*/) {
     const chart::Chart birthChart = CastBirthChart();
-    ChartPanel->ShowChart(birthChart);
     document_->CastChart(birthChart, chartCaster_->PlaceBodies(birthChart));
     periodsInTime().momentBar()->TakeChartFortuneSign(birthChart.fortuneSign);
     TurnDialToChosenLot(birthChart);

@@ -108,7 +108,12 @@ void TFormTavrel::EnterDateAndTime() {
 }
 
 void TFormTavrel::btnNowClick(QObject* /*Sender*/) {
+    const QString date = EditDate->text();
+    const QString time = EditTime->text();
     GetCurrentDateTime();
+    if (EditDate->text() != date || EditTime->text() != time) {
+        DropChart();
+    }
 }
 
 void TFormTavrel::btnShowJulianClick(QObject* /*Sender*/) {
@@ -122,8 +127,13 @@ void TFormTavrel::btnShowDateClick(QObject* /*Sender*/) {
     astro::SetDateStyle(SelectedDateStyle());
     DateTime->SetJulianDate(julianDay);
     DateTime->SetAllEntered(true);
-    EditDate->setText(ToQString(DateTime->GetLocalDate()));
-    EditTime->setText(ToQString(DateTime->GetTimeLMT()));
+    const QString date = ToQString(DateTime->GetLocalDate());
+    const QString time = ToQString(DateTime->GetTimeLMT());
+    if (EditDate->text() != date || EditTime->text() != time) {
+        DropChart();
+    }
+    EditDate->setText(date);
+    EditTime->setText(time);
 }
 
 void TFormTavrel::btnClearListClick(QObject* /*Sender*/) {

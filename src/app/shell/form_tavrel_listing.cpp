@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "app/entry/start_from_choice.h"
 #include "app/entry/toggle_switch.h"
 #include "app/moment/periods_in_time.h"
 #include "app/shell/form_tavrel.h"
@@ -64,6 +65,11 @@ void TFormTavrel::ShowLevel34List() {
 }
 
 void TFormTavrel::btnCalculateTavrelClick(QObject* /*Sender*/) {
+    // Starting from a lot, the periods start from the lot of the chart of the fields as they
+    // stand: the chart is cast (and the dial turned) first.
+    if (chart::NeedsChart(StartFromGroup->Choice())) {
+        btnCastChartClick(btnCalculateTavrel);
+    }
     // The periods start from what the date and time fields show.
     EnterDateAndTime();
     const periods::GeneralListingInput input = GeneralListingInputFromControls();

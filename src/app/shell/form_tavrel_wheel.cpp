@@ -5,6 +5,7 @@
 #include <QSplitter>
 
 #include "app/listing/period_notes_tips.h"
+#include "app/place/chart_box.h"
 #include "app/shell/form_tavrel.h"
 #include "app/wheel/chart_wheel_model.h"
 #include "app/wheel/chart_wheel_widget.h"
@@ -40,8 +41,13 @@ void TFormTavrel::BuildChartView() {
 void TFormTavrel::ShowChartView() {
     const std::optional<chart::Chart>& birthChart = document_->Chart();
     if (!birthChart || !document_->Bodies() || !document_->Reading()) {
+        ChartPanel->Clear();
+        NotesPanel->Clear();
+        ChartWheel->parentWidget()->setVisible(false);
+        ShowPeriodNotesTipsOfLists();
         return;
     }
+    ChartPanel->ShowChart(*birthChart);
     ChartWheel->SetModel(WheelModelOf(*birthChart, *document_->Bodies()));
     PlanetsPanel->ShowReading(*document_->Reading());
     ChartWheel->parentWidget()->setVisible(true);
