@@ -15,8 +15,10 @@ void BirthDocument::List(const periods::GeneralListingInput& input,
     listingClock_ = clockOffsetSeconds;
     opened_.reset();
     level34_ = {};
+    periods::GeneralListingInput ruled = input;
+    ruled.rules = rules_;
     try {
-        periods::ListGeneralPeriods(input, listing_);
+        periods::ListGeneralPeriods(ruled, listing_);
     } catch (...) {
         emit listingChanged();
         throw;
@@ -30,7 +32,7 @@ void BirthDocument::Open(std::size_t period, const std::string& name,
     level34_ = {};
     opened_.reset();
     if (period < listing_.rowTable.size()) {
-        level34_ = periods::OpenPeriod(listing_.rowTable[period], name, style);
+        level34_ = periods::OpenListedPeriod(period, listing_, name, style);
         opened_ = period;
     }
     emit openedChanged();
@@ -68,6 +70,12 @@ void BirthDocument::SetMoment(double moment, const std::optional<periods::Active
     moment_ = moment;
     active_ = active;
     emit momentChanged();
+}
+
+void BirthDocument::SetRules(const std::string& setName, const periods::PeriodRules& rules) {
+    ruleSetName_ = setName;
+    rules_ = rules;
+    emit rulesChanged();
 }
 
 }  // namespace kalvero::app

@@ -14,6 +14,7 @@
 #include "chart/planets.h"
 #include "periods/active_periods.h"
 #include "periods/period_listing.h"
+#include "periods/rule_choices.h"
 #include "store/birth_record.h"
 
 namespace kalvero::app {
@@ -48,16 +49,22 @@ class BirthDocument : public QObject {
     // the moment.
     std::optional<double> Moment() const { return moment_; }
     const std::optional<periods::ActivePeriods>& Active() const { return active_; }
+    // The rules of the technique the next listing follows, and the name of their set (the
+    // built-in default set until another is chosen). The last listing keeps the rules it was
+    // made with (Listing().frame.rules).
+    const periods::PeriodRules& Rules() const { return rules_; }
+    const std::string& RuleSetName() const { return ruleSetName_; }
 
     // Commands. Each changes the document and then announces the change.
     void SetBirth(const store::BirthRecord& birth);
-    // Lists the periods. On an error the general list shows its header rows, the row table is
-    // kept, and the error is thrown on after listingChanged. `clockOffsetSeconds` is the birth's
+    // Lists the periods under Rules() (whatever rules the input holds). On an error the general
+    // list shows its header rows, the row table is kept, and the error is thrown on after
+    // listingChanged. `clockOffsetSeconds` is the birth's
     // clock (see ListingClockOffset).
     void List(const periods::GeneralListingInput& input,
               std::optional<double> clockOffsetSeconds = std::nullopt);
-    // Opens a period of the listing (an index into Listing().periods); a period past the last
-    // opens nothing and empties the level 3-4 list.
+    // Opens a period of the listing (an index into Listing().periods) under the listing's rules;
+    // a period past the last opens nothing and empties the level 3-4 list.
     void Open(std::size_t period, const std::string& name, const periods::RowStyle& style);
     // Empties both lists; the row table stays.
     void Clear();
@@ -65,6 +72,8 @@ class BirthDocument : public QObject {
     // Forgets the chart (the birth's date, time or place changed); nothing when none is cast.
     void ClearChart();
     void SetMoment(double moment, const std::optional<periods::ActivePeriods>& active);
+    // Puts other rules in force for the next listing; the shown listing stays as it was made.
+    void SetRules(const std::string& setName, const periods::PeriodRules& rules);
 
   signals:
     void birthChanged();
@@ -72,6 +81,7 @@ class BirthDocument : public QObject {
     void openedChanged();
     void chartChanged();
     void momentChanged();
+    void rulesChanged();
 
   private:
     store::BirthRecord birth_;
@@ -86,6 +96,8 @@ class BirthDocument : public QObject {
     std::optional<chart::ChartReading> reading_;
     std::optional<double> moment_;
     std::optional<periods::ActivePeriods> active_;
+    periods::PeriodRules rules_;
+    std::string ruleSetName_ = std::string(periods::kDefaultRuleSetName);
 };
 
 }  // namespace kalvero::app

@@ -22,11 +22,12 @@ PeakMark ToPeakMark(periods::Peak peak) {
 }
 
 std::vector<PeriodMarks> PeakAndLoosingMarks(const std::vector<periods::PeriodRow>& rows,
-                                             int fortuneSign) {
+                                             const periods::GeneralList& list, int fortuneSign) {
     const std::vector<bool> loosing = periods::LoosingMarks(rows);
+    const int countingSign = PeakCountingSignOf(list, fortuneSign);
     std::vector<PeriodMarks> marks(rows.size());
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        marks[k].peak = PeakOfSign(rows[k].sign, fortuneSign);
+        marks[k].peak = PeakOfSign(rows[k].sign, countingSign, list.frame.rules.peakGrades);
         marks[k].loosing = loosing[k];
     }
     return marks;
@@ -40,13 +41,18 @@ void MarkActive(std::vector<PeriodMarks>& marks, std::size_t index) {
 
 }  // namespace
 
-PeakMark PeakOfSign(std::int32_t sign, int fortuneSign) {
-    return ToPeakMark(periods::PeakOfAngle(periods::AngleFromFortune(sign, fortuneSign)));
+PeakMark PeakOfSign(std::int32_t sign, int countingSign, periods::PeakGradeRule grades) {
+    return ToPeakMark(periods::PeakOfAngle(periods::AngleFromFortune(sign, countingSign), grades));
+}
+
+int PeakCountingSignOf(const periods::GeneralList& list, int fortuneSign) {
+    return periods::PeakCountingSign(list.frame.rules.peaksFrom, fortuneSign,
+                                     list.frame.startSign % 12);
 }
 
 std::vector<PeriodMarks> GeneralListMarks(const periods::GeneralList& list, int fortuneSign,
                                           const std::optional<periods::ActivePeriods>& active) {
-    std::vector<PeriodMarks> marks = PeakAndLoosingMarks(list.periods, fortuneSign);
+    std::vector<PeriodMarks> marks = PeakAndLoosingMarks(list.periods, list, fortuneSign);
     if (active) {
         MarkActive(marks, active->levels[0].rowIndex);
         MarkActive(marks, active->levels[1].rowIndex);
@@ -57,7 +63,7 @@ std::vector<PeriodMarks> GeneralListMarks(const periods::GeneralList& list, int 
 std::vector<PeriodMarks> Level34ListMarks(const periods::GeneralList& list, std::size_t openedIndex,
                                           const periods::Level34List& level34, int fortuneSign,
                                           const std::optional<periods::ActivePeriods>& active) {
-    std::vector<PeriodMarks> marks = PeakAndLoosingMarks(level34.periods, fortuneSign);
+    std::vector<PeriodMarks> marks = PeakAndLoosingMarks(level34.periods, list, fortuneSign);
     const std::vector<bool> beyond =
         periods::BeginsAfterSubPeriod(level34.periods, periods::SubPeriodEnd(list, openedIndex));
     for (std::size_t k = 0; k < marks.size(); ++k) {

@@ -10,11 +10,15 @@
 namespace kalvero::app {
 
 // The marks of a listing's rows, from the core's answers: the peak of each period's sign
-// counted from Fortune's sign (a sign index), the loosing of the bond, the periods in force at
+// counted from Fortune's sign (a sign index) or, when the listing's rules say so, from the
+// released lot's sign, graded by the listing's rules; the loosing of the bond, the periods in force at
 // the chosen moment (when there is one) and, for a level 3-4 list, the rows that begin after
 // the opened sub-period ends.
 
-PeakMark PeakOfSign(std::int32_t sign, int fortuneSign);
+PeakMark PeakOfSign(std::int32_t sign, int countingSign, periods::PeakGradeRule grades);
+
+// The sign the listing's angles and peaks count from, given Fortune's sign.
+int PeakCountingSignOf(const periods::GeneralList& list, int fortuneSign);
 
 // One entry per period of the general list.
 std::vector<PeriodMarks> GeneralListMarks(const periods::GeneralList& list, int fortuneSign,

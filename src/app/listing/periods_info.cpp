@@ -101,12 +101,19 @@ PeriodsInfo::PeriodsInfo(QWidget* parent) : QWidget(parent) {
         small.setPointSizeF(small.pointSizeF() - 1.0);
     }
     lblRules->setFont(small);
+    lblRuleSet = new QLabel(this);
+    lblRuleSet->setObjectName(QStringLiteral("lblRuleSet"));
+    lblRuleSet->setAccessibleName(QStringLiteral("Rule set in force"));
+    lblRuleSet->setWordWrap(true);
+    lblRuleSet->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblRuleSet->setFont(small);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 2, 4, 2);
     column->setSpacing(2);
     column->addWidget(lblNowStatus);
     column->addWidget(MarksLegend);
     column->addWidget(lblRules);
+    column->addWidget(lblRuleSet);
 }
 
 void PeriodsInfo::SetStatus(const QString& text) {
@@ -117,6 +124,11 @@ void PeriodsInfo::SetStatus(const QString& text) {
 
 void PeriodsInfo::SetRules(const QString& text) {
     lblRules->setText(text);
+}
+
+void PeriodsInfo::SetRuleSet(const QString& text) {
+    lblRuleSet->setText(text);
+    lblRuleSet->setAccessibleDescription(text);
 }
 
 }  // namespace kalvero::app

@@ -7,7 +7,8 @@ class QLabel;
 namespace kalvero::app {
 
 // The lines beside the lists: the periods in force at the chosen moment, a key to the marks
-// of the lists and the timeline, and the rules every listing follows.
+// of the lists and the timeline, the rules every listing follows, and the set of the rules in
+// force with every rule that differs from the default.
 class PeriodsInfo : public QWidget {
     Q_OBJECT
 
@@ -16,11 +17,13 @@ class PeriodsInfo : public QWidget {
 
     void SetStatus(const QString& text);
     void SetRules(const QString& text);
+    void SetRuleSet(const QString& text);
     // The status line last set.
     const QString& Status() const { return status_; }
 
     QLabel* lblNowStatus = nullptr;
     QLabel* lblRules = nullptr;
+    QLabel* lblRuleSet = nullptr;
     QWidget* MarksLegend = nullptr;
 
   private:

@@ -21,6 +21,7 @@
 #include "app/timeline/timeline_widget.h"
 #include "app/wheel/chart_wheel_model.h"
 #include "periods/moment_text.h"
+#include "periods/rule_choices.h"
 #include "periods/rules_in_force.h"
 #include "zodiac/sign_names.h"
 
@@ -70,6 +71,16 @@ QString StartingSignText(const TFormTavrel& form, int startSign) {
     return QStringLiteral("%1, chosen on the dial").arg(sign);
 }
 
+// The set of the rules the listing follows and every rule of it that differs from the default:
+// "mine; Loosing of the bond: never (modern practice)".
+QString RuleSetText(const BirthDocument& document) {
+    std::string text = document.RuleSetName();
+    for (const std::string& difference : periods::RuleDifferences(document.Listing().frame.rules)) {
+        text += "; " + difference;
+    }
+    return QString::fromStdString(text);
+}
+
 }  // namespace
 
 PeriodsInTime::PeriodsInTime(TFormTavrel& form, const rtl::Clock& clock)
@@ -92,6 +103,14 @@ PeriodsInTime::PeriodsInTime(TFormTavrel& form, const rtl::Clock& clock)
     });
     connect(timeline_, &TimelineWidget::periodActivated, this,
             [this](int position) { Run([this, position] { OpenGeneralRow(position); }); });
+    connect(&form_.document(), &BirthDocument::rulesChanged, this, [this] { ShowRuleSet(); });
+    ShowRuleSet();
+}
+
+void PeriodsInTime::ShowRuleSet() {
+    const BirthDocument& document = form_.document();
+    info_->SetRuleSet(
+        QString::fromStdString(periods::RuleSetLine(document.RuleSetName(), document.Rules())));
 }
 
 PeriodsInTime::~PeriodsInTime() = default;
@@ -279,7 +298,9 @@ PeriodsReport PeriodsInTime::Report() const {
         report.facts.emplace_back(QStringLiteral("Name"), name);
         report.facts.emplace_back(
             QStringLiteral("Birth"),
-            QStringLiteral("%1 (date and time as entered, local time)")
+            (listing.frame.rules.reckoning == periods::ReckoningRule::UniversalTime
+                 ? QStringLiteral("%1 (the birth's universal date and time)")
+                 : QStringLiteral("%1 (date and time as entered, local time)"))
                 .arg(QString::fromStdString(periods::MomentText(listing.frame.birthJulianDay))));
         if (const QString place = BirthPlaceText(*form_.BirthPlace); !place.isEmpty()) {
             report.facts.emplace_back(QStringLiteral("Birth place"), place);
@@ -292,6 +313,7 @@ PeriodsReport PeriodsInTime::Report() const {
         if (active_) {
             report.facts.emplace_back(QStringLiteral("In force"), info_->Status());
         }
+        report.facts.emplace_back(QStringLiteral("Rule set"), RuleSetText(form_.document()));
         report.rules = QString::fromStdString(periods::RulesInForce(listing.frame.looseBondMajor));
         report.generalHeading = QStringLiteral("General and sub-periods");
         report.generalRows =

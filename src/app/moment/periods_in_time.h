@@ -87,6 +87,8 @@ class PeriodsInTime : public QObject {
     void BuildActions();
     void BuildListingExport();
     int FortuneSignIndex() const;
+    // The rules line: the set in force and every rule that differs from the default.
+    void ShowRuleSet();
     bool HasListing() const;
     void MarkGeneralList();
     void MarkLevel34List();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "periods/period_listing.h"
+#include "periods/rule_choices.h"
 #include "reports/listing_report.h"
 
 namespace kalvero::app {
@@ -18,6 +19,7 @@ struct ListingExportRequest {
     bool allLevels = false;            // levels 1 to 4, else levels 1 and 2
     int fortuneSign = 0;               // sign index the angles and peaks are counted from
     std::chrono::sys_seconds stamp{};  // when the file is made (the calendar's DTSTAMP), UTC
+    std::string ruleSet = std::string(periods::kDefaultRuleSetName);  // the rules' set's name
 };
 
 // The listing's periods as the report library writes them (the same files as the command

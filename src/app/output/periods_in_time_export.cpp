@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <filesystem>
 
+#include "app/listing/listing_marks.h"
 #include "app/moment/periods_in_time.h"
 #include "app/output/periods_report.h"
 #include "app/output/report_choices.h"
@@ -74,7 +75,8 @@ void PeriodsInTime::ExportListing(ListingFormat format) {
     ListingExportRequest request;
     request.format = format;
     request.allLevels = allLevels_->isChecked();
-    request.fortuneSign = FortuneSignIndex();
+    request.fortuneSign = PeakCountingSignOf(listing, FortuneSignIndex());
+    request.ruleSet = form_.document().RuleSetName();
     request.stamp = stampClock_();
     const std::string name = listing.rows.size() > 1 ? listing.rows[1] : std::string();
     // Made before the question, so that a listing a file cannot hold is refused first.

@@ -274,6 +274,9 @@ class TFormTavrel : public QWidget {
     void EnterDateAndTime();
     // What the listing reads from the controls.
     periods::GeneralListingInput GeneralListingInputFromControls() const;
+    // The same moved to the birth's universal date and time, read on the birth place's zone.
+    periods::GeneralListingInput UniversalListingInput(
+        const periods::GeneralListingInput& input) const;
     // The general list's selected position, -1 when nothing is selected.
     int SelectedGeneralPosition() const;
     void ShowGeneralList();

@@ -21,6 +21,7 @@
 #include "chart/starting_sign.h"
 #include "periods/birth_moment.h"
 #include "rtl/time_text.h"
+#include "timelords/stack_birth.h"
 #include "zodiac/sign_index.h"
 
 namespace kalvero::app {
@@ -59,6 +60,7 @@ void TFormTavrel::DropChart() {
 
 chart::Chart TFormTavrel::CastBirthChart() {
     chart::ChartInput input = BirthPlace->PlaceInput();
+    input.reverseAtNight = document_->Rules().nightLots == periods::NightLotsRule::Reversed;
     // The chart is of the date and time the fields show, as the listing is.
     EnterDateAndTime();
     const periods::GeneralListingInput listing = GeneralListingInputFromControls();
@@ -92,7 +94,8 @@ void TFormTavrel::TurnDialToSign(int signIndex) {
 void TFormTavrel::TurnDialToChosenLot(const chart::Chart& birthChart) {
     const StartFrom choice = StartFromGroup->Choice();
     if (chart::NeedsChart(choice)) {
-        TurnDialToSign(chart::StartingSign(choice, zodiac::kAries, &birthChart));
+        TurnDialToSign(chart::StartingSign(choice, zodiac::kAries, &birthChart,
+                                           timelords::SharedSignSpiritOf(document_->Rules())));
     }
 }
 

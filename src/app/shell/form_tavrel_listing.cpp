@@ -4,10 +4,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <optional>
+#include <stdexcept>
 
 #include "app/entry/start_from_choice.h"
 #include "app/entry/toggle_switch.h"
 #include "app/moment/periods_in_time.h"
+#include "app/place/birth_place_group.h"
+#include "app/place/universal_listing.h"
 #include "app/shell/form_tavrel.h"
 #include "astro/kest_date_time.h"
 #include "periods/opened_period.h"
@@ -49,6 +52,16 @@ periods::GeneralListingInput TFormTavrel::GeneralListingInputFromControls() cons
     return input;
 }
 
+periods::GeneralListingInput TFormTavrel::UniversalListingInput(
+    const periods::GeneralListingInput& input) const {
+    if (BirthPlace->ZoneText().trimmed().isEmpty()) {
+        throw std::runtime_error(
+            "Reckoning the periods in universal time needs the birth's zone: enter the birth "
+            "place's time zone, or choose the local clock in Settings \u25b8 Rules\u2026");
+    }
+    return InUniversalTime(input, BirthPlace->PlaceInput());
+}
+
 void TFormTavrel::ShowGeneralList() {
     ShowRows(*ListBoxTavrel, document_->Listing().rows);
     ShowPeriodNotesTipsOfLists();
@@ -58,10 +71,11 @@ void TFormTavrel::ShowLevel34List() {
     ShowRows(*ListBoxLevel3, document_->Opened().rows);
     ShowPeriodNotesTipsOfLists();
     const std::optional<std::size_t> opened = document_->OpenedPeriod();
-    lblLevel3Title->setText(opened ? QString::fromStdString(periods::OpenedPeriodTitle(
-                                         document_->Listing().rowTable[*opened],
-                                         SelectedRowStyle().dateStyle, *Tavrel, *DateInput))
-                                   : QString());
+    lblLevel3Title->setText(
+        opened ? QString::fromStdString(periods::OpenedPeriodTitle(
+                     document_->Listing().rowTable[*opened], SelectedRowStyle().dateStyle, *Tavrel,
+                     *DateInput, document_->Listing().frame.rules))
+               : QString());
 }
 
 void TFormTavrel::btnCalculateTavrelClick(QObject* /*Sender*/) {
@@ -73,7 +87,12 @@ void TFormTavrel::btnCalculateTavrelClick(QObject* /*Sender*/) {
     // The periods start from what the date and time fields show.
     EnterDateAndTime();
     const periods::GeneralListingInput input = GeneralListingInputFromControls();
-    document_->List(input, BirthClockOffsetOf(input));
+    if (document_->Rules().reckoning == periods::ReckoningRule::UniversalTime) {
+        // The periods are reckoned, and their times written, in universal time.
+        document_->List(UniversalListingInput(input), 0.0);
+    } else {
+        document_->List(input, BirthClockOffsetOf(input));
+    }
     // "List Periods" and "Clear Lists" alternate: a listing is cleared before the next.
     btnCalculateTavrel->setEnabled(false);
     btnClearList->setEnabled(true);
