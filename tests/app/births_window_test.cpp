@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,14 +21,21 @@
 
 #include "app/births/birth_session.h"
 #include "app/births/births_dialog.h"
+#include "app/births/rule_sets_session.h"
 #include "app/entry/arc_dial.h"
 #include "app/entry/start_from_choice.h"
 #include "app/entry/toggle_switch.h"
+#include "app/listing/periods_info.h"
 #include "app/moment/moment_bar.h"
 #include "app/moment/periods_in_time.h"
+#include "app/output/report_pdf.h"
 #include "app/place/birth_place_group.h"
 #include "app/place/chart_box.h"
+#include "app/rules/rules_dialog.h"
 #include "app/shell/settings_file.h"
+#include "pdf_text.h"
+#include "periods/period_listing.h"
+#include "periods/rule_choices.h"
 #include "store/birth_store.h"
 #include "store/utc_clock.h"
 #include "window_fixture.h"
@@ -99,6 +110,65 @@ bool SaveEachAsNew(BirthsWindow& birth, const QStringList& names) {
     return true;
 }
 
+// The dialog of Settings \u25b8 Rules\u2026, opened from the menu.
+TRulesDialog* OpenRulesDialog(TFormTavrel& form) {
+    auto* settings = form.findChild<QMenu*>(QStringLiteral("SettingsMenu"));
+    if (settings == nullptr) {
+        return nullptr;
+    }
+    for (QAction* action : settings->actions()) {
+        if (action->objectName() == QStringLiteral("actRules")) {
+            action->trigger();
+        }
+    }
+    return form.findChild<TRulesDialog*>(QStringLiteral("RulesDialog"));
+}
+
+QRadioButton* RuleChoice(TRulesDialog& dialog, std::string_view key, std::string_view token) {
+    return dialog.findChild<QRadioButton*>(
+        QStringLiteral("rbRule_%1_%2").arg(QLatin1String(key), QLatin1String(token)));
+}
+
+void ClickOk(TRulesDialog& dialog) {
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+}
+
+// Saves the dialog's choices as a set of that name.
+void SaveRuleSet(TRulesDialog& dialog, const QString& name) {
+    TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("editRuleSetName")), name);
+    dialog.findChild<QPushButton*>(QStringLiteral("btnSaveRuleSet"))->click();
+}
+
+// The rules of the 365.25-day year, all else as by default.
+periods::PeriodRules CalendarYearRules() {
+    periods::PeriodRules rules;
+    rules.year = periods::YearRule::Days365Capricorn30;
+    return rules;
+}
+
+// Ada's listing as the core writes it under the rules, from the texts EnterAda types.
+periods::GeneralList AdaListing(const periods::PeriodRules& rules) {
+    periods::GeneralListingInput input;
+    input.name = "Ada Lovelace";
+    input.startSignName = "Leo";
+    input.birth = {1815, 12, 10};
+    input.timeText = "1:30:00 PM";
+    input.numberText = "5";
+    input.style = {true, calendar::DateStyle::American};
+    input.rules = rules;
+    periods::GeneralList list;
+    periods::ListGeneralPeriods(input, list);
+    return list;
+}
+
+QStringList Texts(const std::vector<std::string>& rows) {
+    QStringList texts;
+    for (const std::string& row : rows) {
+        texts.append(QString::fromStdString(row));
+    }
+    return texts;
+}
+
 // Types Ada's birth into the window.
 void EnterAda(TFormTavrel& form) {
     TypeInto(form.EditName, QStringLiteral("Ada Lovelace"));
@@ -156,6 +226,11 @@ class BirthsWindowTest : public QObject {
     void editingThePlaceOrStartFromMarksTheTitle();
     void anUnreadableLatitudeSavesNothing();
     void fortunesSignFollowsTheOpenedBirth();
+    void theRulesDialogListsEveryRuleChoiceAndSource();
+    void anotherYearRuleListsWhatTheCoreListsUnderIt();
+    void ruleSetsAreSavedAndDeletedInTheBirthsFile();
+    void theDefaultSetCannotBeChangedOrRemoved();
+    void aBirthSavedWithARuleSetReopensWithIt();
 
   private:
     QString File(const QString& name) const { return folder_.filePath(name); }
@@ -740,6 +815,178 @@ void BirthsWindowTest::fortunesSignFollowsTheOpenedBirth() {
     QCOMPARE(form.ChartPanel->lblFortune->text(), QStringLiteral("\u2014"));
     QCOMPARE(form.BirthPlace->LatitudeText(), QString());
     QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
+}
+
+void BirthsWindowTest::theRulesDialogListsEveryRuleChoiceAndSource() {
+    BirthsWindow birth(path_);
+    TRulesDialog* dialog = OpenRulesDialog(birth.window.form());
+    QVERIFY(dialog != nullptr);
+    QVERIFY(dialog->isVisible());
+    QStringList notes;
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        notes.append(label->text());
+    }
+    for (const periods::RuleDescription& rule : periods::RuleDescriptions()) {
+        for (std::size_t choice = 0; choice < rule.choices.size(); ++choice) {
+            const periods::RuleChoice& made = rule.choices[choice];
+            QRadioButton* radio = RuleChoice(*dialog, rule.key, made.token);
+            QVERIFY2(radio != nullptr, made.token.data());
+            QCOMPARE(radio->text(), QString::fromUtf8(made.label.data(),
+                                                      static_cast<qsizetype>(made.label.size())));
+            QCOMPARE(radio->isChecked(), choice == 0);  // the default rules are in force
+            QVERIFY(notes.contains(
+                QString::fromUtf8(made.note.data(), static_cast<qsizetype>(made.note.size()))));
+        }
+    }
+    for (const QWidget* control : dialog->findChildren<QWidget*>()) {
+        if (control->focusPolicy() != Qt::NoFocus || qobject_cast<const QLabel*>(control)) {
+            QVERIFY2(!control->accessibleName().isEmpty(),
+                     qPrintable(control->metaObject()->className() + QStringLiteral(" ") +
+                                control->objectName() + QStringLiteral(" ") +
+                                (qobject_cast<const QLabel*>(control)
+                                     ? qobject_cast<const QLabel*>(control)->text()
+                                     : QString())));
+        }
+    }
+    QVERIFY(birth.window.errors().isEmpty());
+}
+
+void BirthsWindowTest::anotherYearRuleListsWhatTheCoreListsUnderIt() {
+    BirthsWindow birth(path_);
+    TFormTavrel& form = birth.window.form();
+    EnterAda(form);
+    Click(form.btnCalculateTavrel);
+    const QStringList byDefault = Rows(form.ListBoxTavrel);
+    QCOMPARE(byDefault, Texts(AdaListing({}).rows));
+
+    TRulesDialog* dialog = OpenRulesDialog(form);
+    RuleChoice(*dialog, "year", "365.25-30")->click();
+    ClickOk(*dialog);
+    QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
+    const periods::GeneralList calendarYears = AdaListing(CalendarYearRules());
+    QCOMPARE(Rows(form.ListBoxTavrel), Texts(calendarYears.rows));
+    QVERIFY(Rows(form.ListBoxTavrel) != byDefault);
+    // The drill-down of the third period row follows the same rules.
+    DoubleClickRow(form.ListBoxTavrel, periods::kFirstPeriodPosition + 2);
+    QCOMPARE(Rows(form.ListBoxLevel3),
+             Texts(periods::OpenListedPeriod(2, calendarYears, "Ada Lovelace",
+                                             {true, calendar::DateStyle::American})
+                       .rows));
+    QCOMPARE(form.periodsInTime().info()->lblRuleSet->text(),
+             QStringLiteral("Rule set: default (changed); Year and Capricorn: 365.25-day year, "
+                            "Capricorn 30 years (calendar years of 365.25 days at every level: "
+                            "modern practice)"));
+    QVERIFY(birth.session->IsModified());
+}
+
+void BirthsWindowTest::ruleSetsAreSavedAndDeletedInTheBirthsFile() {
+    periods::PeriodRules neverLoosed;
+    neverLoosed.loosing = periods::LoosingRule::Never;
+    neverLoosed.peakGrades = periods::PeakGradeRule::Angularity;
+    {
+        BirthsWindow birth(path_);
+        TRulesDialog* dialog = OpenRulesDialog(birth.window.form());
+        RuleChoice(*dialog, "loosing", "never")->click();
+        RuleChoice(*dialog, "peak-grades", "angularity")->click();
+        SaveRuleSet(*dialog, QStringLiteral("Never loosed"));
+        QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
+        QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("cbRuleSet"))->currentText(),
+                 QStringLiteral("Never loosed"));
+        QCOMPARE(dialog->ChosenSetName(), std::string("Never loosed"));
+    }
+    {
+        const store::ManualUtcClock clock(0);
+        const store::BirthStore births(path_.toStdString(), clock, store::OpenMode::ReadOnly);
+        QCOMPARE(births.RuleSetNames(), std::vector<std::string>{"Never loosed"});
+        QVERIFY(births.GetRuleSet("Never loosed") == neverLoosed);
+    }
+    BirthsWindow birth(path_);
+    TRulesDialog* dialog = OpenRulesDialog(birth.window.form());
+    auto* sets = dialog->findChild<QComboBox*>(QStringLiteral("cbRuleSet"));
+    QCOMPARE(sets->count(), 2);
+    sets->setCurrentIndex(sets->findText(QStringLiteral("Never loosed")));
+    QVERIFY(RuleChoice(*dialog, "loosing", "never")->isChecked());
+    QVERIFY(RuleChoice(*dialog, "peak-grades", "angularity")->isChecked());
+    ClickOk(*dialog);
+    QCOMPARE(birth.window.form().document().RuleSetName(), std::string("Never loosed"));
+    QVERIFY(birth.window.form().document().Rules() == neverLoosed);
+
+    dialog = OpenRulesDialog(birth.window.form());
+    dialog->findChild<QPushButton*>(QStringLiteral("btnDeleteRuleSet"))->click();
+    QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
+    QCOMPARE(sets->count(), 1);
+    QCOMPARE(sets->currentText(), QStringLiteral("default"));
+    QCOMPARE(birth.session->Store()->RuleSetNames(), std::vector<std::string>());
+}
+
+void BirthsWindowTest::theDefaultSetCannotBeChangedOrRemoved() {
+    BirthsWindow birth(path_);
+    TRulesDialog* dialog = OpenRulesDialog(birth.window.form());
+    auto* save = dialog->findChild<QPushButton*>(QStringLiteral("btnSaveRuleSet"));
+    auto* remove = dialog->findChild<QPushButton*>(QStringLiteral("btnDeleteRuleSet"));
+    QVERIFY(!remove->isEnabled());
+    RuleChoice(*dialog, "loosing", "never")->click();
+    TypeInto(dialog->findChild<QLineEdit*>(QStringLiteral("editRuleSetName")),
+             QStringLiteral(" default "));
+    QVERIFY(!save->isEnabled());
+    // Asked all the same, the births file refuses, and the error box says why.
+    emit dialog->saveRequested(QStringLiteral("default"), dialog->ChosenRules());
+    QCOMPARE(birth.window.errors().size(), 1);
+    QVERIFY2(birth.window.errors().front().contains(QStringLiteral("default")),
+             qPrintable(birth.window.errors().front()));
+    emit dialog->deleteRequested(QStringLiteral("default"));
+    QCOMPARE(birth.window.errors().size(), 2);
+    QCOMPARE(birth.session->Store()->RuleSetNames(), std::vector<std::string>());
+    // Changed choices are not the default set's any more.
+    QCOMPARE(dialog->ChosenSetName(), std::string("default (changed)"));
+}
+
+void BirthsWindowTest::aBirthSavedWithARuleSetReopensWithIt() {
+    std::int64_t id = 0;
+    {
+        BirthsWindow birth(path_);
+        TFormTavrel& form = birth.window.form();
+        EnterAda(form);
+        TRulesDialog* dialog = OpenRulesDialog(form);
+        RuleChoice(*dialog, "year", "365.25-30")->click();
+        SaveRuleSet(*dialog, QStringLiteral("Calendar years"));
+        ClickOk(*dialog);
+        QVERIFY(birth.session->Save());
+        QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
+        id = birth.session->OpenedId();
+        QCOMPARE(birth.session->Store()->BirthRuleSet(id), std::string("Calendar years"));
+
+        // Rules changed and not saved as a set are not recorded, and the user is told.
+        dialog = OpenRulesDialog(form);
+        RuleChoice(*dialog, "loosing", "2")->click();
+        ClickOk(*dialog);
+        QVERIFY(birth.session->Save());
+        QCOMPARE(birth.window.errors().size(), 1);
+        QVERIFY2(birth.window.errors().front().contains(QStringLiteral("Calendar years (changed)")),
+                 qPrintable(birth.window.errors().front()));
+        QCOMPARE(birth.session->Store()->BirthRuleSet(id), std::string("Calendar years"));
+    }
+    BirthsWindow birth(path_);
+    TFormTavrel& form = birth.window.form();
+    birth.session->OpenBirth(id);
+    QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
+    QCOMPARE(form.document().RuleSetName(), std::string("Calendar years"));
+    QVERIFY(form.document().Rules() == CalendarYearRules());
+    QVERIFY(!birth.session->IsModified());
+    QCOMPARE(Rows(form.ListBoxTavrel), Texts(AdaListing(CalendarYearRules()).rows));
+    const QString line = form.periodsInTime().info()->lblRuleSet->text();
+    QVERIFY2(line.startsWith(QStringLiteral("Rule set: Calendar years; Year and Capricorn: "
+                                            "365.25-day year")),
+             qPrintable(line));
+
+    // The PDF of the periods names the set in its header.
+    const QString pdf = File(QStringLiteral("calendar-years.pdf"));
+    WritePeriodsPdf(form.periodsInTime().Report(), pdf);
+    const QStringList pages = PdfPages(pdf);
+    QVERIFY(!pages.isEmpty());
+    const QString named = LineWith(pages.front(), QStringLiteral("Rule set"));
+    QVERIFY2(named.contains(QStringLiteral("Calendar years; Year and Capricorn: 365.25-day year")),
+             qPrintable(pages.front()));
 }
 
 }  // namespace kalvero::app::testing

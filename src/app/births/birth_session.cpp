@@ -8,6 +8,7 @@
 
 #include "app/births/birth_window_fields.h"
 #include "app/births/births_dialog.h"
+#include "app/births/rule_sets_session.h"
 #include "app/entry/arc_dial.h"
 #include "app/entry/toggle_switch.h"
 #include "app/place/birth_place_group.h"
@@ -43,6 +44,7 @@ TBirthSession::TBirthSession(TFormTavrel& form, const store::UtcClock& clock)
       questions_(std::make_unique<MessageBoxQuestions>(&form)),
       baseTitle_(form.windowTitle()) {
     CreateActions();
+    ruleSets_ = new TRuleSetsSession(form_, *this);
     WatchFields();
     form_.SetCloseGuard([this] { return MayClose(); });
 }
@@ -109,6 +111,7 @@ void TBirthSession::WatchFields() {
     connect(form_.BirthPlace, &BirthPlaceGroup::fieldsEdited, this, &TBirthSession::MarkModified);
     connect(form_.StartFromGroup, &StartFromChoice::choiceChanged, this,
             &TBirthSession::MarkModified);
+    connect(&form_.document(), &BirthDocument::rulesChanged, this, &TBirthSession::MarkModified);
 }
 
 void TBirthSession::MarkModified() {
@@ -217,6 +220,9 @@ void TBirthSession::OpenBirth(std::int64_t id) {
     if (opened_.id != id) {
         return;
     }
+    loading_ = true;
+    form_.RunHandler([&] { ruleSets_->PutBirthSetInForce(*store_, id); });
+    loading_ = false;
     // A chart that cannot be cast now (a zone that changed its meaning ...) is reported, and
     // the periods are listed from the sign saved with the birth.
     form_.RunHandler([&] { CastOpenedBirthChart(form_); });
@@ -249,6 +255,9 @@ bool TBirthSession::SaveRecord(bool asNew) {
             saved = UpdateOpened(births, record);
         }
     });
+    if (saved) {
+        form_.RunHandler([&] { ruleSets_->RecordBirthSet(WritableStore(), opened_.id); });
+    }
     if (saved && dialog_ != nullptr) {
         dialog_->Refresh();
     }

@@ -21,6 +21,7 @@ namespace kalvero::app {
 
 class TBirthsDialog;
 class TFormTavrel;
+class TRuleSetsSession;
 
 // The window's saved births: the "Births" dialog, Open (Ctrl+O), Save (Ctrl+S), Save As,
 // Delete, choosing another births file, the window title with the opened person and an
@@ -60,6 +61,10 @@ class TBirthSession : public QObject {
     bool IsModified() const { return modified_; }
     std::int64_t OpenedId() const { return opened_.id; }
     const store::BirthStore* Store();  // opens it on first use; nullptr when it cannot be used
+    // The births file to write to; throws when none can be used.
+    store::BirthStore& WritableStore();
+    // Settings ▸ Rules… and the rule set each saved birth is read with.
+    TRuleSetsSession* ruleSets() const { return ruleSets_; }
     TBirthsDialog* Dialog();
 
     QAction* actBirths = nullptr;
@@ -74,7 +79,6 @@ class TBirthSession : public QObject {
     void MarkModified();
     void SetOpened(const store::BirthRecord& birth);
     void UpdateTitle();
-    store::BirthStore& WritableStore();
     bool SaveRecord(bool asNew);
     bool UpdateOpened(store::BirthStore& births, const store::BirthRecord& record);
     std::string ChosenStorePath() const;
@@ -90,6 +94,7 @@ class TBirthSession : public QObject {
     bool loading_ = false;
     QString baseTitle_;
     TBirthsDialog* dialog_ = nullptr;
+    TRuleSetsSession* ruleSets_ = nullptr;
 };
 
 }  // namespace kalvero::app

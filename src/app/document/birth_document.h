@@ -59,8 +59,7 @@ class BirthDocument : public QObject {
     void SetBirth(const store::BirthRecord& birth);
     // Lists the periods under Rules() (whatever rules the input holds). On an error the general
     // list shows its header rows, the row table is kept, and the error is thrown on after
-    // listingChanged. `clockOffsetSeconds` is the birth's
-    // clock (see ListingClockOffset).
+    // listingChanged. `clockOffsetSeconds` is the birth's clock (see ListingClockOffset).
     void List(const periods::GeneralListingInput& input,
               std::optional<double> clockOffsetSeconds = std::nullopt);
     // Opens a period of the listing (an index into Listing().periods) under the listing's rules;

@@ -11,9 +11,9 @@ namespace kalvero::app {
 
 // The marks of a listing's rows, from the core's answers: the peak of each period's sign
 // counted from Fortune's sign (a sign index) or, when the listing's rules say so, from the
-// released lot's sign, graded by the listing's rules; the loosing of the bond, the periods in force at
-// the chosen moment (when there is one) and, for a level 3-4 list, the rows that begin after
-// the opened sub-period ends.
+// released lot's sign, graded by the listing's rules; the loosing of the bond, the periods in force
+// at the chosen moment (when there is one) and, for a level 3-4 list, the rows that begin after the
+// opened sub-period ends.
 
 PeakMark PeakOfSign(std::int32_t sign, int countingSign, periods::PeakGradeRule grades);
 

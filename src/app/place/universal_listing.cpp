@@ -15,9 +15,9 @@ periods::GeneralListingInput InUniversalTime(periods::GeneralListingInput input,
     const chart::CivilDateTime universal =
         chart::ToUniversalTime(local, place.zone, place.longitude, place.fold).universal;
     input.birth = {universal.year, universal.month, universal.day};
-    input.timeText = QString::asprintf("%02d:%02d:%02d", universal.hour, universal.minute,
-                                       universal.second)
-                         .toStdString();
+    input.timeText =
+        QString::asprintf("%02d:%02d:%02d", universal.hour, universal.minute, universal.second)
+            .toStdString();
     return input;
 }
 

@@ -75,6 +75,7 @@ class TFormTavrel : public QWidget {
     QMenu* editMenu() const { return editMenu_; }
     QMenu* viewMenu() const { return viewMenu_; }
     QMenu* helpMenu() const { return helpMenu_; }
+    QMenu* settingsMenu() const { return settingsMenu_; }
     QAction* exportAction() const { return actExport; }
     // The left column: a group added with leftColumn()->addWidget(group) goes below the
     // controls already there; the column scrolls when the window is lower than it.
@@ -236,6 +237,7 @@ class TFormTavrel : public QWidget {
     void BuildFileMenu();
     void BuildEditMenu();
     void BuildViewMenu();
+    void BuildSettingsMenu();
     void BuildHelpMenu();
     void ConnectHandlers();
     void ShowChosenSign(int signIndex);
@@ -287,6 +289,7 @@ class TFormTavrel : public QWidget {
     QMenu* editMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
+    QMenu* settingsMenu_ = nullptr;
     QVBoxLayout* leftColumn_ = nullptr;
     // The date style the date field's text is written in.
     calendar::DateStyle shownDateStyle_ = calendar::DateStyle::American;

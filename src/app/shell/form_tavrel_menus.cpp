@@ -39,7 +39,14 @@ void TFormTavrel::BuildMenus() {
     BuildFileMenu();
     BuildEditMenu();
     BuildViewMenu();
+    BuildSettingsMenu();
     BuildHelpMenu();
+}
+
+// The settings of the technique; the births session adds Rules… (births/rule_sets_session).
+void TFormTavrel::BuildSettingsMenu() {
+    settingsMenu_ = menuBar_->addMenu(QStringLiteral("&Settings"));
+    settingsMenu_->setObjectName(QStringLiteral("SettingsMenu"));
 }
 
 void TFormTavrel::BuildFileMenu() {
