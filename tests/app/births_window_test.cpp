@@ -39,6 +39,7 @@
 #include "store/birth_store.h"
 #include "store/utc_clock.h"
 #include "window_fixture.h"
+#include "zodiac/sign_names.h"
 
 namespace kalvero::app::testing {
 namespace {
@@ -231,6 +232,7 @@ class BirthsWindowTest : public QObject {
     void ruleSetsAreSavedAndDeletedInTheBirthsFile();
     void theDefaultSetCannotBeChangedOrRemoved();
     void aBirthSavedWithARuleSetReopensWithIt();
+    void universalTimeListsFromTheBirthsUniversalMoment();
 
   private:
     QString File(const QString& name) const { return folder_.filePath(name); }
@@ -987,6 +989,39 @@ void BirthsWindowTest::aBirthSavedWithARuleSetReopensWithIt() {
     const QString named = LineWith(pages.front(), QStringLiteral("Rule set"));
     QVERIFY2(named.contains(QStringLiteral("Calendar years; Year and Capricorn: 365.25-day year")),
              qPrintable(pages.front()));
+}
+
+void BirthsWindowTest::universalTimeListsFromTheBirthsUniversalMoment() {
+    BirthsWindow birth(path_);
+    TFormTavrel& form = birth.window.form();
+    EnterQueens(form);
+    TRulesDialog* dialog = OpenRulesDialog(form);
+    RuleChoice(*dialog, "reckon", "ut")->click();
+    ClickOk(*dialog);
+    Click(form.btnCalculateTavrel);
+    QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
+    // New York kept daylight saving time in June 1946 (UTC-4, as Python's zoneinfo gives it):
+    // 10:54 local time is 14:54 universal time.
+    periods::GeneralListingInput input;
+    input.name = "Queens 1946";
+    input.startSignName = std::string(zodiac::LongSignName(form.ChosenSign()));
+    input.birth = {1946, 6, 14};
+    input.timeText = "14:54:00";
+    input.numberText = form.EditNumMajPeriods->text().toStdString();
+    input.style = form.SelectedRowStyle();
+    input.rules.reckoning = periods::ReckoningRule::UniversalTime;
+    periods::GeneralList universal;
+    periods::ListGeneralPeriods(input, universal);
+    QCOMPARE(Rows(form.ListBoxTavrel), Texts(universal.rows));
+
+    // Without a zone there is no universal time to start from.
+    Click(form.btnClearList);
+    TypeInto(form.BirthPlace->EditZone, QString());
+    Click(form.btnCalculateTavrel);
+    QCOMPARE(birth.window.errors().size(), 1);
+    QVERIFY2(birth.window.errors().front().startsWith(
+                 QStringLiteral("Reckoning the periods in universal time needs the birth's zone")),
+             qPrintable(birth.window.errors().front()));
 }
 
 }  // namespace kalvero::app::testing
