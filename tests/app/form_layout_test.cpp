@@ -411,7 +411,7 @@ void FormLayoutTest::otherPartsCanBeAddedToTheColumnsAndMenus() {
     for (QAction* menu : window->findChild<QMenuBar*>()->actions()) {
         menus.append(menu->text());
     }
-    QCOMPARE(menus, QStringList({"&File", "&Edit", "&View", "&Help"}));
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "&View", "&Settings", "&Help"}));
 }
 
 void FormLayoutTest::choicesAreRememberedBetweenRuns() {
