@@ -233,6 +233,7 @@ class BirthsWindowTest : public QObject {
     void theDefaultSetCannotBeChangedOrRemoved();
     void aBirthSavedWithARuleSetReopensWithIt();
     void universalTimeListsFromTheBirthsUniversalMoment();
+    void thePeaksFollowTheRulesOfCountingAndGrading();
 
   private:
     QString File(const QString& name) const { return folder_.filePath(name); }
@@ -1022,6 +1023,31 @@ void BirthsWindowTest::universalTimeListsFromTheBirthsUniversalMoment() {
     QVERIFY2(birth.window.errors().front().startsWith(
                  QStringLiteral("Reckoning the periods in universal time needs the birth's zone")),
              qPrintable(birth.window.errors().front()));
+}
+
+void BirthsWindowTest::thePeaksFollowTheRulesOfCountingAndGrading() {
+    BirthsWindow birth(path_);
+    TFormTavrel& form = birth.window.form();
+    EnterAda(form);  // released from Leo
+    TRulesDialog* dialog = OpenRulesDialog(form);
+    RuleChoice(*dialog, "peaks-from", "lot")->click();
+    RuleChoice(*dialog, "peak-grades", "10-only")->click();
+    ClickOk(*dialog);
+    Click(form.btnCalculateTavrel);
+    form.periodsInTime().momentBar()->cbFortuneSign->setCurrentText(QStringLiteral("Aries"));
+    QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
+    // Counted from Leo, not from Fortune in Aries, the 10th sign (Taurus) alone is a peak.
+    constexpr int kTaurus = 1;  // sign index
+    const PeriodsReport report = form.periodsInTime().Report();
+    const std::vector<periods::PeriodRow>& rows = form.document().Listing().periods;
+    QCOMPARE(report.generalRows.size(), rows.size());
+    int peaks = 0;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const bool tenthFromLeo = rows[k].sign % 12 == kTaurus;
+        QCOMPARE(report.generalRows[k].marks.peak, tenthFromLeo ? PeakMark::Major : PeakMark::None);
+        peaks += tenthFromLeo ? 1 : 0;
+    }
+    QVERIFY(peaks > 0);
 }
 
 }  // namespace kalvero::app::testing
