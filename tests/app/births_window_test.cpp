@@ -1048,6 +1048,16 @@ void BirthsWindowTest::thePeaksFollowTheRulesOfCountingAndGrading() {
         peaks += tenthFromLeo ? 1 : 0;
     }
     QVERIFY(peaks > 0);
+    // The PDF's key says how the peaks were counted and graded.
+    const QString pdf = File(QStringLiteral("peaks.pdf"));
+    WritePeriodsPdf(report, pdf);
+    const QStringList pages = PdfPages(pdf);
+    QVERIFY(!pages.isEmpty());
+    const QString key = pages.front().simplified();
+    QVERIFY2(key.contains(QStringLiteral("Marks: peaks counted from the released lot itself, "
+                                         "graded: the 10th sign only;")),
+             qPrintable(key));
+    QVERIFY(!key.contains(QStringLiteral("a moderate peak (1st and 7th)")));
 }
 
 }  // namespace kalvero::app::testing

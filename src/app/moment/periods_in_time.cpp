@@ -81,6 +81,28 @@ QString RuleSetText(const BirthDocument& document) {
     return QString::fromStdString(text);
 }
 
+// How the peaks are counted and graded, when the rules differ from the default ones: "peaks
+// counted from the released lot itself, graded: the 10th sign only". Empty by default.
+QString PeaksKey(const periods::PeriodRules& rules) {
+    const periods::PeriodRules byDefault;
+    if (rules.peaksFrom == byDefault.peaksFrom && rules.peakGrades == byDefault.peakGrades) {
+        return {};
+    }
+    const auto label = [&rules](std::string_view key) {
+        const std::vector<periods::RuleDescription>& descriptions = periods::RuleDescriptions();
+        for (std::size_t rule = 0; rule < descriptions.size(); ++rule) {
+            if (descriptions[rule].key == key) {
+                const std::string_view chosen =
+                    descriptions[rule].choices[periods::ChosenIndex(rules, rule)].label;
+                return QString::fromUtf8(chosen.data(), static_cast<qsizetype>(chosen.size()));
+            }
+        }
+        return QString();
+    };
+    return QStringLiteral("peaks counted from %1, graded: %2")
+        .arg(label("peaks-from"), label("peak-grades"));
+}
+
 }  // namespace
 
 PeriodsInTime::PeriodsInTime(TFormTavrel& form, const rtl::Clock& clock)
@@ -315,6 +337,7 @@ PeriodsReport PeriodsInTime::Report() const {
         }
         report.facts.emplace_back(QStringLiteral("Rule set"), RuleSetText(form_.document()));
         report.rules = QString::fromStdString(periods::RulesInForce(listing.frame.looseBondMajor));
+        report.peaksKey = PeaksKey(listing.frame.rules);
         report.generalHeading = QStringLiteral("General and sub-periods");
         report.generalRows =
             ReportRowsOf(listing.rows, GeneralListMarks(listing, FortuneSignIndex(), active_));

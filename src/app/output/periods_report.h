@@ -28,6 +28,9 @@ struct PeriodsReport {
     QString title;                                   // "Periods of NAME"
     std::vector<std::pair<QString, QString>> facts;  // ("Birth date", "2/24/2016"), ...
     QString rules;                                   // the rules line
+    // How the peaks were counted and graded when the rules differ from the default ones, in
+    // place of the key's own words for the peaks; empty under the default rules.
+    QString peaksKey;
     QString generalHeading;
     std::vector<ReportRow> generalRows;  // the general list's period rows
     QString level34Heading;              // empty when no level 3-4 list is open

@@ -52,6 +52,15 @@ const QString kKey = QStringLiteral(
     "marks the period after a jump to the opposite sign. Grey level 3 - 4 rows begin after the "
     "opened sub-period ends. \"in force\" marks the periods in force at the chosen moment.");
 
+// The key with the peaks described as the report's rules count and grade them.
+QString KeyWithPeaks(const PeriodsReport& report) {
+    const QString peaks = QStringLiteral(
+        "Marks: the place of a period's sign counted from Fortune's sign makes a major peak "
+        "(10th), a moderate peak (1st and 7th) or a minor peak (4th); ");
+    QString key = kKey;
+    return key.replace(peaks, QStringLiteral("Marks: %1; ").arg(report.peaksKey));
+}
+
 std::vector<Block> Blocks(const PeriodsReport& report) {
     std::vector<Block> blocks;
     blocks.push_back({BlockKind::Title, report.title, {}, {}});
@@ -62,7 +71,8 @@ std::vector<Block> Blocks(const PeriodsReport& report) {
     if (!report.rules.isEmpty()) {
         blocks.push_back({BlockKind::Text, report.rules, {}, {}});
     }
-    blocks.push_back({BlockKind::Text, kKey, {}, {}});
+    blocks.push_back(
+        {BlockKind::Text, report.peaksKey.isEmpty() ? kKey : KeyWithPeaks(report), {}, {}});
     const auto list = [&blocks](const QString& heading, const std::vector<ReportRow>& rows) {
         blocks.push_back({BlockKind::Gap, {}, {}, {}});
         blocks.push_back({BlockKind::Heading, heading, {}, {}});
