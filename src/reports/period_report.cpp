@@ -92,7 +92,7 @@ PeriodReport EmptyReport(const periods::GeneralList& list, const std::string& na
     report.name = name;
     report.frame = list.frame;
     report.fortuneSign = fortuneSign;
-    report.rules = periods::RulesInForce(list.frame.looseBondMajor);
+    report.rules = periods::RulesInForce(list.frame.rules, list.frame.looseBondMajor);
     report.ruleSet = ruleSet;
     report.ruleSetLine = periods::RuleSetLine(ruleSet, list.frame.rules);
     report.birth = birth;

@@ -233,6 +233,43 @@ TEST(RulesInForceTest, OneLineWithTheSwitchStateOnRequest) {
     }
     EXPECT_EQ(RulesInForce(true), rules.substr(0, rules.size() - 1) + " (on).");
     EXPECT_EQ(RulesInForce(false), rules.substr(0, rules.size() - 1) + " (off).");
+    EXPECT_EQ(RulesInForce(PeriodRules{}, true), RulesInForce(true));
+}
+
+TEST(RulesInForceTest, NamesTheYearAndTheLoosingOfTheRulesChosen) {
+    struct Case {
+        YearRule year;
+        LoosingRule loosing;
+        std::vector<std::string> named;
+        std::vector<std::string> notNamed;
+    };
+    const std::vector<Case> cases = {
+        {YearRule::Days360Capricorn30,
+         LoosingRule::Levels2To4,
+         {"360-day year", "Capricorn 30 years", "twelfth period of every sequence"},
+         {"Capricorn 27", "1.0145833"}},
+        {YearRule::Days365Capricorn30,
+         LoosingRule::Level2Only,
+         {"365.25-day year", "Capricorn 30 years", "times 1.0145833", "twelfth sub-period"},
+         {"360-day", "every sequence"}},
+        {YearRule::Days360Capricorn27,
+         LoosingRule::Never,
+         {"360-day year", "Capricorn 27 years", "only among general periods"},
+         {"twelfth"}},
+    };
+    for (const Case& c : cases) {
+        PeriodRules rules;
+        rules.year = c.year;
+        rules.loosing = c.loosing;
+        const std::string line = RulesInForce(rules, false);
+        for (const std::string& part : c.named) {
+            EXPECT_NE(line.find(part), std::string::npos) << line << " lacks " << part;
+        }
+        for (const std::string& part : c.notNamed) {
+            EXPECT_EQ(line.find(part), std::string::npos) << line << " has " << part;
+        }
+        EXPECT_EQ(line.substr(line.size() - 7), " (off).") << line;
+    }
 }
 
 }  // namespace

@@ -192,7 +192,8 @@ void PeriodsInTime::ListingShown() {
     }
     const periods::GeneralList& listing = form_.LastListing();
     listingStyle_ = form_.SelectedRowStyle();
-    info_->SetRules(QString::fromStdString(periods::RulesInForce(listing.frame.looseBondMajor)));
+    info_->SetRules(QString::fromStdString(
+        periods::RulesInForce(listing.frame.rules, listing.frame.looseBondMajor)));
     // The moment shown first is now, or the birth's own moment when that is later.
     if (momentBar_->ShowsNow() && listing.frame.birthJulianDay > momentBar_->Now()) {
         momentBar_->SetMoment(listing.frame.birthJulianDay);
@@ -336,7 +337,8 @@ PeriodsReport PeriodsInTime::Report() const {
             report.facts.emplace_back(QStringLiteral("In force"), info_->Status());
         }
         report.facts.emplace_back(QStringLiteral("Rule set"), RuleSetText(form_.document()));
-        report.rules = QString::fromStdString(periods::RulesInForce(listing.frame.looseBondMajor));
+        report.rules = QString::fromStdString(
+            periods::RulesInForce(listing.frame.rules, listing.frame.looseBondMajor));
         report.peaksKey = PeaksKey(listing.frame.rules);
         report.generalHeading = QStringLiteral("General and sub-periods");
         report.generalRows =
