@@ -33,6 +33,9 @@
 #include "app/place/chart_box.h"
 #include "app/rules/rules_dialog.h"
 #include "app/shell/settings_file.h"
+#include "chart/chart.h"
+#include "chart/chart_lots.h"
+#include "chart/zodiac_position.h"
 #include "pdf_text.h"
 #include "periods/period_listing.h"
 #include "periods/rule_choices.h"
@@ -223,6 +226,7 @@ class BirthsWindowTest : public QObject {
     void theDialogSearchesAsYouTypeAndSorts();
     void thePlaceAndStartFromComeBack_data();
     void thePlaceAndStartFromComeBack();
+    void aBirthSavedFromAnotherLotReopensWithIt();
     void editingThePlaceOrStartFromMarksTheTitle_data();
     void editingThePlaceOrStartFromMarksTheTitle();
     void anUnreadableLatitudeSavesNothing();
@@ -731,6 +735,50 @@ void BirthsWindowTest::thePlaceAndStartFromComeBack() {
              QStringLiteral("Aquarius"));
     QCOMPARE(form.ListBoxTavrel->item(3)->text(),
              sign.left(2) + QStringLiteral(" major and sub begin 6/14/1946"));
+    QVERIFY(!second.session->IsModified());
+}
+
+void BirthsWindowTest::aBirthSavedFromAnotherLotReopensWithIt() {
+    // Eros of the Queens birth, from the chart core's lots of that chart (Paulus's formula).
+    chart::ChartInput input;
+    input.local = {1946, 6, 14, 10, 54, 0};
+    input.latitude = 40.7;
+    input.longitude = -73.83;
+    input.zone = "America/New_York";
+    const chart::Ephemeris ephemeris;
+    const chart::Chart queens = chart::CastChart(input, ephemeris);
+    const auto lots = chart::ChartLots(
+        queens, chart::PlaceBodies(ephemeris, queens.time.julianDay, chart::NodeKind::Mean, false),
+        {});
+    const QString eros = QString::fromUtf8(zodiac::LongSignName(
+        chart::SignOfLongitude(lots[static_cast<std::size_t>(chart::Lot::Eros)])));
+    std::int64_t id = 0;
+    {
+        BirthsWindow first(path_);
+        TFormTavrel& form = first.window.form();
+        EnterQueens(form);
+        Click(form.StartFromGroup->rbStartLot);
+        QCOMPARE(form.lblSign->text(), eros);
+        QVERIFY(first.session->Save());
+        QVERIFY2(first.window.errors().isEmpty(), qPrintable(first.window.errors().join('\n')));
+        id = first.session->OpenedId();
+    }
+    {
+        const store::ManualUtcClock clock(1767323999000);
+        store::BirthStore births(path_.toStdString(), clock);
+        store::BirthRecord saved = births.Get(id);
+        QCOMPARE(saved.startFrom, store::StartFrom::Eros);
+        saved.sign = "Aries";  // opening casts the chart again
+        births.Update(saved);
+    }
+    BirthsWindow second(path_);
+    TFormTavrel& form = second.window.form();
+    second.session->OpenBirth(id);
+    QVERIFY2(second.window.errors().isEmpty(), qPrintable(second.window.errors().join('\n')));
+    QCOMPARE(form.StartFromGroup->Choice(), StartFrom::Eros);
+    QVERIFY(form.StartFromGroup->rbStartLot->isChecked());
+    QCOMPARE(form.StartFromGroup->cbStartLot->currentText(), QStringLiteral("Eros"));
+    QCOMPARE(form.lblSign->text(), eros);
     QVERIFY(!second.session->IsModified());
 }
 

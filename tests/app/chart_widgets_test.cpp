@@ -191,6 +191,24 @@ void ChartWidgetsTest::startFromAnnouncesOnlyTheUsersChoice() {
     choice.SetChoice(StartFrom::Hand);
     QCOMPARE(choice.Choice(), StartFrom::Hand);
     QCOMPARE(changed.count(), 1);
+    // The other lots, in their order after Fortune and Spirit; putting one back is silent.
+    QStringList listed;
+    for (int item = 0; item < choice.cbStartLot->count(); ++item) {
+        listed.append(choice.cbStartLot->itemText(item));
+    }
+    QCOMPARE(listed, (QStringList{"Eros", "Necessity", "Courage", "Victory", "Nemesis", "Basis",
+                                  "Exaltation"}));
+    choice.SetChoice(StartFrom::Victory);
+    QCOMPARE(choice.Choice(), StartFrom::Victory);
+    QVERIFY(choice.rbStartLot->isChecked());
+    QCOMPARE(changed.count(), 1);
+    // Choosing a lot in the list chooses "Lot:" and announces that lot.
+    choice.SetChoice(StartFrom::Hand);
+    choice.cbStartLot->setFocus();
+    QTest::keyClick(choice.cbStartLot, Qt::Key_Down);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.at(1).at(0).value<StartFrom>(), StartFrom::Nemesis);
+    QCOMPARE(choice.Choice(), StartFrom::Nemesis);
 }
 
 void ChartWidgetsTest::everyControlHasAnAccessibleNameAndTooltip() {

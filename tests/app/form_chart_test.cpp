@@ -15,6 +15,7 @@
 #include "app/wheel/period_notes_panel.h"
 #include "app/wheel/planets_table.h"
 #include "chart/chart.h"
+#include "chart/chart_lots.h"
 #include "chart/zodiac_position.h"
 #include "periods/list_headers.h"
 #include "window_fixture.h"
@@ -61,6 +62,23 @@ kalvero::chart::Chart NewYorkChart(int hour = 7) {
     return kalvero::chart::CastChart(input, ephemeris);
 }
 
+// The sign of a lot in that chart: Fortune's and Spirit's as the chart gives them, the others
+// from the lots of the chart core (the day formulas reversed by night, Paulus's Eros).
+int LotSignOf(StartFrom choice) {
+    const kalvero::chart::Chart birthChart = NewYorkChart();
+    if (choice == StartFrom::Fortune || choice == StartFrom::Spirit) {
+        return choice == StartFrom::Fortune ? birthChart.fortuneSign : birthChart.spiritSign;
+    }
+    const kalvero::chart::Ephemeris ephemeris;
+    const auto lots = kalvero::chart::ChartLots(
+        birthChart,
+        kalvero::chart::PlaceBodies(ephemeris, birthChart.time.julianDay,
+                                    kalvero::chart::NodeKind::Mean, false),
+        kalvero::chart::LotRules{});
+    return kalvero::chart::SignOfLongitude(
+        lots[static_cast<std::size_t>(*kalvero::chart::LotOf(choice))]);
+}
+
 QString SignName(int sign) {
     return QString::fromUtf8(kalvero::zodiac::LongSignName(sign));
 }
@@ -82,19 +100,35 @@ void FormChartTest::searchFillsThePlaceFields() {
 }
 
 void FormChartTest::lotChoiceTurnsTheDial_data() {
-    QTest::addColumn<bool>("fortune");
-    QTest::newRow("Fortune") << true;
-    QTest::newRow("Spirit") << false;
+    QTest::addColumn<int>("startFrom");
+    QTest::newRow("Fortune") << int(StartFrom::Fortune);
+    QTest::newRow("Spirit") << int(StartFrom::Spirit);
+    QTest::newRow("Eros, the first in the list") << int(StartFrom::Eros);
+    QTest::newRow("Basis, chosen in the list") << int(StartFrom::Basis);
 }
 
 void FormChartTest::lotChoiceTurnsTheDial() {
-    QFETCH(bool, fortune);
+    QFETCH(int, startFrom);
+    const auto choice = static_cast<StartFrom>(startFrom);
     OpenWindow window;
     EnterNewYork(window.form());
     const kalvero::chart::Chart expected = NewYorkChart();
-    const int sign = fortune ? expected.fortuneSign : expected.spiritSign;
-    Click(fortune ? window->StartFromGroup->rbStartFortune : window->StartFromGroup->rbStartSpirit);
+    StartFromChoice& group = *window->StartFromGroup;
+    if (choice == StartFrom::Fortune || choice == StartFrom::Spirit) {
+        Click(choice == StartFrom::Fortune ? group.rbStartFortune : group.rbStartSpirit);
+    } else if (choice == StartFrom::Eros) {
+        Click(group.rbStartLot);
+    } else {
+        group.cbStartLot->setFocus();
+        while (group.cbStartLot->currentText() !=
+               QString::fromUtf8(kalvero::chart::LotTitle(*kalvero::chart::LotOf(choice)))) {
+            QTest::keyClick(group.cbStartLot, Qt::Key_Down);
+        }
+        QVERIFY(group.rbStartLot->isChecked());
+    }
     QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
+    QCOMPARE(group.Choice(), choice);
+    const int sign = LotSignOf(choice);
     QCOMPARE(window->lblSign->text(), SignName(sign));
     QCOMPARE(window->ArcDialZodiac->Value(), SnapDialValue(SectorCentreToWrite(sign)).value);
     QCOMPARE(window->ChartPanel->lblFortune->text(),

@@ -86,10 +86,7 @@ void WriteBirthToWindow(TFormTavrel& form, const store::BirthRecord& birth) {
     WritePlace(*form.BirthPlace, birth);
     form.DropChart();
     form.periodsInTime().momentBar()->FollowStartingSign();
-    // The other lots are chosen on the command line only; the dial shows their saved sign.
-    const bool windowChoice =
-        birth.startFrom == StartFrom::Fortune || birth.startFrom == StartFrom::Spirit;
-    form.PutStartFrom(windowChoice ? birth.startFrom : StartFrom::Hand);
+    form.PutStartFrom(birth.startFrom);
     form.TurnDialToSign(store::HandSignOf(birth));
     form.btnShowJulianClick(form.btnShowJulian);
 }

@@ -49,8 +49,10 @@ void BirthDocument::Clear() {
     emit openedChanged();
 }
 
-void BirthDocument::CastChart(const chart::Chart& birthChart, const chart::ChartBodies& bodies) {
+void BirthDocument::CastChart(const chart::ChartInput& input, const chart::Chart& birthChart,
+                              const chart::ChartBodies& bodies) {
     reading_ = chart::ReadChart(birthChart, bodies);
+    castFor_ = input;
     chart_ = birthChart;
     bodies_ = bodies;
     emit chartChanged();
@@ -63,6 +65,7 @@ void BirthDocument::ClearChart() {
     chart_.reset();
     bodies_.reset();
     reading_.reset();
+    castFor_.reset();
     emit chartChanged();
 }
 

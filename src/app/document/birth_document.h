@@ -45,6 +45,9 @@ class BirthDocument : public QObject {
     const std::optional<chart::Chart>& Chart() const { return chart_; }
     const std::optional<chart::ChartBodies>& Bodies() const { return bodies_; }
     const std::optional<chart::ChartReading>& Reading() const { return reading_; }
+    // What the last chart was cast for: its local date and time as entered, its place and
+    // whether its lots are reversed by night.
+    const std::optional<chart::ChartInput>& ChartCastFor() const { return castFor_; }
     // The moment the periods in force are shown for, and those periods when the listing holds
     // the moment.
     std::optional<double> Moment() const { return moment_; }
@@ -67,7 +70,8 @@ class BirthDocument : public QObject {
     void Open(std::size_t period, const std::string& name, const periods::RowStyle& style);
     // Empties both lists; the row table stays.
     void Clear();
-    void CastChart(const chart::Chart& birthChart, const chart::ChartBodies& bodies);
+    void CastChart(const chart::ChartInput& input, const chart::Chart& birthChart,
+                   const chart::ChartBodies& bodies);
     // Forgets the chart (the birth's date, time or place changed); nothing when none is cast.
     void ClearChart();
     void SetMoment(double moment, const std::optional<periods::ActivePeriods>& active);
@@ -93,6 +97,7 @@ class BirthDocument : public QObject {
     std::optional<chart::Chart> chart_;
     std::optional<chart::ChartBodies> bodies_;
     std::optional<chart::ChartReading> reading_;
+    std::optional<chart::ChartInput> castFor_;
     std::optional<double> moment_;
     std::optional<periods::ActivePeriods> active_;
     periods::PeriodRules rules_;

@@ -5,6 +5,7 @@
 #include "chart/starting_sign.h"
 
 class QButtonGroup;
+class QComboBox;
 class QRadioButton;
 
 namespace kalvero::app {
@@ -12,8 +13,8 @@ namespace kalvero::app {
 // Where the listing's starting sign comes from.
 using StartFrom = chart::StartFrom;
 
-// The "Start from" choice: the sign of the Lot of Spirit, of the Lot of Fortune, or the sign
-// turned by hand on the dial.
+// The "Start from" choice: the sign of the Lot of Spirit, of the Lot of Fortune, the sign
+// turned by hand on the dial, or the sign of another lot chosen in the list beside "Lot:".
 class StartFromChoice : public QGroupBox {
     Q_OBJECT
 
@@ -28,12 +29,17 @@ class StartFromChoice : public QGroupBox {
     QRadioButton* rbStartSpirit = nullptr;
     QRadioButton* rbStartFortune = nullptr;
     QRadioButton* rbStartByHand = nullptr;
+    // "Lot:" and the other lots (Eros ... Exaltation), each item's data its StartFrom.
+    QRadioButton* rbStartLot = nullptr;
+    QComboBox* cbStartLot = nullptr;
 
   signals:
     // The user chose another source: by the mouse, the keyboard or an accessibility action.
     void choiceChanged(kalvero::app::StartFrom choice);
 
   private:
+    StartFrom ListedLot() const;
+
     QButtonGroup* group_ = nullptr;
 };
 

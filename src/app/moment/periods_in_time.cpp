@@ -20,6 +20,7 @@
 #include "app/timeline/timeline_from_listing.h"
 #include "app/timeline/timeline_widget.h"
 #include "app/wheel/chart_wheel_model.h"
+#include "chart/lot_names.h"
 #include "periods/moment_text.h"
 #include "periods/rule_choices.h"
 #include "periods/rules_in_force.h"
@@ -62,11 +63,10 @@ QString BirthPlaceText(const BirthPlaceGroup& group) {
 // else "Aries, chosen on the dial".
 QString StartingSignText(const TFormTavrel& form, int startSign) {
     const QString sign = SignName(startSign);
-    const StartFrom choice = form.StartFromGroup->Choice();
-    if (choice != StartFrom::Hand && form.ChosenSign() == startSign) {
+    const std::optional<chart::Lot> lot = chart::LotOf(form.StartFromGroup->Choice());
+    if (lot && form.ChosenSign() == startSign) {
         return QStringLiteral("%1, the Lot of %2's sign in the birth chart")
-            .arg(sign, choice == StartFrom::Fortune ? QStringLiteral("Fortune")
-                                                    : QStringLiteral("Spirit"));
+            .arg(sign, QString::fromUtf8(chart::LotTitle(*lot)));
     }
     return QStringLiteral("%1, chosen on the dial").arg(sign);
 }

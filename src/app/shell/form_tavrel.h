@@ -43,7 +43,9 @@ class TChronocrator;
 }
 namespace kalvero::chart {
 struct Chart;
-}
+struct ChartInput;
+struct ChartBodies;
+}  // namespace kalvero::chart
 
 namespace kalvero::app {
 
@@ -264,11 +266,13 @@ class TFormTavrel : public QWidget {
     void ShowPeriodNotesTipsOfLists();
     void ShowNotesOfSelectedRow(const QListWidget& list,
                                 const std::vector<periods::PeriodRow>& periods);
-    chart::Chart CastBirthChart();
+    // What the birth chart is cast for: the birth place and the date and time the fields show.
+    chart::ChartInput BirthChartInput();
     // The clock the listing of `listing` is written on: the birth place's zone at its date and
     // time; nothing when the zone field cannot tell it.
     std::optional<double> BirthClockOffsetOf(const periods::GeneralListingInput& listing) const;
-    void TurnDialToChosenLot(const chart::Chart& birthChart);
+    void TurnDialToChosenLot(const chart::ChartInput& input, const chart::Chart& birthChart,
+                             const chart::ChartBodies& bodies);
     void StartFromChanged(StartFrom choice);
     void PlacePeriodsInTime();
 

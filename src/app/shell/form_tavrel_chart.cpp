@@ -17,9 +17,11 @@
 #include "chart/birth_clock.h"
 #include "chart/chart.h"
 #include "chart/chart_errors.h"
+#include "chart/chart_lots.h"
 #include "chart/civil_time_of_day.h"
 #include "chart/starting_sign.h"
 #include "periods/birth_moment.h"
+#include "periods/period_rules.h"
 #include "rtl/time_text.h"
 #include "timelords/stack_birth.h"
 #include "zodiac/sign_index.h"
@@ -58,7 +60,7 @@ void TFormTavrel::DropChart() {
     periodsInTime().momentBar()->ChartDropped();
 }
 
-chart::Chart TFormTavrel::CastBirthChart() {
+chart::ChartInput TFormTavrel::BirthChartInput() {
     chart::ChartInput input = BirthPlace->PlaceInput();
     input.reverseAtNight = document_->Rules().nightLots == periods::NightLotsRule::Reversed;
     // The chart is of the date and time the fields show, as the listing is.
@@ -66,7 +68,7 @@ chart::Chart TFormTavrel::CastBirthChart() {
     const periods::GeneralListingInput listing = GeneralListingInputFromControls();
     input.local = chart::CivilDateTimeAt(listing.birth.year, listing.birth.month, listing.birth.day,
                                          rtl::StrToTime(listing.timeText));
-    return chartCaster_->Cast(input);
+    return input;
 }
 
 std::optional<double> TFormTavrel::BirthClockOffsetOf(
@@ -91,19 +93,33 @@ void TFormTavrel::TurnDialToSign(int signIndex) {
     ShowChosenSign(snap.signIndex);
 }
 
-void TFormTavrel::TurnDialToChosenLot(const chart::Chart& birthChart) {
+void TFormTavrel::TurnDialToChosenLot(const chart::ChartInput& input,
+                                      const chart::Chart& birthChart,
+                                      const chart::ChartBodies& bodies) {
     const StartFrom choice = StartFromGroup->Choice();
-    if (chart::NeedsChart(choice)) {
-        TurnDialToSign(chart::StartingSign(choice, zodiac::kAries, &birthChart,
-                                           timelords::SharedSignSpiritOf(document_->Rules())));
+    if (!chart::NeedsChart(choice)) {
+        return;
     }
+    const periods::PeriodRules& rules = document_->Rules();
+    if (choice == StartFrom::Fortune || choice == StartFrom::Spirit) {
+        TurnDialToSign(chart::StartingSign(choice, zodiac::kAries, &birthChart,
+                                           timelords::SharedSignSpiritOf(rules)));
+        return;
+    }
+    // The other lots take the planets' places.
+    TurnDialToSign(chart::StartingSignAmongLots(
+        choice, zodiac::kAries,
+        chart::ChartLots(birthChart, bodies, timelords::LotRulesUnder(rules, input.reverseAtNight)),
+        timelords::SharedSignSpiritOf(rules)));
 }
 
 void TFormTavrel::btnCastChartClick(QObject* /*Sender*/) {
-    const chart::Chart birthChart = CastBirthChart();
-    document_->CastChart(birthChart, chartCaster_->PlaceBodies(birthChart));
+    const chart::ChartInput input = BirthChartInput();
+    const chart::Chart birthChart = chartCaster_->Cast(input);
+    const chart::ChartBodies bodies = chartCaster_->PlaceBodies(birthChart);
+    document_->CastChart(input, birthChart, bodies);
     periodsInTime().momentBar()->TakeChartFortuneSign(birthChart.fortuneSign);
-    TurnDialToChosenLot(birthChart);
+    TurnDialToChosenLot(input, birthChart, bodies);
 }
 
 void TFormTavrel::PutStartFrom(StartFrom choice) {
