@@ -23,4 +23,9 @@ CivilDateTime CivilDateTimeAt(std::int32_t year, std::int32_t month, std::int32_
             static_cast<int>(whole % 60)};
 }
 
+double DayFractionOf(const CivilDateTime& local) {
+    const long seconds = local.hour * 3600L + local.minute * 60L + local.second;
+    return static_cast<double>(seconds) / kSecondsPerDay;
+}
+
 }  // namespace kalvero::chart

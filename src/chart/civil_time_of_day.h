@@ -12,4 +12,8 @@ namespace kalvero::chart {
 CivilDateTime CivilDateTimeAt(std::int32_t year, std::int32_t month, std::int32_t day,
                               double dayFraction);
 
+// The time of day of a local date and time as a fraction of the day (0 <= fraction < 1 for a
+// time the clock shows).
+double DayFractionOf(const CivilDateTime& local);
+
 }  // namespace kalvero::chart

@@ -1,5 +1,6 @@
 #include "cli/timelords_birth.h"
 
+#include "chart/civil_time_of_day.h"
 #include "cli/birth_lot.h"
 #include "cli/births_periods.h"
 #include "cli/chart_options.h"
@@ -14,12 +15,6 @@ namespace kalvero::cli {
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
-
-double TimeOfDay(const chart::CivilDateTime& local) {
-    return (local.hour * 3600 + local.minute * 60 + local.second) / kSecondsPerDay;
-}
-
 TimeLordsBirth SavedTimeLordsBirth(const ParsedOptions& options, const store::BirthStore& births) {
     if (options.Has("--date") || options.Has("--time") || HasChartPlace(options) ||
         options.Has("--fold")) {
@@ -33,7 +28,7 @@ TimeLordsBirth SavedTimeLordsBirth(const ParsedOptions& options, const store::Bi
                     "'kalvero-cli births update'");
     birth.input.reverseAtNight = !options.Has("--no-reverse-at-night");
     birth.date = {record.year, record.month, record.day};
-    birth.timeOfDay = TimeOfDay(birth.input.local);
+    birth.timeOfDay = chart::DayFractionOf(birth.input.local);
     birth.looseBondMajor = record.looseBondMajor;
     birth.startLot = StartLot(record.startFrom);
     birth.ruleSet = births.BirthRuleSet(record.id);
@@ -72,7 +67,7 @@ TimeLordsBirth ReadTimeLordsBirth(const ParsedOptions& options, const store::Bir
     birth.date = ParseDateOption(RequiredValue(options, "--date"));
     const chart::CivilDateTime local = ParseChartTime(RequiredValue(options, "--time"), birth.date);
     birth.input = ReadChartInput(options, local, notes);
-    birth.timeOfDay = TimeOfDay(local);
+    birth.timeOfDay = chart::DayFractionOf(local);
     return birth;
 }
 

@@ -25,7 +25,7 @@
 #include "rtl/text_conversion.h"
 #include "store/birth_store.h"
 #include "store/utc_clock.h"
-#include "timelords/solar_return_years.h"
+#include "timelords/cast_birth_stack.h"
 #include "timelords/stack_birth.h"
 #include "timelords/timelord_stack.h"
 
@@ -134,12 +134,6 @@ std::optional<chart::Lot> ReadProfectFrom(const ParsedOptions& options) {
                      from + "'");
 }
 
-timelords::FirdariaOrder FirdariaOf(const periods::PeriodRules& rules) {
-    return rules.firdaria == periods::FirdariaRule::NodesAfterMarsByNight
-               ? timelords::FirdariaOrder::NodesAfterMarsByNight
-               : timelords::FirdariaOrder::NodesLast;
-}
-
 std::int32_t ReadNext(const ParsedOptions& options) {
     if (!options.Has("--next")) {
         return kDefaultNext;
@@ -150,18 +144,6 @@ std::int32_t ReadNext(const ParsedOptions& options) {
         throw UsageError("--next must be a whole number 0 to 10000, not '" + text + "'");
     }
     return *next;
-}
-
-// The years of life by the rules.
-std::unique_ptr<timelords::LifeYears> YearsOf(const periods::PeriodRules& rules,
-                                              const TimeLordsBirth& birth,
-                                              const chart::Ephemeris& ephemeris,
-                                              const chart::Chart& chart, double birthDay) {
-    if (rules.lifeYears == periods::LifeYearRule::SolarReturn) {
-        return std::make_unique<timelords::SolarReturnYears>(ephemeris, chart.time.julianDay,
-                                                             birthDay);
-    }
-    return std::make_unique<timelords::BirthdayYears>(birth.date, birth.timeOfDay);
 }
 
 enum class Format { Text, Json, Ics };
@@ -197,7 +179,7 @@ int Run(const ParsedOptions& options, CommandStreams streams, std::chrono::sys_s
         birth.input.reverseAtNight && rules.nightLots == periods::NightLotsRule::Reversed;
     timelords::StackChoices choices;
     choices.profectFrom = ReadProfectFrom(options);
-    choices.firdaria = FirdariaOf(rules);
+    choices.firdaria = timelords::FirdariaOrderUnder(rules);
     const double at = ReadMoment(options, format == Format::Ics ? "--from" : "--at");
     const std::optional<double> to =
         format == Format::Ics ? std::optional<double>(ReadMoment(options, "--to")) : std::nullopt;
@@ -217,8 +199,8 @@ int Run(const ParsedOptions& options, CommandStreams streams, std::chrono::sys_s
     const timelords::StackBirth stackBirth =
         timelords::StackBirthOf(chart, bodies, birthDay, rules, birth.input.reverseAtNight,
                                 birth.looseBondMajor || options.Has("--loose-bond-major"));
-    const std::unique_ptr<timelords::LifeYears> years =
-        YearsOf(rules, birth, ephemeris, chart, birthDay);
+    const std::unique_ptr<timelords::LifeYears> years = timelords::LifeYearsUnder(
+        rules, ephemeris, birth.date, birth.timeOfDay, chart.time.julianDay, birthDay);
     const timelords::TimeLordStack stack = timelords::StackAt(stackBirth, *years, choices, at);
     const std::int32_t profectionSign =
         choices.profectFrom ? stackBirth.lotSigns[static_cast<std::size_t>(*choices.profectFrom)]

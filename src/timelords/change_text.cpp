@@ -37,7 +37,7 @@ std::string ChangeRuler(const TimeLordChange& change, bool before) {
     return lord ? std::string(LordName(*lord)) : "none";
 }
 
-std::string MarksText(periods::Peak peak, bool loosing) {
+std::string MarksWords(periods::Peak peak, bool loosing) {
     std::string marks;
     if (peak != periods::Peak::None) {
         marks = std::string(periods::PeakName(peak)) + " peak";
@@ -45,6 +45,11 @@ std::string MarksText(periods::Peak peak, bool loosing) {
     if (loosing) {
         marks += (marks.empty() ? "" : "; ") + std::string("loosing of the bond");
     }
+    return marks;
+}
+
+std::string MarksText(periods::Peak peak, bool loosing) {
+    const std::string marks = MarksWords(peak, loosing);
     return marks.empty() ? "" : " (" + marks + ")";
 }
 

@@ -24,6 +24,8 @@ std::string ChangeText(const TimeLordChange& change);
 
 // " (moderate peak; loosing of the bond)", " (major peak)", or empty for neither.
 std::string MarksText(periods::Peak peak, bool loosing);
+// The same words without the brackets: "moderate peak; loosing of the bond".
+std::string MarksWords(periods::Peak peak, bool loosing);
 
 // The long name of a sign index or number ("Capricorn"). Throws std::invalid_argument for a
 // number that names no sign.

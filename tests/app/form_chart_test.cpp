@@ -1,7 +1,11 @@
 // The birth chart in the window: place search, the chart box, and the "Start from" choice
 // turning the dial to a lot's sign.
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <optional>
 
 #include "app/entry/arc_dial.h"
@@ -11,6 +15,7 @@
 #include "app/moment/periods_in_time.h"
 #include "app/place/birth_place_group.h"
 #include "app/place/chart_box.h"
+#include "app/timelords/time_lords_widget.h"
 #include "app/wheel/chart_wheel_widget.h"
 #include "app/wheel/period_notes_panel.h"
 #include "app/wheel/planets_table.h"
@@ -18,6 +23,9 @@
 #include "chart/chart_lots.h"
 #include "chart/zodiac_position.h"
 #include "periods/list_headers.h"
+#include "periods/moment_text.h"
+#include "timelords/cast_birth_stack.h"
+#include "timelords/change_text.h"
 #include "window_fixture.h"
 #include "zodiac/sign_index.h"
 #include "zodiac/sign_names.h"
@@ -41,6 +49,7 @@ class FormChartTest : public QObject {
     void changingTheBirthMomentOrPlaceDropsTheChart_data();
     void changingTheBirthMomentOrPlaceDropsTheChart();
     void listingFromALotCastsTheChartOfTheFieldsFirst();
+    void timeLordsFollowTheMomentAndTheChosenLots();
 };
 
 namespace {
@@ -323,6 +332,108 @@ void FormChartTest::listingFromALotCastsTheChartOfTheFieldsFirst() {
              std::optional<int>(evening.fortuneSign));
     QCOMPARE(window->ChartPanel->lblUniversalTime->text(),
              QStringLiteral("2016-02-25 00:33:46 UT"));
+}
+
+namespace {
+
+// The core's stack of the New York birth at a moment, for Fortune, Spirit and the lots given.
+kalvero::timelords::TimeLordStack NewYorkStack(const QString& moment,
+                                               std::vector<kalvero::chart::Lot> lots) {
+    kalvero::chart::ChartInput input;
+    input.local = {2016, 2, 24, 7, 33, 46};
+    input.latitude = 40.7;
+    input.longitude = -73.83;
+    input.zone = "America/New_York";
+    const kalvero::chart::Ephemeris ephemeris;
+    const kalvero::chart::Chart birthChart = kalvero::chart::CastChart(input, ephemeris);
+    const kalvero::chart::ChartBodies bodies = kalvero::chart::PlaceBodies(
+        ephemeris, birthChart.time.julianDay, kalvero::chart::NodeKind::Mean, false);
+    kalvero::timelords::StackChoices choices;
+    choices.lots = std::move(lots);
+    choices.nextChanges = 20;
+    return kalvero::timelords::StackOfCastBirth(
+        {input, birthChart, bodies, false}, {}, ephemeris, choices,
+        kalvero::periods::MomentJulianDay(kalvero::periods::ParseMomentText(moment.toStdString())));
+}
+
+QString Cell(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item == nullptr ? QString() : item->text();
+}
+
+QString Sign(std::int32_t sign) {
+    return QString::fromStdString(kalvero::timelords::SignName(sign));
+}
+
+}  // namespace
+
+void FormChartTest::timeLordsFollowTheMomentAndTheChosenLots() {
+    using kalvero::chart::Lot;
+    OpenWindow window;
+    EnterNewYork(window.form());
+    TimeLordsWidget& view = *window->TimeLordsPanel;
+    QVERIFY(view.lblTimeLordsHeading->text().startsWith(QStringLiteral("Cast the birth chart")));
+    Click(window->StartFromGroup->rbStartFortune);
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("ChartReadings"));
+    QVERIFY(tabs != nullptr);
+    tabs->setCurrentWidget(&view);
+    QVERIFY(view.isVisible());
+
+    MomentBar& moment = *window->periodsInTime().momentBar();
+    TypeInto(moment.EditMoment, QStringLiteral("2040-05-17 13:20"));
+    Click(moment.btnMomentShow);
+    QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
+    QCOMPARE(view.lblTimeLordsHeading->text(), QStringLiteral("At 5/17/2040 01:20 pm, age 24"));
+    const auto stack =
+        NewYorkStack(QStringLiteral("2040-05-17 13:20"), {Lot::Fortune, Lot::Spirit});
+    // Two lots at four levels, the profected year and month, the firdaria period and sub-period.
+    QCOMPARE(view.tblTimeLordsInForce->rowCount(), 12);
+    QCOMPARE(Cell(view.tblTimeLordsInForce, 0, 0), QStringLiteral("Fortune L1"));
+    QCOMPARE(Cell(view.tblTimeLordsInForce, 0, 1), Sign(stack.releasing[0].periods.levels[0].sign));
+    QCOMPARE(Cell(view.tblTimeLordsInForce, 7, 0), QStringLiteral("Spirit L4"));
+    QCOMPARE(Cell(view.tblTimeLordsInForce, 7, 1), Sign(stack.releasing[1].periods.levels[3].sign));
+    QCOMPARE(Cell(view.tblTimeLordsInForce, 8, 1),
+             QStringLiteral("%1 (%2)").arg(
+                 Sign(stack.profection.year.sign),
+                 QString::fromUtf8(kalvero::timelords::LordName(stack.profection.year.lord))));
+    QCOMPARE(Cell(view.tblTimeLordsInForce, 10, 1),
+             QString::fromUtf8(kalvero::timelords::LordName(stack.firdaria.period.lord)));
+    QCOMPARE(view.tblTimeLordsNext->rowCount(), 20);
+    for (int row : {0, 19}) {
+        const auto& change = stack.next[static_cast<std::size_t>(row)];
+        QCOMPARE(Cell(view.tblTimeLordsNext, row, 1),
+                 QString::fromStdString(kalvero::timelords::ChangeSubject(change)));
+        QCOMPARE(Cell(view.tblTimeLordsNext, row, 3),
+                 QString::fromStdString(kalvero::timelords::ChangeRuler(change, false)));
+    }
+
+    // Another moment, and Eros added from the "Lots" menu.
+    TypeInto(moment.EditMoment, QStringLiteral("2071-11-02 06:05"));
+    Click(moment.btnMomentShow);
+    QCOMPARE(view.lblTimeLordsHeading->text(), QStringLiteral("At 11/2/2071 06:05 am, age 55"));
+    const auto later =
+        NewYorkStack(QStringLiteral("2071-11-02 06:05"), {Lot::Fortune, Lot::Spirit});
+    QCOMPARE(Cell(view.tblTimeLordsInForce, 3, 1), Sign(later.releasing[0].periods.levels[3].sign));
+    QCOMPARE(Cell(view.tblTimeLordsNext, 0, 0).isEmpty(), false);
+    QAction* eros = view.menuTimeLordsLots->actions().at(static_cast<int>(Lot::Eros));
+    QCOMPARE(eros->text(), QStringLiteral("Eros"));
+    eros->trigger();
+    QVERIFY(window->document().ChosenLots() ==
+            (std::vector<Lot>{Lot::Fortune, Lot::Spirit, Lot::Eros}));
+    const auto withEros =
+        NewYorkStack(QStringLiteral("2071-11-02 06:05"), {Lot::Fortune, Lot::Spirit, Lot::Eros});
+    QCOMPARE(view.tblTimeLordsInForce->rowCount(), 16);
+    QCOMPARE(Cell(view.tblTimeLordsInForce, 8, 0), QStringLiteral("Eros L1"));
+    QCOMPARE(Cell(view.tblTimeLordsInForce, 8, 1),
+             Sign(withEros.releasing[2].periods.levels[0].sign));
+
+    // A moment before the birth: the view says so and shows no lords.
+    TypeInto(moment.EditMoment, QStringLiteral("2000-01-01 00:00"));
+    Click(moment.btnMomentShow);
+    QVERIFY2(view.lblTimeLordsHeading->text().contains(QStringLiteral("before the birth")),
+             qPrintable(view.lblTimeLordsHeading->text()));
+    QCOMPARE(view.tblTimeLordsInForce->rowCount(), 0);
+    QVERIFY(window.errors().isEmpty());
 }
 
 QTEST_MAIN(FormChartTest)

@@ -64,5 +64,13 @@ TEST(CivilDateTimeAt, RoundsToTheSecondAndStaysInTheDay) {
     }
 }
 
+TEST(DayFractionOf, GivesBackTheFractionOfWholeSeconds) {
+    const double second = 1.0 / 86400.0;
+    EXPECT_EQ(DayFractionOf({1946, 6, 14, 0, 0, 0}), 0.0);
+    EXPECT_EQ(DayFractionOf({1946, 6, 14, 12, 0, 0}), 0.5);
+    EXPECT_DOUBLE_EQ(DayFractionOf({1946, 6, 14, 14, 54, 0}), (14 * 3600 + 54 * 60) * second);
+    EXPECT_DOUBLE_EQ(DayFractionOf({1946, 6, 14, 23, 59, 59}), 86399 * second);
+}
+
 }  // namespace
 }  // namespace kalvero::chart

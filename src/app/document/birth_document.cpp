@@ -1,5 +1,7 @@
 #include "app/document/birth_document.h"
 
+#include "timelords/timelord_stack.h"
+
 namespace kalvero::app {
 
 BirthDocument::BirthDocument(QObject* parent) : QObject(parent) {}
@@ -79,6 +81,12 @@ void BirthDocument::SetRules(const std::string& setName, const periods::PeriodRu
     ruleSetName_ = setName;
     rules_ = rules;
     emit rulesChanged();
+}
+
+void BirthDocument::SetChosenLots(const std::vector<chart::Lot>& lots) {
+    timelords::CheckLotChoice(lots);
+    chosenLots_ = lots;
+    emit chosenLotsChanged();
 }
 
 }  // namespace kalvero::app

@@ -8,9 +8,11 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/chart.h"
 #include "chart/chart_reading.h"
+#include "chart/lot_names.h"
 #include "chart/planets.h"
 #include "periods/active_periods.h"
 #include "periods/period_listing.h"
@@ -57,6 +59,9 @@ class BirthDocument : public QObject {
     // made with (Listing().frame.rules).
     const periods::PeriodRules& Rules() const { return rules_; }
     const std::string& RuleSetName() const { return ruleSetName_; }
+    // The lots whose releasing the time lords and the timeline show, in the order of
+    // chart::kAllLots: Fortune and Spirit until the user chooses others.
+    const std::vector<chart::Lot>& ChosenLots() const { return chosenLots_; }
 
     // Commands. Each changes the document and then announces the change.
     void SetBirth(const store::BirthRecord& birth);
@@ -77,6 +82,8 @@ class BirthDocument : public QObject {
     void SetMoment(double moment, const std::optional<periods::ActivePeriods>& active);
     // Puts other rules in force for the next listing; the shown listing stays as it was made.
     void SetRules(const std::string& setName, const periods::PeriodRules& rules);
+    // Throws std::invalid_argument for no lot or a lot given twice, changing nothing.
+    void SetChosenLots(const std::vector<chart::Lot>& lots);
 
   signals:
     void birthChanged();
@@ -85,6 +92,7 @@ class BirthDocument : public QObject {
     void chartChanged();
     void momentChanged();
     void rulesChanged();
+    void chosenLotsChanged();
 
   private:
     store::BirthRecord birth_;
@@ -102,6 +110,7 @@ class BirthDocument : public QObject {
     std::optional<periods::ActivePeriods> active_;
     periods::PeriodRules rules_;
     std::string ruleSetName_ = std::string(periods::kDefaultRuleSetName);
+    std::vector<chart::Lot> chosenLots_ = {chart::Lot::Fortune, chart::Lot::Spirit};
 };
 
 }  // namespace kalvero::app

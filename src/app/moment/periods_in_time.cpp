@@ -123,6 +123,9 @@ PeriodsInTime::PeriodsInTime(TFormTavrel& form, const rtl::Clock& clock)
             MarkLevel34List();
         });
     });
+    // A chart cast before any moment was shown takes the field's moment for its time lords.
+    connect(&form_.document(), &BirthDocument::chartChanged, this,
+            &PeriodsInTime::TakeMomentForChart);
     connect(timeline_, &TimelineWidget::periodActivated, this,
             [this](int position) { Run([this, position] { OpenGeneralRow(position); }); });
     connect(&form_.document(), &BirthDocument::rulesChanged, this, [this] { ShowRuleSet(); });
@@ -201,6 +204,7 @@ void PeriodsInTime::ListingShown() {
     try {
         moment_ = momentBar_->Moment();
         active_ = periods::FindActivePeriods(listing.frame, moment_);
+        form_.document().SetMoment(moment_, active_);
     } catch (const std::exception& error) {
         // Shown in the status line: a listing that does not reach the moment is no error.
         info_->SetStatus(QStringLiteral("No periods in force are shown: %1.")
@@ -289,16 +293,35 @@ void PeriodsInTime::ShowInForce(bool openActiveSubPeriod) {
 }
 
 void PeriodsInTime::ShowMoment() {
+    BirthDocument& document = form_.document();
     if (!HasListing()) {
-        throw std::runtime_error("List the periods first: the moment is shown in the lists");
+        if (!document.Chart()) {
+            throw std::runtime_error("List the periods first: the moment is shown in the lists");
+        }
+        // Without a listing the moment is that of the chart's time lords.
+        document.SetMoment(momentBar_->Moment(), std::nullopt);
+        return;
     }
     // Both steps may throw; nothing changes before they have succeeded.
     const double moment = momentBar_->Moment();
     periods::ActivePeriods active = periods::FindActivePeriods(form_.LastListing().frame, moment);
     moment_ = moment;
     active_ = active;
+    document.SetMoment(moment_, active_);
     MarkGeneralList();
     ShowInForce(true);
+}
+
+void PeriodsInTime::TakeMomentForChart() {
+    BirthDocument& document = form_.document();
+    if (document.Moment()) {
+        return;
+    }
+    try {
+        document.SetMoment(momentBar_->Moment(), std::nullopt);
+    } catch (const std::exception&) {
+        // An unreadable field gives no moment: the time lords wait for one.
+    }
 }
 
 void PeriodsInTime::OpenGeneralRow(int position) {

@@ -67,6 +67,8 @@ class PeriodsInTime : public QObject {
     // Commands; an error is thrown for the window's error display.
     // Shows the periods in force at the field's moment. An unreadable or out-of-range moment
     // changes nothing.
+    // Without a listing, a cast chart's time lords take the moment; without either it is
+    // refused.
     void ShowMoment();
     // Selects the general list's row and opens it as a double click does.
     void OpenGeneralRow(int position);
@@ -84,6 +86,7 @@ class PeriodsInTime : public QObject {
     const std::optional<periods::ActivePeriods>& Active() const { return active_; }
 
   private:
+    void TakeMomentForChart();
     void BuildActions();
     void BuildListingExport();
     int FortuneSignIndex() const;

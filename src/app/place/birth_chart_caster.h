@@ -20,10 +20,10 @@ class BirthChartCaster {
     // The seven planets and the mean nodes at a cast chart's moment.
     chart::ChartBodies PlaceBodies(const chart::Chart& birthChart);
     bool IsEphemerisOpen() const { return ephemeris_ != nullptr; }
-
-  private:
+    // The ephemeris, opened now if no chart has opened it yet.
     const chart::Ephemeris& Ephemeris();
 
+  private:
     std::unique_ptr<chart::Ephemeris> ephemeris_;
 };
 

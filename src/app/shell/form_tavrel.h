@@ -57,6 +57,7 @@ class ChartBox;
 class ChartWheelWidget;
 class PeriodNotesPanel;
 class PlanetsTable;
+class TimeLordsWidget;
 
 // The main window: the birth data, the date style, the starting-sign dial, the number of
 // general periods, two switches, and the general and level 3-4 lists.
@@ -214,6 +215,7 @@ class TFormTavrel : public QWidget {
     ChartWheelWidget* ChartWheel = nullptr;
     PlanetsTable* PlanetsPanel = nullptr;
     PeriodNotesPanel* NotesPanel = nullptr;
+    TimeLordsWidget* TimeLordsPanel = nullptr;  // on the tab beside the planets
 
     // Owned objects.
     std::unique_ptr<TPrintDialog> PrintDialog1;

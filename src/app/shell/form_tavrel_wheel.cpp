@@ -1,12 +1,15 @@
 // The cast chart beside the lists: the wheel, the planets table and the notes of the period
-// selected in either list, with each period row's notes as its tooltip. All of it is drawn
-// from the document's chart reading.
+// selected in either list, with each period row's notes as its tooltip, all drawn from the
+// document's chart reading; and the time lords of the chart at the document's moment.
 #include <QListWidget>
 #include <QSplitter>
+#include <QTabWidget>
 
 #include "app/listing/period_notes_tips.h"
 #include "app/place/chart_box.h"
 #include "app/shell/form_tavrel.h"
+#include "app/timelords/time_lords_follower.h"
+#include "app/timelords/time_lords_widget.h"
 #include "app/wheel/chart_wheel_model.h"
 #include "app/wheel/chart_wheel_widget.h"
 #include "app/wheel/period_notes_panel.h"
@@ -22,12 +25,22 @@ void TFormTavrel::BuildChartView() {
     view->setAccessibleName(QStringLiteral("Chart"));
     view->setChildrenCollapsible(false);
     ChartWheel = new ChartWheelWidget(view);
-    auto* readings = new QSplitter(Qt::Vertical, view);
+    // The readings beside the wheel: the planets with the selected period's notes, and the
+    // time lords, each on its own tab.
+    auto* tabs = new QTabWidget(view);
+    tabs->setObjectName(QStringLiteral("ChartReadings"));
+    tabs->setAccessibleName(QStringLiteral("Chart readings"));
+    tabs->setUsesScrollButtons(false);
+    auto* readings = new QSplitter(Qt::Vertical, tabs);
     readings->setChildrenCollapsible(false);
     PlanetsPanel = new PlanetsTable(readings);
     NotesPanel = new PeriodNotesPanel(readings);
+    tabs->addTab(readings, QStringLiteral("Planets"));
+    TimeLordsPanel = new TimeLordsWidget(tabs);
+    new TimeLordsFollower(*document_, *chartCaster_, *TimeLordsPanel);
+    tabs->addTab(TimeLordsPanel, QStringLiteral("Time lords"));
     view->addWidget(ChartWheel);
-    view->addWidget(readings);
+    view->addWidget(tabs);
     // Shown once a chart is cast: the lists keep the window's room until then.
     view->setVisible(false);
     rightArea()->addWidget(view);
