@@ -61,14 +61,18 @@ void EnterNewYork(TFormTavrel& form) {
     form.BirthPlace->SetZoneText(QStringLiteral("America/New_York"));
 }
 
-kalvero::chart::Chart NewYorkChart(int hour = 7) {
+kalvero::chart::ChartInput NewYorkInput(int hour = 7) {
     kalvero::chart::ChartInput input;
     input.local = {2016, 2, 24, hour, 33, 46};
     input.latitude = 40.7;
     input.longitude = -73.83;
     input.zone = "America/New_York";
+    return input;
+}
+
+kalvero::chart::Chart NewYorkChart(int hour = 7) {
     const kalvero::chart::Ephemeris ephemeris;
-    return kalvero::chart::CastChart(input, ephemeris);
+    return kalvero::chart::CastChart(NewYorkInput(hour), ephemeris);
 }
 
 // The sign of a lot in that chart: Fortune's and Spirit's as the chart gives them, the others
@@ -339,11 +343,7 @@ namespace {
 // The core's stack of the New York birth at a moment, for Fortune, Spirit and the lots given.
 kalvero::timelords::TimeLordStack NewYorkStack(const QString& moment,
                                                std::vector<kalvero::chart::Lot> lots) {
-    kalvero::chart::ChartInput input;
-    input.local = {2016, 2, 24, 7, 33, 46};
-    input.latitude = 40.7;
-    input.longitude = -73.83;
-    input.zone = "America/New_York";
+    const kalvero::chart::ChartInput input = NewYorkInput();
     const kalvero::chart::Ephemeris ephemeris;
     const kalvero::chart::Chart birthChart = kalvero::chart::CastChart(input, ephemeris);
     const kalvero::chart::ChartBodies bodies = kalvero::chart::PlaceBodies(
@@ -386,7 +386,8 @@ void FormChartTest::timeLordsFollowTheMomentAndTheChosenLots() {
     QCOMPARE(view.lblTimeLordsHeading->text(), QStringLiteral("At 5/17/2040 01:20 pm, age 24"));
     const auto stack =
         NewYorkStack(QStringLiteral("2040-05-17 13:20"), {Lot::Fortune, Lot::Spirit});
-    // Two lots at four levels, the profected year and month, the firdaria period and sub-period.
+    // Two lots at four levels, the profected year and month, the firdaria period and
+    // sub-period.
     QCOMPARE(view.tblTimeLordsInForce->rowCount(), 12);
     QCOMPARE(Cell(view.tblTimeLordsInForce, 0, 0), QStringLiteral("Fortune L1"));
     QCOMPARE(Cell(view.tblTimeLordsInForce, 0, 1), Sign(stack.releasing[0].periods.levels[0].sign));
