@@ -314,7 +314,7 @@ void PeriodsInTime::ShowMoment() {
 
 void PeriodsInTime::TakeMomentForChart() {
     BirthDocument& document = form_.document();
-    if (document.Moment()) {
+    if (document.Moment() || !document.Chart()) {
         return;
     }
     try {
