@@ -342,7 +342,8 @@ namespace {
 
 // The core's stack of the New York birth at a moment, for Fortune, Spirit and the lots given.
 kalvero::timelords::TimeLordStack NewYorkStack(const QString& moment,
-                                               std::vector<kalvero::chart::Lot> lots) {
+                                               std::vector<kalvero::chart::Lot> lots,
+                                               const kalvero::periods::PeriodRules& rules = {}) {
     const kalvero::chart::ChartInput input = NewYorkInput();
     const kalvero::chart::Ephemeris ephemeris;
     const kalvero::chart::Chart birthChart = kalvero::chart::CastChart(input, ephemeris);
@@ -352,7 +353,7 @@ kalvero::timelords::TimeLordStack NewYorkStack(const QString& moment,
     choices.lots = std::move(lots);
     choices.nextChanges = 20;
     return kalvero::timelords::StackOfCastBirth(
-        {input, birthChart, bodies, false}, {}, ephemeris, choices,
+        {input, birthChart, bodies, false}, rules, ephemeris, choices,
         kalvero::periods::MomentJulianDay(kalvero::periods::ParseMomentText(moment.toStdString())));
 }
 
@@ -427,6 +428,17 @@ void FormChartTest::timeLordsFollowTheMomentAndTheChosenLots() {
     QCOMPARE(Cell(view.tblTimeLordsInForce, 8, 0), QStringLiteral("Eros L1"));
     QCOMPARE(Cell(view.tblTimeLordsInForce, 8, 1),
              Sign(withEros.releasing[2].periods.levels[0].sign));
+
+    // Other rules in force: Eros after Valens.
+    kalvero::periods::PeriodRules valens;
+    valens.erosNecessity = kalvero::periods::ErosNecessityRule::Valens;
+    window->document().SetRules("Valens", valens);
+    const auto valensEros = NewYorkStack(QStringLiteral("2071-11-02 06:05"),
+                                         {Lot::Fortune, Lot::Spirit, Lot::Eros}, valens);
+    QVERIFY2(valensEros.releasing[2].lotSign != withEros.releasing[2].lotSign,
+             "choose a birth whose two Eros differ");
+    QCOMPARE(Cell(view.tblTimeLordsInForce, 8, 1),
+             Sign(valensEros.releasing[2].periods.levels[0].sign));
 
     // A moment before the birth: the view says so and shows no lords.
     TypeInto(moment.EditMoment, QStringLiteral("2000-01-01 00:00"));

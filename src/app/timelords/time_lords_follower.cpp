@@ -8,7 +8,6 @@
 #include "app/place/birth_chart_caster.h"
 #include "app/timelords/time_lords_model.h"
 #include "app/timelords/time_lords_widget.h"
-#include "periods/period_rules.h"
 #include "timelords/cast_birth_stack.h"
 
 namespace kalvero::app {
@@ -24,7 +23,8 @@ TimeLordsFollower::TimeLordsFollower(BirthDocument& document, BirthChartCaster& 
                                      TimeLordsWidget& view)
     : QObject(&view), document_(document), caster_(caster), view_(view) {
     for (const auto changed : {&BirthDocument::chartChanged, &BirthDocument::momentChanged,
-                               &BirthDocument::listingChanged, &BirthDocument::chosenLotsChanged}) {
+                               &BirthDocument::listingChanged, &BirthDocument::chosenLotsChanged,
+                               &BirthDocument::rulesChanged}) {
         connect(&document_, changed, this, &TimeLordsFollower::Refresh);
     }
     connect(&view_, &TimeLordsWidget::lotToggled, this, &TimeLordsFollower::ToggleLot);
@@ -52,7 +52,7 @@ void TimeLordsFollower::Refresh() {
     try {
         const timelords::TimeLordStack stack = timelords::StackOfCastBirth(
             {*document.ChartCastFor(), *document.Chart(), *document.Bodies(), looseBondMajor},
-            periods::PeriodRules{}, caster_.Ephemeris(), choices, *document.Moment());
+            document.Rules(), caster_.Ephemeris(), choices, *document.Moment());
         view_.SetModel(TimeLordsModelOf(stack, document.ListingStyle().dateStyle));
     } catch (const std::exception& error) {
         view_.SetModel(TimeLordsMessage(QString::fromUtf8(error.what())));

@@ -11,10 +11,10 @@ class BirthDocument;
 class TimeLordsWidget;
 
 // Keeps the "Time lords" view on the document: the stack of the cast birth chart at the
-// document's moment for the chosen lots, shown again whenever the chart, the moment, the
-// listing (its date style and loosing switch) or the chosen lots change; the view's "Lots"
-// menu changes the document's chosen lots. A stack that cannot be shown (no chart, no moment,
-// a moment before the birth) leaves a message in the view.
+// document's moment for the chosen lots under the rules in force, shown again whenever the
+// chart, the moment, the listing (its date style and loosing switch), the rules or the chosen
+// lots change; the view's "Lots" menu changes the document's chosen lots. A stack that cannot
+// be shown (no chart, no moment, a moment before the birth) leaves a message in the view.
 class TimeLordsFollower : public QObject {
     Q_OBJECT
 
