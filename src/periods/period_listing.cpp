@@ -36,6 +36,24 @@ void CheckRowTableEntry(const RowTableEntry& entry) {
     }
 }
 
+// Appends the frame's period rows to the list's rows and puts its periods and row table in.
+void FillFromFrame(const ListingFrame& frame, const RowStyle& style, TChronocrator& engine,
+                   calendar::TDate& date, GeneralList& list) {
+    std::vector<PeriodRow> periods =
+        GeneralPeriodRows(frame.birthJulianDay, frame.startSign, frame.generalCount,
+                          frame.looseBondMajor, style, frame.rules, engine, date);
+    RowTable rowTable;
+    rowTable.reserve(periods.size());
+    list.rows.reserve(list.rows.size() + periods.size());
+    for (const PeriodRow& period : periods) {
+        list.rows.push_back(RowText(period));
+        rowTable.push_back({period.julianDay, period.sign});
+    }
+    list.periods = std::move(periods);
+    list.rowTable = std::move(rowTable);
+    list.frame = frame;
+}
+
 }  // namespace
 
 void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list) {
@@ -69,20 +87,15 @@ void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list, TCh
     DoMajorHeader(input.name, list.rows);
     list.periods.clear();
     const ListingFrame frame = ReadListingFrame(input, engine, date);
+    FillFromFrame(frame, input.style, engine, date, list);
+}
 
-    std::vector<PeriodRow> periods =
-        GeneralPeriodRows(frame.birthJulianDay, frame.startSign, frame.generalCount,
-                          frame.looseBondMajor, input.style, frame.rules, engine, date);
-    RowTable rowTable;
-    rowTable.reserve(periods.size());
-    list.rows.reserve(list.rows.size() + periods.size());
-    for (const PeriodRow& period : periods) {
-        list.rows.push_back(RowText(period));
-        rowTable.push_back({period.julianDay, period.sign});
-    }
-    list.periods = std::move(periods);
-    list.rowTable = std::move(rowTable);
-    list.frame = frame;
+GeneralList ListFrame(const ListingFrame& frame, const RowStyle& style) {
+    TChronocrator engine;
+    calendar::TDate date;
+    GeneralList list;
+    FillFromFrame(frame, style, engine, date, list);
+    return list;
 }
 
 Level34List OpenPeriod(const RowTableEntry& period, const std::string& name, const RowStyle& style,

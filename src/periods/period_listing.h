@@ -73,6 +73,10 @@ void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list, TCh
                         calendar::TDate& date);
 void ListGeneralPeriods(const GeneralListingInput& input, GeneralList& list);
 
+// The general periods and sub-periods of a frame whose texts are read already, with their rows
+// in the style and no header rows: the listing another starting sign (another lot) would give.
+GeneralList ListFrame(const ListingFrame& frame, const RowStyle& style);
+
 // The level 3-4 list: its header rows and level-3 and level-4 rows.
 struct Level34List {
     std::vector<std::string> rows;

@@ -23,20 +23,25 @@ std::unique_ptr<LifeYears> LifeYearsUnder(const periods::PeriodRules& rules,
     return std::make_unique<BirthdayYears>(birth, timeOfDay);
 }
 
+StackBirth StackBirthOfCast(const CastBirth& birth, const periods::PeriodRules& rules) {
+    const chart::CivilDateTime& local = birth.input.local;
+    calendar::TDate calendarDate;
+    const double birthLocal = periods::BirthJulianDay(
+        calendarDate, {local.year, local.month, local.day}, chart::DayFractionOf(local));
+    const bool reverseAtNight =
+        birth.input.reverseAtNight && rules.nightLots == periods::NightLotsRule::Reversed;
+    return StackBirthOf(birth.chart, birth.bodies, birthLocal, rules, reverseAtNight,
+                        birth.looseBondMajor);
+}
+
 TimeLordStack StackOfCastBirth(const CastBirth& birth, const periods::PeriodRules& rules,
                                const chart::Ephemeris& ephemeris, StackChoices choices,
                                double moment) {
     const chart::CivilDateTime& local = birth.input.local;
-    const periods::BirthDate date{local.year, local.month, local.day};
-    const double timeOfDay = chart::DayFractionOf(local);
-    calendar::TDate calendarDate;
-    const double birthLocal = periods::BirthJulianDay(calendarDate, date, timeOfDay);
-    const bool reverseAtNight =
-        birth.input.reverseAtNight && rules.nightLots == periods::NightLotsRule::Reversed;
-    const StackBirth stackBirth = StackBirthOf(birth.chart, birth.bodies, birthLocal, rules,
-                                               reverseAtNight, birth.looseBondMajor);
-    const std::unique_ptr<LifeYears> years =
-        LifeYearsUnder(rules, ephemeris, date, timeOfDay, birth.chart.time.julianDay, birthLocal);
+    const StackBirth stackBirth = StackBirthOfCast(birth, rules);
+    const std::unique_ptr<LifeYears> years = LifeYearsUnder(
+        rules, ephemeris, {local.year, local.month, local.day}, chart::DayFractionOf(local),
+        birth.chart.time.julianDay, stackBirth.birthJulianDay);
     choices.firdaria = FirdariaOrderUnder(rules);
     return StackAt(stackBirth, *years, choices, moment);
 }

@@ -33,6 +33,11 @@ struct CastBirth {
     bool looseBondMajor = false;
 };
 
+// What the stack reads of a cast birth under the rules: its lots' signs (reversed by night
+// when both the chart input and the rules say so), the Ascendant's sign, its sect and the
+// birth on the listing's time base.
+StackBirth StackBirthOfCast(const CastBirth& birth, const periods::PeriodRules& rules);
+
 // The time lords of a cast birth at a moment (a local Julian day) under the rules: the lots
 // reversed by night when both the chart input and the rules say so, the years of life and the
 // firdaria's order as the rules choose (choices.firdaria is replaced). The ephemeris is used

@@ -15,6 +15,7 @@
 #include "app/moment/periods_in_time.h"
 #include "app/place/birth_place_group.h"
 #include "app/place/chart_box.h"
+#include "app/timeline/timeline_widget.h"
 #include "app/timelords/time_lords_widget.h"
 #include "app/wheel/chart_wheel_widget.h"
 #include "app/wheel/period_notes_panel.h"
@@ -24,6 +25,7 @@
 #include "chart/zodiac_position.h"
 #include "periods/list_headers.h"
 #include "periods/moment_text.h"
+#include "periods/period_oracle.h"
 #include "timelords/cast_birth_stack.h"
 #include "timelords/change_text.h"
 #include "window_fixture.h"
@@ -50,6 +52,7 @@ class FormChartTest : public QObject {
     void changingTheBirthMomentOrPlaceDropsTheChart();
     void listingFromALotCastsTheChartOfTheFieldsFirst();
     void timeLordsFollowTheMomentAndTheChosenLots();
+    void theTimelineHasALaneForEachChosenLot();
 };
 
 namespace {
@@ -447,6 +450,47 @@ void FormChartTest::timeLordsFollowTheMomentAndTheChosenLots() {
              qPrintable(view.lblTimeLordsHeading->text()));
     QCOMPARE(view.tblTimeLordsInForce->rowCount(), 0);
     QVERIFY(window.errors().isEmpty());
+}
+
+void FormChartTest::theTimelineHasALaneForEachChosenLot() {
+    using kalvero::chart::Lot;
+    namespace oracle = kalvero::periods::oracle;
+    OpenWindow window;
+    EnterNewYork(window.form());
+    Click(window->StartFromGroup->rbStartFortune);
+    Click(window->btnCalculateTavrel);
+    QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
+    const TimelineWidget& timeline = *window->periodsInTime().timeline();
+    QCOMPARE(timeline.Model().lanes.size(), std::size_t{2});
+    QCOMPARE(timeline.Model().lanes[0].title, QStringLiteral("Fortune"));
+    QCOMPARE(timeline.Model().lanes[1].title, QStringLiteral("Spirit"));
+
+    QAction* eros = window->TimeLordsPanel->menuTimeLordsLots->actions().at(int(Lot::Eros));
+    eros->trigger();
+    QCOMPARE(timeline.Model().lanes.size(), std::size_t{3});
+    const TimelineLane& lane = timeline.Model().lanes[2];
+    QCOMPARE(lane.title, QStringLiteral("Eros"));
+    // Twelve general periods from Eros's sign, each as long as its sign's years of 360 days,
+    // the 10th sign from Fortune's a major peak.
+    const int erosSign = LotSignOf(StartFrom::Eros);
+    const int fortuneSign = NewYorkChart().fortuneSign;
+    const double birth = window->document().Listing().frame.birthJulianDay;
+    QCOMPARE(lane.periods.size(), std::size_t{12});
+    double begins = birth;
+    for (int k = 0; k < 12; ++k) {
+        const TimelinePeriod& period = lane.periods[static_cast<std::size_t>(k)];
+        const int sign = (erosSign + k) % 12;
+        QCOMPARE(period.signIndex, sign);
+        QVERIFY(std::abs(period.begins - begins) < 1e-6);
+        QCOMPARE(period.marks.peak == PeakMark::Major, (sign - fortuneSign + 12) % 12 == 9);
+        begins += static_cast<double>(oracle::Years(sign)) * 360.0;
+    }
+    // The lanes are drawn under the sub-periods, on the listing's time axis.
+    QVERIFY(timeline.LaneBand(2).top() > timeline.SubBand().bottom());
+    QVERIFY(!timeline.ToImage().isNull());
+    // Unchecking Eros takes its lane away.
+    eros->trigger();
+    QCOMPARE(timeline.Model().lanes.size(), std::size_t{2});
 }
 
 QTEST_MAIN(FormChartTest)

@@ -18,12 +18,14 @@
 #include "app/place/birth_place_group.h"
 #include "app/shell/form_tavrel.h"
 #include "app/timeline/timeline_from_listing.h"
+#include "app/timeline/timeline_lanes.h"
 #include "app/timeline/timeline_widget.h"
 #include "app/wheel/chart_wheel_model.h"
 #include "chart/lot_names.h"
 #include "periods/moment_text.h"
 #include "periods/rule_choices.h"
 #include "periods/rules_in_force.h"
+#include "timelords/cast_birth_stack.h"
 #include "zodiac/sign_names.h"
 
 namespace kalvero::app {
@@ -126,6 +128,10 @@ PeriodsInTime::PeriodsInTime(TFormTavrel& form, const rtl::Clock& clock)
     // A chart cast before any moment was shown takes the field's moment for its time lords.
     connect(&form_.document(), &BirthDocument::chartChanged, this,
             &PeriodsInTime::TakeMomentForChart);
+    // The timeline's lanes are the chart's chosen lots.
+    for (const auto changed : {&BirthDocument::chartChanged, &BirthDocument::chosenLotsChanged}) {
+        connect(&form_.document(), changed, this, [this] { Run([this] { MarkGeneralList(); }); });
+    }
     connect(timeline_, &TimelineWidget::periodActivated, this,
             [this](int position) { Run([this, position] { OpenGeneralRow(position); }); });
     connect(&form_.document(), &BirthDocument::rulesChanged, this, [this] { ShowRuleSet(); });
@@ -242,7 +248,10 @@ void PeriodsInTime::MarkGeneralList() {
     const std::vector<PeriodMarks> marks = GeneralListMarks(listing, FortuneSignIndex(), active_);
     ApplyPeriodMarks(*form_.ListBoxTavrel, kFirstRow, marks);
     const int chosen = timeline_->ChosenGeneral();
-    timeline_->SetModel(TimelineFromListing(listing, marks, momentBar_->Now()));
+    TimelineModel model = TimelineFromListing(listing, marks, momentBar_->Now());
+    model.lanes = TimelineLanes(listing.frame, LaneLots(), FortuneSignIndex(),
+                                form_.document().Moment(), listingStyle_);
+    timeline_->SetModel(std::move(model));
     if (active_) {
         timeline_->ChooseGeneral(
             static_cast<int>(
@@ -256,6 +265,21 @@ void PeriodsInTime::MarkGeneralList() {
     } else if (chosen >= 0) {
         timeline_->ChooseGeneral(chosen);
     }
+}
+
+std::vector<LaneLot> PeriodsInTime::LaneLots() const {
+    const BirthDocument& document = form_.document();
+    if (!document.Chart() || !document.Bodies() || !document.ChartCastFor()) {
+        return {};  // the lots' signs come from the chart
+    }
+    const timelords::StackBirth birth = timelords::StackBirthOfCast(
+        {*document.ChartCastFor(), *document.Chart(), *document.Bodies(), false}, document.Rules());
+    std::vector<LaneLot> lots;
+    for (const chart::Lot lot : document.ChosenLots()) {
+        lots.push_back({QString::fromUtf8(chart::LotTitle(lot)),
+                        birth.lotSigns[static_cast<std::size_t>(lot)]});
+    }
+    return lots;
 }
 
 void PeriodsInTime::MarkLevel34List() {

@@ -9,6 +9,7 @@
 
 #include "app/output/listing_export.h"
 #include "app/output/periods_report.h"
+#include "app/timeline/timeline_lanes.h"
 #include "periods/active_periods.h"
 #include "periods/period_listing.h"
 
@@ -87,6 +88,8 @@ class PeriodsInTime : public QObject {
 
   private:
     void TakeMomentForChart();
+    // The chosen lots with their signs in the cast chart; none without a chart.
+    std::vector<LaneLot> LaneLots() const;
     void BuildActions();
     void BuildListingExport();
     int FortuneSignIndex() const;

@@ -27,6 +27,13 @@ struct TimelineGeneral {
     std::vector<TimelinePeriod> subs;
 };
 
+// The general periods released from another lot, on the same time axis: a band of its own
+// under the sub-periods, named by its title ("Spirit").
+struct TimelineLane {
+    QString title;
+    std::vector<TimelinePeriod> periods;
+};
+
 // The start of a calendar year on the time base, for the years along the axis.
 struct TimelineYear {
     double julianDay = 0.0;
@@ -34,9 +41,11 @@ struct TimelineYear {
 };
 
 // Everything the timeline draws: the general periods in order, the birth (the first general
-// period's start), the years from the birth's to the last period's, and today when known.
+// period's start), the years from the birth's to the last period's, today when known, and a
+// lane for each lot released beside the listing.
 struct TimelineModel {
     std::vector<TimelineGeneral> generals;
+    std::vector<TimelineLane> lanes;
     std::vector<TimelineYear> years;
     QString birthText;
     bool hasToday = false;

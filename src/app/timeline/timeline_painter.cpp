@@ -17,6 +17,7 @@ namespace {
 constexpr double kSide = 8.0;
 constexpr double kMarkHeight = 9.0;
 constexpr double kBandHeight = 26.0;
+constexpr double kLaneHeight = 18.0;
 constexpr double kLineHeight = 16.0;
 constexpr double kDaysPerYear = 365.2425;
 constexpr double kMinYearLabelSpacing = 56.0;
@@ -26,7 +27,7 @@ const QColor kFrame(40, 40, 40);
 
 }  // namespace
 
-TimelineLayout::TimelineLayout(QSize size) {
+TimelineLayout::TimelineLayout(QSize size, int laneCount) {
     const double width = std::max(1.0, size.width() - 2 * kSide);
     double top = 2.0 + kMarkHeight;
     generalBand = QRectF(kSide, top, width, kBandHeight);
@@ -37,7 +38,16 @@ TimelineLayout::TimelineLayout(QSize size) {
     top += kLineHeight + kMarkHeight;
     subBand = QRectF(kSide, top, width, kBandHeight);
     top += kBandHeight + 2.0;
+    for (int lane = 0; lane < laneCount; ++lane) {
+        top += kMarkHeight;
+        laneBands.emplace_back(kSide, top, width, kLaneHeight);
+        top += kLaneHeight + 2.0;
+    }
     legend = QRectF(kSide, top, width, kLineHeight);
+}
+
+int TimelineLayout::HeightFor(int laneCount) {
+    return kMinimumHeight + laneCount * static_cast<int>(kMarkHeight + kLaneHeight + 2.0);
 }
 
 QColor SignColour(int signIndex) {
@@ -157,6 +167,21 @@ void PaintLegend(QPainter& painter, const QRectF& area) {
     text(QStringLiteral("today"));
 }
 
+// A lane: its blocks within its band and its title at the left over them.
+void PaintLane(QPainter& painter, const TimelineLane& lane, const TimelineScale& scale,
+               const QRectF& band) {
+    painter.save();
+    painter.setClipRect(band.adjusted(0, -kMarkHeight, 0, 0));
+    PaintBlocks(painter, lane.periods, scale, band);
+    painter.restore();
+    const QFontMetricsF metrics(painter.font());
+    const QRectF title(band.left() + 2.0, band.top() + 1.0,
+                       metrics.horizontalAdvance(lane.title) + 8.0, band.height() - 2.0);
+    painter.fillRect(title, QColor(255, 255, 255, 200));
+    painter.setPen(kFrame);
+    painter.drawText(title, Qt::AlignCenter, lane.title);
+}
+
 QString SubCaption(const TimelinePeriod& general) {
     return QStringLiteral("Sub-periods of %1, %2 to %3")
         .arg(general.signName, general.beginsText, general.endsText);
@@ -165,7 +190,7 @@ QString SubCaption(const TimelinePeriod& general) {
 }  // namespace
 
 void PaintTimeline(QPainter& painter, QSize size, const TimelineModel& model, int chosen) {
-    const TimelineLayout layout(size);
+    const TimelineLayout layout(size, static_cast<int>(model.lanes.size()));
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), QColor(252, 252, 250));
     if (model.empty()) {
         painter.setPen(kFrame);
@@ -197,6 +222,12 @@ void PaintTimeline(QPainter& painter, QSize size, const TimelineModel& model, in
         PaintBlocks(painter, general.subs, subScale, layout.subBand);
         if (model.hasToday) {
             PaintTodayLine(painter, subScale, layout.subBand, model.today);
+        }
+    }
+    for (std::size_t lane = 0; lane < model.lanes.size(); ++lane) {
+        PaintLane(painter, model.lanes[lane], scale, layout.laneBands[lane]);
+        if (model.hasToday) {
+            PaintTodayLine(painter, scale, layout.laneBands[lane], model.today);
         }
     }
     PaintLegend(painter, layout.legend);

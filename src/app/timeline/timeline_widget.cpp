@@ -10,7 +10,6 @@
 
 #include "app/listing/mark_glyphs.h"
 #include "app/output/file_write_error.h"
-#include "app/timeline/timeline_painter.h"
 #include "app/timeline/timeline_scale.h"
 
 namespace kalvero::app {
@@ -62,10 +61,18 @@ TimelineWidget::TimelineWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void TimelineWidget::SetModel(TimelineModel model) {
+    const std::size_t lanesBefore = model_.lanes.size();
     model_ = std::move(model);
     chosen_ = ChosenAtStart(model_);
     UpdateAccessibleDescription();
+    if (model_.lanes.size() != lanesBefore) {
+        updateGeometry();
+    }
     update();
+}
+
+TimelineLayout TimelineWidget::Layout() const {
+    return TimelineLayout(size(), static_cast<int>(model_.lanes.size()));
 }
 
 void TimelineWidget::Clear() {
@@ -105,6 +112,36 @@ QPointF TimelineWidget::SubBlockCentre(int index) const {
     return {(scale.XOf(sub.begins) + scale.XOf(sub.ends)) / 2.0, band.center().y()};
 }
 
+QRectF TimelineWidget::LaneBand(int lane) const {
+    return Layout().laneBands.at(static_cast<std::size_t>(lane));
+}
+
+QPointF TimelineWidget::LaneBlockCentre(int lane, int index) const {
+    const QRectF band = LaneBand(lane);
+    const TimelineScale scale(model_.first(), model_.last(), band.left(), band.right());
+    const TimelinePeriod& period =
+        model_.lanes.at(static_cast<std::size_t>(lane)).periods.at(static_cast<std::size_t>(index));
+    return {(scale.XOf(period.begins) + scale.XOf(period.ends)) / 2.0, band.center().y()};
+}
+
+QString TimelineWidget::LaneTooltipAt(QPointF point) const {
+    const TimelineLayout layout = Layout();
+    for (std::size_t lane = 0; lane < layout.laneBands.size(); ++lane) {
+        const QRectF& band = layout.laneBands[lane];
+        if (!band.contains(point)) {
+            continue;
+        }
+        const TimelineScale scale(model_.first(), model_.last(), band.left(), band.right());
+        const std::vector<TimelinePeriod>& periods = model_.lanes[lane].periods;
+        const int index = PeriodIndexAt(periods, scale.DayAt(point.x()));
+        if (index >= 0) {
+            return PeriodTooltip(periods[static_cast<std::size_t>(index)],
+                                 model_.lanes[lane].title + QStringLiteral(" L1"));
+        }
+    }
+    return {};
+}
+
 int TimelineWidget::GeneralIndexAtPoint(QPointF point) const {
     const QRectF band = GeneralBand();
     if (model_.empty() || !band.contains(point)) {
@@ -137,7 +174,7 @@ QString TimelineWidget::TooltipAt(QPointF point) const {
         return PeriodTooltip(parent.subs[static_cast<std::size_t>(sub)], QStringLiteral("L2")) +
                QStringLiteral("\nClick to open its level 3 and 4 periods");
     }
-    return {};
+    return LaneTooltipAt(point);
 }
 
 void TimelineWidget::Render(QPainter& painter, QSize size) const {
@@ -173,11 +210,11 @@ void TimelineWidget::SaveImage(const QString& path) const {
 }
 
 QSize TimelineWidget::sizeHint() const {
-    return {420, TimelineLayout::kMinimumHeight};
+    return {420, TimelineLayout::HeightFor(static_cast<int>(model_.lanes.size()))};
 }
 
 QSize TimelineWidget::minimumSizeHint() const {
-    return {240, TimelineLayout::kMinimumHeight};
+    return {240, TimelineLayout::HeightFor(static_cast<int>(model_.lanes.size()))};
 }
 
 bool TimelineWidget::event(QEvent* event) {

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/timeline/timeline_model.h"
+#include "app/timeline/timeline_painter.h"
 
 class QAction;
 class QPainter;
@@ -12,10 +13,11 @@ namespace kalvero::app {
 
 // The periods along the years: the general periods as a band of coloured blocks from the
 // birth at the left, and under it the sub-periods of the general period under the pointer
-// (or chosen with Left and Right). Peaks carry a triangle, a period after the loosing of the
-// bond a hatching, the periods in force a frame, and today a red line. Hovering a block shows
-// its sign and dates; clicking a sub-period (or Enter on the chosen general period) asks the
-// window to open it as a double click on its row would.
+// (or chosen with Left and Right), then a lane for each lot released beside the listing. Peaks
+// carry a triangle, a period after the loosing of the bond a hatching, the periods in force a
+// frame, and today a red line. Hovering a block shows its sign and dates; clicking a sub-period (or
+// Enter on the chosen general period) asks the window to open it as a double click on its row
+// would.
 class TimelineWidget : public QWidget {
     Q_OBJECT
 
@@ -36,6 +38,8 @@ class TimelineWidget : public QWidget {
     QRectF SubBand() const;
     QPointF GeneralBlockCentre(int index) const;
     QPointF SubBlockCentre(int index) const;
+    QRectF LaneBand(int lane) const;
+    QPointF LaneBlockCentre(int lane, int index) const;
 
     // The tooltip of the block at a point: sign, level, dates and marks; empty elsewhere.
     QString TooltipAt(QPointF point) const;
@@ -68,6 +72,8 @@ class TimelineWidget : public QWidget {
   private:
     int GeneralIndexAtPoint(QPointF point) const;
     int SubIndexAtPoint(QPointF point) const;
+    QString LaneTooltipAt(QPointF point) const;
+    TimelineLayout Layout() const;
     void UpdateAccessibleDescription();
 
     TimelineModel model_;
