@@ -403,6 +403,12 @@ void FormChartTest::timeLordsFollowTheMomentAndTheChosenLots() {
                  QString::fromUtf8(kalvero::timelords::LordName(stack.profection.year.lord))));
     QCOMPARE(Cell(view.tblTimeLordsInForce, 10, 1),
              QString::fromUtf8(kalvero::timelords::LordName(stack.firdaria.period.lord)));
+    // The wheel shades the ruling signs and rings the ruling planets.
+    const WheelRulers& rulers = window->ChartWheel->Rulers();
+    QVERIFY(std::find(rulers.signs.begin(), rulers.signs.end(), stack.profection.year.sign) !=
+            rulers.signs.end());
+    QVERIFY(rulers.planets.contains(
+        QString::fromUtf8(kalvero::timelords::LordName(stack.firdaria.period.lord))));
     QCOMPARE(view.tblTimeLordsNext->rowCount(), 20);
     for (int row : {0, 19}) {
         const auto& change = stack.next[static_cast<std::size_t>(row)];

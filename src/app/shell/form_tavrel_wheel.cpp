@@ -37,7 +37,11 @@ void TFormTavrel::BuildChartView() {
     NotesPanel = new PeriodNotesPanel(readings);
     tabs->addTab(readings, QStringLiteral("Planets"));
     TimeLordsPanel = new TimeLordsWidget(tabs);
-    new TimeLordsFollower(*document_, *chartCaster_, *TimeLordsPanel);
+    auto* timeLords = new TimeLordsFollower(*document_, *chartCaster_, *TimeLordsPanel);
+    connect(timeLords, &TimeLordsFollower::rulersChanged, ChartWheel,
+            [this](const QList<int>& signs, const QStringList& planets) {
+                ChartWheel->ShowRulers({std::vector<int>(signs.begin(), signs.end()), planets});
+            });
     tabs->addTab(TimeLordsPanel, QStringLiteral("Time lords"));
     view->addWidget(ChartWheel);
     view->addWidget(tabs);

@@ -9,6 +9,7 @@
 #include "app/timelords/time_lords_model.h"
 #include "app/timelords/time_lords_widget.h"
 #include "timelords/cast_birth_stack.h"
+#include "timelords/stack_rulers.h"
 
 namespace kalvero::app {
 
@@ -34,6 +35,7 @@ TimeLordsFollower::TimeLordsFollower(BirthDocument& document, BirthChartCaster& 
 void TimeLordsFollower::Refresh() {
     view_.ShowChosenLots(document_.ChosenLots());
     const BirthDocument& document = document_;
+    emit rulersChanged({}, {});
     if (!document.Chart() || !document.Bodies() || !document.ChartCastFor()) {
         view_.SetModel(
             TimeLordsMessage(QStringLiteral("Cast the birth chart to see its time lords.")));
@@ -54,6 +56,12 @@ void TimeLordsFollower::Refresh() {
             {*document.ChartCastFor(), *document.Chart(), *document.Bodies(), looseBondMajor},
             document.Rules(), caster_.Ephemeris(), choices, *document.Moment());
         view_.SetModel(TimeLordsModelOf(stack, document.ListingStyle().dateStyle));
+        const timelords::StackRulers rulers = timelords::RulersOf(stack);
+        QStringList planets;
+        for (const timelords::Lord lord : rulers.lords) {
+            planets.append(QString::fromUtf8(timelords::LordName(lord)));
+        }
+        emit rulersChanged(QList<int>(rulers.signs.begin(), rulers.signs.end()), planets);
     } catch (const std::exception& error) {
         view_.SetModel(TimeLordsMessage(QString::fromUtf8(error.what())));
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QStringList>
 
 #include "chart/lot_names.h"
 
@@ -22,6 +24,11 @@ class TimeLordsFollower : public QObject {
     TimeLordsFollower(BirthDocument& document, BirthChartCaster& caster, TimeLordsWidget& view);
 
     void Refresh();
+
+  signals:
+    // The signs (indexes) and the planets and nodes (by name) ruling at the moment; both empty
+    // when no stack is shown.
+    void rulersChanged(const QList<int>& signs, const QStringList& planets);
 
   private:
     void ToggleLot(chart::Lot lot, bool chosen);

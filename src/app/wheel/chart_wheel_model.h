@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "chart/chart.h"
@@ -26,6 +27,13 @@ struct ChartWheelModel {
     double midheaven = 0.0;
     int risingSign = 0;  // 0 Aries ... 11 Pisces
     std::vector<WheelPoint> points;
+};
+
+// What rules at a moment, highlighted on the wheel: sign indexes and the names of planets and
+// nodes as the points name them ("Sun", "North node"; matched without regard to case).
+struct WheelRulers {
+    std::vector<int> signs;
+    QStringList planets;
 };
 
 ChartWheelModel WheelModelOf(const chart::Chart& chart, const chart::ChartBodies& bodies);

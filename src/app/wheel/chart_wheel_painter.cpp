@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <algorithm>
@@ -28,6 +29,7 @@ const QColor kInk(30, 30, 30);
 const QColor kLot(20, 110, 60);
 const QColor kRetrograde(190, 20, 20);
 const QColor kAxis(40, 70, 170);
+const QColor kRuling(255, 214, 120, 150);
 
 double Normalized(double degrees) {
     const double reduced = std::fmod(degrees, 360.0);
@@ -107,7 +109,30 @@ void PaintAxes(QPainter& painter, const Wheel& wheel, const ChartWheelModel& mod
     painter.setFont(base);
 }
 
-void PaintPoints(QPainter& painter, const Wheel& wheel, const ChartWheelModel& model) {
+// The ruling signs' sectors of the sign ring, shaded.
+void PaintRulingSigns(QPainter& painter, const Wheel& wheel, const ChartWheelModel& model,
+                      const std::vector<int>& signs) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kRuling);
+    const QRectF outer(wheel.centre - QPointF(wheel.radius, wheel.radius),
+                       QSizeF(2 * wheel.radius, 2 * wheel.radius));
+    const double innerRadius = wheel.radius * kSignInner;
+    const QRectF inner(wheel.centre - QPointF(innerRadius, innerRadius),
+                       QSizeF(2 * innerRadius, 2 * innerRadius));
+    for (const int sign : signs) {
+        const double start = FaceAngle(model, sign * 30.0);
+        QPainterPath sector;
+        sector.arcMoveTo(outer, -start);
+        sector.arcTo(outer, -start, -30.0);
+        sector.arcTo(inner, -start - 30.0, 30.0);
+        sector.closeSubpath();
+        painter.drawPath(sector);
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+void PaintPoints(QPainter& painter, const Wheel& wheel, const ChartWheelModel& model,
+                 const QStringList& ruling) {
     const double glyphPixels = wheel.radius * 0.075;
     const double separation =
         std::min(30.0, 1.1 * glyphPixels / (wheel.radius * kGlyphRadius) * 180.0 / kPi);
@@ -122,9 +147,14 @@ void PaintPoints(QPainter& painter, const Wheel& wheel, const ChartWheelModel& m
         painter.setPen(QPen(colour, 1.2));
         painter.drawLine(OnCircle(wheel.centre, wheel.radius * kHouseInner, exact),
                          OnCircle(wheel.centre, wheel.radius * (kHouseInner - 0.03), exact));
+        const QPointF glyphAt = OnCircle(wheel.centre, wheel.radius * kGlyphRadius, angles[i]);
+        if (ruling.contains(point.name, Qt::CaseInsensitive)) {
+            painter.setBrush(kRuling);
+            painter.drawEllipse(glyphAt, glyphPixels * 0.75, glyphPixels * 0.75);
+            painter.setBrush(Qt::NoBrush);
+        }
         painter.setFont(symbols);
-        DrawCentred(painter, OnCircle(wheel.centre, wheel.radius * kGlyphRadius, angles[i]),
-                    point.glyph);
+        DrawCentred(painter, glyphAt, point.glyph);
         painter.setFont(degrees);
         painter.setPen(point.retrograde ? kRetrograde : colour);
         const QString label = point.degreeText + (point.retrograde ? QStringLiteral("\u211e") : "");
@@ -184,7 +214,8 @@ std::vector<double> SpreadPointAngles(const ChartWheelModel& model, double minim
     return angles;
 }
 
-void PaintChartWheel(QPainter& painter, QSize size, const ChartWheelModel& model) {
+void PaintChartWheel(QPainter& painter, QSize size, const ChartWheelModel& model,
+                     const WheelRulers& rulers) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -192,10 +223,13 @@ void PaintChartWheel(QPainter& painter, QSize size, const ChartWheelModel& model
     const double side = std::min(size.width(), size.height());
     const Wheel wheel{QPointF(size.width() / 2.0, size.height() / 2.0),
                       std::max(10.0, side / 2.0 - kMargin)};
+    if (!model.empty) {
+        PaintRulingSigns(painter, wheel, model, rulers.signs);
+    }
     PaintRings(painter, wheel, model);
     if (!model.empty) {
         PaintAxes(painter, wheel, model);
-        PaintPoints(painter, wheel, model);
+        PaintPoints(painter, wheel, model, rulers.planets);
     }
     painter.restore();
 }

@@ -20,6 +20,8 @@ double FaceAngle(const ChartWheelModel& model, double longitude);
 // Draws the wheel of the model centred in `size` from the painter's origin: the twelve signs
 // with their glyphs, the whole-sign house numbers, the Ascendant and Midheaven, and each point
 // with its glyph, degree and minute and, when retrograde, the mark ℞.
-void PaintChartWheel(QPainter& painter, QSize size, const ChartWheelModel& model);
+// The rulers' signs are shaded and their planets ringed.
+void PaintChartWheel(QPainter& painter, QSize size, const ChartWheelModel& model,
+                     const WheelRulers& rulers = {});
 
 }  // namespace kalvero::app

@@ -17,6 +17,11 @@ void ChartWheelWidget::SetModel(ChartWheelModel model) {
     update();
 }
 
+void ChartWheelWidget::ShowRulers(const WheelRulers& rulers) {
+    rulers_ = rulers;
+    update();
+}
+
 QSize ChartWheelWidget::sizeHint() const {
     return {420, 420};
 }
@@ -27,7 +32,7 @@ QSize ChartWheelWidget::minimumSizeHint() const {
 
 void ChartWheelWidget::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    PaintChartWheel(painter, size(), model_);
+    PaintChartWheel(painter, size(), model_, rulers_);
 }
 
 }  // namespace kalvero::app

@@ -15,6 +15,9 @@ class ChartWheelWidget : public QWidget {
 
     void SetModel(ChartWheelModel model);
     const ChartWheelModel& Model() const { return model_; }
+    // The signs and planets ruling at the moment, kept while the chart changes.
+    void ShowRulers(const WheelRulers& rulers);
+    const WheelRulers& Rulers() const { return rulers_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -24,6 +27,7 @@ class ChartWheelWidget : public QWidget {
 
   private:
     ChartWheelModel model_;
+    WheelRulers rulers_;
 };
 
 }  // namespace kalvero::app
