@@ -166,22 +166,6 @@ void CheckMoment(const ListingFrame& frame, double moment) {
     }
 }
 
-// Moments are given to the minute while the birth keeps its seconds: a moment within the
-// birth's own minute counts as the birth.
-double NotBeforeTheBirthsMinute(const ListingFrame& frame, double moment) {
-    constexpr std::int64_t kMillisecondsPerMinute = 60'000;
-    if (!std::isfinite(moment) || moment >= frame.birthJulianDay) {
-        return moment;
-    }
-    const auto minuteOf = [](std::int64_t milliseconds) {
-        const std::int64_t below = milliseconds < 0 ? kMillisecondsPerMinute - 1 : 0;
-        return (milliseconds - below) / kMillisecondsPerMinute;
-    };
-    const bool sameMinute =
-        minuteOf(MillisecondCount(moment)) == minuteOf(MillisecondCount(frame.birthJulianDay));
-    return sameMinute ? frame.birthJulianDay : moment;
-}
-
 // Whether the moment lies before the boundary, to the millisecond; the rounding is left out
 // where the two are more than a minute apart.
 bool Precedes(double momentDay, std::int64_t moment, double boundary) {
@@ -253,8 +237,22 @@ double SubPeriodEnd(const GeneralList& list, std::size_t periodIndex) {
     return ListingEnd(list.frame);
 }
 
+double NotBeforeTheBirthsMinute(double birthJulianDay, double moment) {
+    constexpr std::int64_t kMillisecondsPerMinute = 60'000;
+    if (!std::isfinite(moment) || moment >= birthJulianDay) {
+        return moment;
+    }
+    const auto minuteOf = [](std::int64_t milliseconds) {
+        const std::int64_t below = milliseconds < 0 ? kMillisecondsPerMinute - 1 : 0;
+        return (milliseconds - below) / kMillisecondsPerMinute;
+    };
+    const bool sameMinute =
+        minuteOf(MillisecondCount(moment)) == minuteOf(MillisecondCount(birthJulianDay));
+    return sameMinute ? birthJulianDay : moment;
+}
+
 ActivePeriods FindActivePeriods(const ListingFrame& frame, double momentGiven) {
-    const double moment = NotBeforeTheBirthsMinute(frame, momentGiven);
+    const double moment = NotBeforeTheBirthsMinute(frame.birthJulianDay, momentGiven);
     CheckMoment(frame, moment);
     const std::int64_t at = MillisecondCount(moment);
     const PeriodRules& rules = frame.rules;

@@ -62,6 +62,10 @@ struct ActivePeriods {
 // state is kept between calls.
 ActivePeriods FindActivePeriods(const ListingFrame& frame, double moment);
 
+// The moment, or the birth when the moment lies within the birth's own minute but before its
+// seconds (moments are given to the minute, the birth keeps its seconds).
+double NotBeforeTheBirthsMinute(double birthJulianDay, double moment);
+
 // The end of the last general period of a listing (its birth when it lists none).
 double ListingEnd(const ListingFrame& frame);
 

@@ -53,8 +53,9 @@ void CheckLotChoice(const std::vector<chart::Lot>& lots) {
 }
 
 TimeLordStack StackAt(const StackBirth& birth, const LifeYears& years, const StackChoices& choices,
-                      double moment) {
+                      double momentGiven) {
     CheckChoices(choices);
+    const double moment = periods::NotBeforeTheBirthsMinute(birth.birthJulianDay, momentGiven);
     const YearSpan year = YearAt(years, birth.birthJulianDay, moment);
     TimeLordStack stack;
     stack.moment = moment;

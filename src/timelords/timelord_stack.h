@@ -86,8 +86,9 @@ struct TimeLordStack {
     std::vector<TimeLordChange> next;  // after the moment, in time order
 };
 
-// Throws EStackChoice for choices it cannot show, periods::EMomentOutOfRange for a moment
-// before the birth, beyond the supported years or that is no number. The changes are in the
+// A moment within the birth's own minute but before its seconds counts as the birth. Throws
+// EStackChoice for choices it cannot show, periods::EMomentOutOfRange for a moment before the
+// birth, beyond the supported years or that is no number. The changes are in the
 // order of their moments; changes at one moment in the order of the lots chosen, then the
 // profections, then the firdaria, each from the highest level down.
 TimeLordStack StackAt(const StackBirth& birth, const LifeYears& years, const StackChoices& choices,

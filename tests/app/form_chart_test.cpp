@@ -382,6 +382,8 @@ void FormChartTest::timeLordsFollowTheMomentAndTheChosenLots() {
     QVERIFY(tabs != nullptr);
     tabs->setCurrentWidget(&view);
     QVERIFY(view.isVisible());
+    // The field's moment, the birth's minute, counts as the birth.
+    QCOMPARE(view.lblTimeLordsHeading->text(), QStringLiteral("At 2/24/2016 07:33 am, age 0"));
 
     MomentBar& moment = *window->periodsInTime().momentBar();
     TypeInto(moment.EditMoment, QStringLiteral("2040-05-17 13:20"));

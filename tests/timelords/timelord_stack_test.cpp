@@ -181,6 +181,18 @@ TEST(Stack, RefusesWhatItCannotShow) {
     EXPECT_THROW(StackAt(birth, Years(), defaults, 5373484.5), periods::EMomentOutOfRange);
 }
 
+TEST(Stack, AMomentInTheBirthsMinuteIsTheBirth) {
+    // The birth keeps its seconds; a moment is given to the minute.
+    StackBirth birth = Birth(chart::Sect::Day);
+    const double minuteStart = birth.birthJulianDay;
+    birth.birthJulianDay += 40.0 / 86400.0;
+    const TimeLordStack stack = StackAt(birth, Years(), {}, minuteStart);
+    EXPECT_EQ(stack.moment, birth.birthJulianDay);
+    EXPECT_EQ(stack.age, 0);
+    EXPECT_EQ(stack.releasing.at(0).periods.levels[0].begins, birth.birthJulianDay);
+    EXPECT_THROW(StackAt(birth, Years(), {}, minuteStart - kMinute), periods::EMomentOutOfRange);
+}
+
 TEST(Stack, ChangesOfASpanAreTheFirstOfTheUnboundedOnes) {
     StackChoices choices;
     choices.nextChanges = 200;
