@@ -39,6 +39,7 @@
 #include "pdf_text.h"
 #include "periods/period_listing.h"
 #include "periods/rule_choices.h"
+#include "queens_chart.h"
 #include "store/birth_store.h"
 #include "store/utc_clock.h"
 #include "window_fixture.h"
@@ -740,16 +741,8 @@ void BirthsWindowTest::thePlaceAndStartFromComeBack() {
 
 void BirthsWindowTest::aBirthSavedFromAnotherLotReopensWithIt() {
     // Eros of the Queens birth, from the chart core's lots of that chart (Paulus's formula).
-    chart::ChartInput input;
-    input.local = {1946, 6, 14, 10, 54, 0};
-    input.latitude = 40.7;
-    input.longitude = -73.83;
-    input.zone = "America/New_York";
-    const chart::Ephemeris ephemeris;
-    const chart::Chart queens = chart::CastChart(input, ephemeris);
-    const auto lots = chart::ChartLots(
-        queens, chart::PlaceBodies(ephemeris, queens.time.julianDay, chart::NodeKind::Mean, false),
-        {});
+    const kalvero::testing::QueensChart queens = kalvero::testing::CastQueensChart();
+    const auto lots = chart::ChartLots(queens.chart, queens.bodies, {});
     const QString eros = QString::fromUtf8(zodiac::LongSignName(
         chart::SignOfLongitude(lots[static_cast<std::size_t>(chart::Lot::Eros)])));
     std::int64_t id = 0;

@@ -12,34 +12,15 @@
 #include "chart/chart.h"
 #include "chart/chart_reading.h"
 #include "chart/period_notes.h"
+#include "queens_chart.h"
 
 using namespace kalvero;
 
 namespace {
 
-// Queens, New York, 14 June 1946, 10:54 EDT: a day chart with Leo rising.
-struct Birth {
-    chart::Chart chart;
-    chart::ChartBodies bodies;
-};
-
-Birth QueensBirth() {
-    chart::ChartInput input;
-    input.local = {1946, 6, 14, 10, 54, 0};
-    input.latitude = 40.7;
-    input.longitude = -73.83;
-    input.zone = "America/New_York";
-    const chart::Ephemeris ephemeris;
-    Birth birth;
-    birth.chart = chart::CastChart(input, ephemeris);
-    birth.bodies =
-        chart::PlaceBodies(ephemeris, birth.chart.time.julianDay, chart::NodeKind::Mean, false);
-    return birth;
-}
-
 app::ChartWheelModel QueensWheel() {
-    const Birth birth = QueensBirth();
-    return app::WheelModelOf(birth.chart, birth.bodies);
+    const testing::QueensChart queens = testing::CastQueensChart();
+    return app::WheelModelOf(queens.chart, queens.bodies);
 }
 
 double AngleApart(double a, double b) {
@@ -139,7 +120,7 @@ void ChartWheelTest::wheelDrawsTheAscendantAtTheLeftAtOneAndTwoTimes() {
 }
 
 void ChartWheelTest::shownWheelAndNotesPanelOfAKnownBirth() {
-    const Birth birth = QueensBirth();
+    const testing::QueensChart birth = testing::CastQueensChart();
     app::ChartWheelWidget wheel;
     wheel.SetModel(app::WheelModelOf(birth.chart, birth.bodies));
     wheel.resize(wheel.sizeHint());
