@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "rtl/date_time_format.h"
+
 namespace kalvero::chart {
 
 namespace {
@@ -24,8 +26,7 @@ CivilDateTime CivilDateTimeAt(std::int32_t year, std::int32_t month, std::int32_
 }
 
 double DayFractionOf(const CivilDateTime& local) {
-    const long seconds = local.hour * 3600L + local.minute * 60L + local.second;
-    return static_cast<double>(seconds) / kSecondsPerDay;
+    return rtl::EncodeTime(local.hour, local.minute, local.second, 0);
 }
 
 }  // namespace kalvero::chart
