@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -207,6 +208,9 @@ class BirthsWindowTest : public QObject {
     void init();
     void aBirthIsSavedReopenedAndDeleted();
     void theTitleNamesThePersonAndMarksUnsavedChanges();
+    void theNotesAreSavedAndComeBack();
+    void newBirthAsksThenStartsFromTheDefaultBirth_data();
+    void newBirthAsksThenStartsFromTheDefaultBirth();
     void saveAsKeepsTheOpenedBirthAndAddsANewOne();
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
@@ -338,6 +342,124 @@ void BirthsWindowTest::theTitleNamesThePersonAndMarksUnsavedChanges() {
     QCOMPARE(birth.session->Store()->Get(birth.session->OpenedId()).time, std::string("14:00:00"));
 }
 
+// The notes typed in the window are saved with the birth, mark it changed and come back when it
+// is opened again; the search of the Births dialog finds them.
+void BirthsWindowTest::theNotesAreSavedAndComeBack() {
+    const QString notes = QStringLiteral("Rectified from the accession.\nAsk about 1843.");
+    std::int64_t id = 0;
+    {
+        BirthsWindow first(path_);
+        TFormTavrel& form = first.window.form();
+        QCOMPARE(form.EditNotes->accessibleName(), QStringLiteral("Notes"));
+        EnterAda(form);
+        QVERIFY(first.session->Save());
+        QVERIFY(!form.isWindowModified());
+        form.EditNotes->setFocus();
+        QTest::keyClicks(form.EditNotes, QStringLiteral("Rectified from the accession."));
+        QVERIFY(form.isWindowModified());
+        QTest::keyClick(form.EditNotes, Qt::Key_Return);
+        QTest::keyClicks(form.EditNotes, QStringLiteral("Ask about 1843."));
+        QTest::keySequence(&form, QKeySequence::Save);
+        QVERIFY2(first.window.errors().isEmpty(), qPrintable(first.window.errors().join('\n')));
+        QVERIFY(!form.isWindowModified());
+        id = first.session->OpenedId();
+        QCOMPARE(QString::fromStdString(first.session->Store()->Get(id).notes), notes);
+    }
+    BirthsWindow second(path_);
+    TFormTavrel& form = second.window.form();
+    QVERIFY(form.EditNotes->toPlainText().isEmpty());
+    second.session->ShowBirths();
+    TBirthsDialog* dialog = second.session->Dialog();
+    TypeInto(dialog->EditSearch, QStringLiteral("accession"));
+    QCOMPARE(dialog->ListBirths->count(), 1);
+    dialog->hide();
+    second.session->OpenBirth(id);
+    QCOMPARE(form.EditNotes->toPlainText(), notes);
+    QVERIFY(!second.session->IsModified());
+    // Tab leaves the notes for the date rather than typing a tab into them.
+    form.EditNotes->setFocus();
+    QTest::keyClick(form.EditNotes, Qt::Key_Tab);
+    QCOMPARE(form.EditNotes->toPlainText(), notes);
+    QVERIFY(!form.EditNotes->hasFocus());
+}
+
+void BirthsWindowTest::newBirthAsksThenStartsFromTheDefaultBirth_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("emptied");
+    QTest::addColumn<QString>("timeInFile");
+    QTest::newRow("save, then new") << int(SaveAnswer::Save) << true << "11:00:00";
+    QTest::newRow("discard, then new") << int(SaveAnswer::Discard) << true << "10:54:00";
+    QTest::newRow("cancel keeps the birth") << int(SaveAnswer::Cancel) << false << "10:54:00";
+}
+
+// Ctrl+N asks about the unsaved changes, then empties the birth, the lists and the chart; the
+// rules in force stay.
+void BirthsWindowTest::newBirthAsksThenStartsFromTheDefaultBirth() {
+    QFETCH(int, answer);
+    QFETCH(bool, emptied);
+    QFETCH(QString, timeInFile);
+    BirthsWindow birth(path_);
+    TFormTavrel& form = birth.window.form();
+    EnterQueens(form);
+    TRulesDialog* dialog = OpenRulesDialog(form);
+    RuleChoice(*dialog, "year", "365.25-30")->click();
+    SaveRuleSet(*dialog, QStringLiteral("Calendar years"));
+    ClickOk(*dialog);
+    QVERIFY(birth.session->Save());
+    const std::int64_t id = birth.session->OpenedId();
+    TypeInto(form.EditTime, QStringLiteral("11:00:00 AM"));
+    form.EditNotes->setPlainText(QStringLiteral("Twin?"));
+    Click(form.StartFromGroup->rbStartFortune);
+    Click(form.btnCalculateTavrel);
+    QVERIFY(form.ChartPanel->HasChart());
+    QVERIFY(form.ListBoxTavrel->count() > 3);
+    QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
+
+    birth.questions->saveAnswer = static_cast<SaveAnswer>(answer);
+    QTest::keySequence(&form, QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(birth.questions->asked, QStringList({QStringLiteral("save Queens 1946")}));
+    QCOMPARE(QString::fromStdString(birth.session->Store()->Get(id).time), timeInFile);
+    if (!emptied) {
+        QCOMPARE(form.EditName->text(), QStringLiteral("Queens 1946"));
+        QCOMPARE(form.EditNotes->toPlainText(), QStringLiteral("Twin?"));
+        QVERIFY(form.ListBoxTavrel->count() > 3);
+        QVERIFY(form.ChartPanel->HasChart());
+        QVERIFY(birth.session->IsModified());
+        return;
+    }
+    QCOMPARE(form.EditName->text(), QStringLiteral("Your Name Here"));
+    QVERIFY(form.EditNotes->toPlainText().isEmpty());
+    QCOMPARE(form.EditDate->text(), QStringLiteral("2/24/2016"));  // the fixed clock's today
+    QCOMPARE(form.EditTime->text(), QStringLiteral("7:33:46 AM"));
+    QVERIFY(form.BirthPlace->PlaceName().isEmpty());
+    QVERIFY(form.BirthPlace->LatitudeText().isEmpty());
+    QVERIFY(form.BirthPlace->LongitudeText().isEmpty());
+    QVERIFY(form.BirthPlace->ZoneText().isEmpty());
+    QCOMPARE(form.StartFromGroup->Choice(), StartFrom::Hand);
+    QCOMPARE(form.lblSign->text(), QStringLiteral("Aries"));
+    QCOMPARE(form.EditNumMajPeriods->text(), QStringLiteral("12"));
+    QCOMPARE(form.ListBoxTavrel->count(), 0);
+    QCOMPARE(form.ListBoxLevel3->count(), 0);
+    QVERIFY(form.btnCalculateTavrel->isEnabled());
+    QVERIFY(!form.btnClearList->isEnabled());
+    QVERIFY(!form.ChartPanel->HasChart());
+    QVERIFY(!form.document().Chart());
+    QCOMPARE(birth.session->OpenedId(), std::int64_t{0});
+    QVERIFY(!birth.session->IsModified());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Kalvero 2.0.0.2"));
+    QCOMPARE(form.document().RuleSetName(), std::string("Calendar years"));
+    QVERIFY(form.document().Rules() == CalendarYearRules());
+    QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
+
+    // Nothing is unsaved now: the next New Birth asks nothing, and saving adds a new birth.
+    QTest::keySequence(&form, QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(birth.questions->asked.size(), 1);
+    TypeInto(form.EditName, QStringLiteral("Zurich 1933"));
+    QVERIFY(birth.session->Save());
+    QVERIFY(birth.session->OpenedId() != id);
+    QCOMPARE(birth.session->Store()->Count(), std::int64_t{2});
+}
+
 void BirthsWindowTest::saveAsKeepsTheOpenedBirthAndAddsANewOne() {
     BirthsWindow birth(path_);
     EnterAda(birth.window.form());
@@ -460,8 +582,11 @@ void BirthsWindowTest::theBirthsCommandsAreInTheFileMenu() {
     BirthsWindow birth(path_);
     const QList<QAction*> file = birth.window->fileMenu()->actions();
     QVERIFY(file.size() > 5);
-    QCOMPARE(file[0], birth.session->actBirths);
-    QCOMPARE(file[1], birth.session->actSave);
+    QCOMPARE(file[0], birth.session->actNew);
+    QCOMPARE(file[1], birth.session->actBirths);
+    QCOMPARE(file[2], birth.session->actSave);
+    QCOMPARE(birth.session->actNew->text(), QStringLiteral("New Birth"));
+    QCOMPARE(birth.session->actNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     QCOMPARE(birth.session->actBirths->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(birth.session->actSave->shortcut(), QKeySequence(QKeySequence::Save));
 }

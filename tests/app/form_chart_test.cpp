@@ -45,6 +45,8 @@ class FormChartTest : public QObject {
     void turningTheDialByHandSelectsByHand();
     void anErrorChangesNothing_data();
     void anErrorChangesNothing();
+    void aSkippedOrDoubledHourIsToldInOneSentence_data();
+    void aSkippedOrDoubledHourIsToldInOneSentence();
     void castChartShowsTheWheelPlanetsAndPeriodNotes();
     void everyWayOfChoosingALotCastsAndTurnsTheDial_data();
     void everyWayOfChoosingALotCastsAndTurnsTheDial();
@@ -208,6 +210,38 @@ void FormChartTest::anErrorChangesNothing() {
     QVERIFY(!window->ChartPanel->HasChart());
     Click(window->ChartPanel->btnCastChart);
     QCOMPARE(window.errors().size(), 2);
+    QVERIFY(!window->ChartPanel->HasChart());
+}
+
+void FormChartTest::aSkippedOrDoubledHourIsToldInOneSentence_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("told");
+    // New York's clocks went forward at 2:00 on 13 March 2016 and back at 2:00 on 6 November.
+    QTest::newRow("skipped hour") << "3/13/2016"
+                                  << "2:30:00 AM"
+                                  << "does not exist in America/New_York";
+    QTest::newRow("doubled hour") << "11/6/2016"
+                                  << "1:30:00 AM"
+                                  << "occurs twice in America/New_York";
+}
+
+void FormChartTest::aSkippedOrDoubledHourIsToldInOneSentence() {
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(QString, told);
+    OpenWindow window;
+    EnterNewYork(window.form());
+    TypeInto(window->EditDate, date);
+    TypeInto(window->EditTime, time);
+    Click(window->ChartPanel->btnCastChart);
+    QCOMPARE(window.errors().size(), 1);
+    const QString& message = window.errors().front();
+    QVERIFY2(message.contains(told), qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral(" UT.")) ||
+                 message.endsWith(QStringLiteral("; choose earlier or later.")),
+             qPrintable(message));
+    QVERIFY2(!message.endsWith(QStringLiteral("..")), qPrintable(message));
     QVERIFY(!window->ChartPanel->HasChart());
 }
 

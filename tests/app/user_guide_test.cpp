@@ -24,6 +24,10 @@ void UserGuideTest::theGuideCoversTheWindowsWorkAndNoDeveloperNotes() {
           "## Peaks and the loosing of the bond", "## The timeline", "## Exports"}) {
         QVERIFY2(guide.contains(QLatin1String(heading)), heading);
     }
+    // The commands and fields of the window, each with its word in the guide.
+    for (const char* command : {"**New Birth** (Ctrl+N)", "- **Notes**:"}) {
+        QVERIFY2(guide.contains(QString::fromUtf8(command)), command);
+    }
     for (const char* developerNote : {"--quit-after-show", "bench", "scripts/"}) {
         QVERIFY2(!guide.contains(QLatin1String(developerNote)), developerNote);
     }

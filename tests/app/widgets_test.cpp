@@ -127,6 +127,11 @@ void WidgetsTest::errorBoxShowsTheMessageWithAFullStopAndOneOkButton_data() {
     // Text typed by the user is shown as typed, never read as markup.
     QTest::newRow("typed text that looks like markup") << "'<b>7</b>' is not a valid time"
                                                        << "'<b>7</b>' is not a valid time.";
+    // A message that ends its own sentence gets no second full stop.
+    QTest::newRow("own full stop") << "Read as EST it is 07:30 UT."
+                                   << "Read as EST it is 07:30 UT.";
+    QTest::newRow("own question mark") << "Save it?"
+                                       << "Save it?";
 }
 
 void WidgetsTest::errorBoxShowsTheMessageWithAFullStopAndOneOkButton() {

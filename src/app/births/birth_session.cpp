@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <stdexcept>
 
@@ -64,6 +65,8 @@ void TBirthSession::SetStorePath(const std::string& path) {
 }
 
 void TBirthSession::CreateActions() {
+    actNew = NewAction(this, QStringLiteral("New Birth"), QStringLiteral("actNewBirth"),
+                       QKeySequence(Qt::CTRL | Qt::Key_N));
     actBirths = NewAction(this, QStringLiteral("Open Birth\u2026"), QStringLiteral("actBirths"),
                           QKeySequence::Open);
     actSave = NewAction(this, QStringLiteral("Save Birth"), QStringLiteral("actSaveBirth"),
@@ -75,11 +78,13 @@ void TBirthSession::CreateActions() {
         NewAction(this, QStringLiteral("Delete Birth\u2026"), QStringLiteral("actDeleteBirth"));
     actChooseFile = NewAction(this, QStringLiteral("Choose Births File\u2026"),
                               QStringLiteral("actChooseBirthsFile"));
+    connect(actNew, &QAction::triggered, this, &TBirthSession::NewBirth);
     connect(actBirths, &QAction::triggered, this, &TBirthSession::ShowBirths);
     connect(actSave, &QAction::triggered, this, &TBirthSession::Save);
     connect(actSaveAs, &QAction::triggered, this, &TBirthSession::SaveAs);
     connect(actDelete, &QAction::triggered, this, &TBirthSession::DeleteOpenedBirth);
     connect(actChooseFile, &QAction::triggered, this, &TBirthSession::ChooseStoreFile);
+    actNew->setToolTip(QStringLiteral("Start a new birth: empty fields, empty lists, no chart"));
     actBirths->setToolTip(
         QStringLiteral("Find a saved birth by name, place, date or notes and open it"));
     actSave->setToolTip(
@@ -87,7 +92,8 @@ void TBirthSession::CreateActions() {
     actSaveAs->setToolTip(QStringLiteral("Save the birth in the window as a new saved birth"));
     actDelete->setToolTip(QStringLiteral("Delete the opened birth from the births file"));
     actChooseFile->setToolTip(QStringLiteral("Use another births file"));
-    const QList<QAction*> actions = {actBirths, actSave, actSaveAs, actDelete, actChooseFile};
+    const QList<QAction*> actions = {actNew,    actBirths, actSave,
+                                     actSaveAs, actDelete, actChooseFile};
     // The window owns the shortcuts, so they work whichever control has the focus.
     form_.addActions(actions);
     if (QMenu* file = form_.fileMenu(); file != nullptr) {
@@ -107,6 +113,7 @@ void TBirthSession::WatchFields() {
              form_.SwitchLooseBondMajor}) {
         connect(button, &QAbstractButton::toggled, this, &TBirthSession::MarkModified);
     }
+    connect(form_.EditNotes, &QPlainTextEdit::textChanged, this, &TBirthSession::MarkModified);
     connect(form_.ArcDialZodiac, &TArcDial::mouseReleased, this, &TBirthSession::MarkModified);
     connect(form_.BirthPlace, &BirthPlaceGroup::fieldsEdited, this, &TBirthSession::MarkModified);
     connect(form_.StartFromGroup, &StartFromChoice::choiceChanged, this,
@@ -199,6 +206,16 @@ void TBirthSession::ShowBirths() {
     dialog->show();
     dialog->raise();
     dialog->EditSearch->setFocus();
+}
+
+void TBirthSession::NewBirth() {
+    if (!MayClose()) {
+        return;
+    }
+    loading_ = true;
+    form_.RunHandler([this] { WriteNewBirthToWindow(form_); });
+    loading_ = false;
+    SetOpened(store::BirthRecord{});
 }
 
 void TBirthSession::OpenBirth(std::int64_t id) {

@@ -23,8 +23,8 @@ class TBirthsDialog;
 class TFormTavrel;
 class TRuleSetsSession;
 
-// The window's saved births: the "Births" dialog, Open (Ctrl+O), Save (Ctrl+S), Save As,
-// Delete, choosing another births file, the window title with the opened person and an
+// The window's saved births: New Birth (Ctrl+N), the "Births" dialog, Open (Ctrl+O), Save (Ctrl+S),
+// Save As, Delete, choosing another births file, the window title with the opened person and an
 // unsaved-changes mark, the question before closing with unsaved changes, and reopening the
 // last opened birth at start.
 //
@@ -44,6 +44,9 @@ class TBirthSession : public QObject {
     void SetStorePath(const std::string& path);
 
     // Commands. Errors go to the window's error box.
+    // Asks about unsaved changes first, then puts the default birth in the window (see
+    // WriteNewBirthToWindow) with nothing opened and nothing unsaved.
+    void NewBirth();
     void ShowBirths();
     void OpenBirth(std::int64_t id);
     bool Save();
@@ -67,6 +70,7 @@ class TBirthSession : public QObject {
     TRuleSetsSession* ruleSets() const { return ruleSets_; }
     TBirthsDialog* Dialog();
 
+    QAction* actNew = nullptr;
     QAction* actBirths = nullptr;
     QAction* actSave = nullptr;
     QAction* actSaveAs = nullptr;

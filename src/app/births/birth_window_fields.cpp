@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <cmath>
 #include <cstdio>
@@ -55,6 +56,7 @@ void WritePlace(BirthPlaceGroup& group, const store::BirthRecord& birth) {
 store::BirthRecord ReadBirthFromWindow(TFormTavrel& form, store::BirthRecord base) {
     form.btnShowJulianClick(form.btnShowJulian);
     base.name = form.EditName->text().toStdString();
+    base.notes = form.EditNotes->toPlainText().toStdString();
     base.year = form.DateTime->GetLocalYear();
     base.month = form.DateTime->GetLocalMonth();
     base.day = form.DateTime->GetLocalDay();
@@ -76,6 +78,7 @@ store::BirthRecord ReadBirthFromWindow(TFormTavrel& form, store::BirthRecord bas
 void WriteBirthToWindow(TFormTavrel& form, const store::BirthRecord& birth) {
     form.SelectDateStyle(birth.dateOrder);
     form.EditName->setText(QString::fromStdString(birth.name));
+    form.EditNotes->setPlainText(QString::fromStdString(birth.notes));
     form.EditDate->setText(QString::fromStdString(
         calendar::FormatDate(birth.year, birth.month, birth.day, birth.dateOrder)));
     const double fraction = rtl::StrToTime(birth.time);
@@ -89,6 +92,21 @@ void WriteBirthToWindow(TFormTavrel& form, const store::BirthRecord& birth) {
     form.PutStartFrom(birth.startFrom);
     form.TurnDialToSign(store::HandSignOf(birth));
     form.btnShowJulianClick(form.btnShowJulian);
+}
+
+void WriteNewBirthToWindow(TFormTavrel& form) {
+    if (form.btnClearList->isEnabled()) {
+        form.btnClearListClick(form.btnClearList);
+    }
+    store::BirthRecord birth;
+    birth.name = TFormTavrel::kDefaultName;
+    birth.dateOrder = form.SelectedDateStyle();
+    birth.longSignNames = form.SwitchSignLength->isChecked();
+    WriteBirthToWindow(form, birth);
+    form.btnNowClick(form.btnNow);
+    form.btnShowJulianClick(form.btnShowJulian);
+    form.EditName->setFocus(Qt::OtherFocusReason);
+    form.EditName->selectAll();
 }
 
 void CastOpenedBirthChart(TFormTavrel& form) {

@@ -5,7 +5,12 @@
 namespace kalvero::app {
 
 QString ErrorDisplayText(std::string_view message) {
-    return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())) + '.';
+    QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    // A message that already ends its sentence gets no second full stop.
+    if (!text.endsWith(u'.') && !text.endsWith(u'?') && !text.endsWith(u'!')) {
+        text += u'.';
+    }
+    return text;
 }
 
 std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const QString& text) {

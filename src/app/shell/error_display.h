@@ -17,7 +17,8 @@ class ErrorDisplay {
     virtual void ShowError(const QString& text) = 0;
 };
 
-// The text shown for an exception's message: the message with a full stop added.
+// The text shown for an exception's message: the message with a full stop added, unless it
+// already ends its sentence (a full stop, question or exclamation mark).
 QString ErrorDisplayText(std::string_view message);
 
 // The error message box: an error icon, the text (as plain text) and one OK button, over the

@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
@@ -70,6 +71,8 @@ class TFormTavrel : public QWidget {
 
   public:
     explicit TFormTavrel(const rtl::Clock& clock, QWidget* parent = nullptr);
+    // The name field's text of a birth not yet named.
+    static constexpr const char* kDefaultName = "Your Name Here";
     ~TFormTavrel() override;
 
     // Where further parts of the window go.
@@ -157,6 +160,8 @@ class TFormTavrel : public QWidget {
     QListWidget* ListBoxLevel3 = nullptr;
     QLineEdit* EditName = nullptr;
     QLabel* lblName = nullptr;
+    QPlainTextEdit* EditNotes = nullptr;  // the birth's notes, saved with it
+    QLabel* lblNotes = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QLabel* lblDate = nullptr;
     QLabel* lblTime = nullptr;
@@ -230,6 +235,7 @@ class TFormTavrel : public QWidget {
 
   private:
     void BuildLayout();
+    void BuildNotes();
     void BuildBirthData();
     void BuildDateStyle();
     void BuildOptions();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -37,6 +38,7 @@ QString DatePlaceholder(calendar::DateStyle style) {
 
 void TFormTavrel::SetUpKeyboard() {
     const QList<QWidget*> order = {EditName,
+                                   EditNotes,
                                    EditDate,
                                    EditTime,
                                    btnShowDate,
@@ -79,6 +81,7 @@ void TFormTavrel::SetUpKeyboard() {
 
 void TFormTavrel::DescribeControls() {
     Describe(EditName, "Name", "The name written at the top of both lists");
+    Describe(EditNotes, "Notes", "Notes on the birth, saved with it and found by the search");
     Describe(EditDate, "Date",
              "The birth date, its numbers in the order of the date style, separated by /, . or "
              "- (add BC for a year before Christ)");

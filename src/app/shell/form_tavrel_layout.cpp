@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -129,8 +130,9 @@ void TFormTavrel::BuildLayout() {
     setWindowTitle(QStringLiteral("Kalvero 2.0.0.2"));
     setWindowIcon(KalveroIcon());
     BuildLists();
-    EditName = MakeEdit(this, "EditName", "Your Name Here");
+    EditName = MakeEdit(this, "EditName", kDefaultName);
     lblName = MakeLabel(this, "lblName", "Name");
+    BuildNotes();
     BuildBirthData();
     BuildDateStyle();
     BuildOptions();
@@ -184,6 +186,19 @@ void TFormTavrel::BuildLists() {
     auto* panelLayout = new QHBoxLayout(PanelLists);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addWidget(SplitMain);
+}
+
+void TFormTavrel::BuildNotes() {
+    EditNotes = Named(new QPlainTextEdit(this), "EditNotes");
+    lblNotes = MakeLabel(this, "lblNotes", "Notes");
+    lblNotes->setBuddy(EditNotes);
+    // Tab leaves the field as it leaves a one-line field; two lines show, more scroll.
+    EditNotes->setTabChangesFocus(true);
+    const QFontMetrics metrics(EditNotes->font());
+    const QMargins margins = EditNotes->contentsMargins();
+    EditNotes->setFixedHeight(2 * metrics.lineSpacing() + margins.top() + margins.bottom() +
+                              2 * static_cast<int>(EditNotes->document()->documentMargin()) +
+                              2 * EditNotes->frameWidth());
 }
 
 void TFormTavrel::BuildBirthData() {
@@ -332,6 +347,9 @@ void TFormTavrel::BuildColumns() {
     leftColumn_ = new QVBoxLayout;
     leftColumn_->setContentsMargins(0, 0, 0, 0);
     leftColumn_->addLayout(Row({lblName, EditName}));
+    auto* notes = Row({lblNotes, EditNotes});
+    notes->setAlignment(lblNotes, Qt::AlignTop);
+    leftColumn_->addLayout(notes);
     leftColumn_->addWidget(GroupBox1);
     auto* styleAndOptions = Row({gbDateStyle});
     styleAndOptions->addLayout(options, 1);
