@@ -3,6 +3,7 @@
 // following the date style, and every control named.
 #include <QAccessible>
 #include <QFrame>
+#include <QPlainTextEdit>
 #include <QWheelEvent>
 
 #include "app/entry/arc_dial.h"
@@ -70,7 +71,8 @@ void FormKeyboardTest::tabFollowsTheReadingOrder() {
     window->EditName->setFocus();
     // The date style is one stop (the arrow keys move within it); "Clear Lists" is disabled at
     // start.
-    const QList<QWidget*> expected = {window->EditDate,
+    const QList<QWidget*> expected = {window->EditNotes,
+                                      window->EditDate,
                                       window->EditTime,
                                       window->btnShowDate,
                                       window->EditJD,
@@ -287,6 +289,7 @@ void FormKeyboardTest::everyControlHasAnAccessibleNameAndATooltip() {
 
     const QList<QPair<QWidget*, QString>> named = {
         {window->EditName, "Name"},
+        {window->EditNotes, "Notes"},
         {window->EditDate, "Date"},
         {window->EditTime, "Time"},
         {window->EditJD, "Julian Date"},
