@@ -10,12 +10,17 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cmath>
+#include <optional>
 
+#include "app/document/birth_document.h"
 #include "app/entry/toggle_switch.h"
 #include "app/moment/periods_in_time.h"
 #include "app/output/report_choices.h"
+#include "app/place/birth_place_group.h"
 #include "window_fixture.h"
 
 using kalvero::app::ListingFormat;
@@ -28,13 +33,22 @@ namespace {
 class FixedChoices final : public kalvero::app::TReportChoices {
   public:
     explicit FixedChoices(QString path) : path_(std::move(path)) {}
-    QString SavePath(const QString&, const QString& filter, const QString&) override {
+    QString SavePath(const QString&, const QString& filter, const QString& suggested) override {
         ++asked;
         filters.append(filter);
+        this->suggested.append(suggested);
         return path_;
+    }
+    std::optional<kalvero::app::SpanTexts> CalendarSpan(
+        const kalvero::app::SpanTexts& proposal) override {
+        proposed.append(proposal);
+        return span ? span : std::optional(proposal);
     }
     int asked = 0;
     QStringList filters;
+    QStringList suggested;
+    QList<kalvero::app::SpanTexts> proposed;
+    std::optional<kalvero::app::SpanTexts> span;  // the answer; else the proposal
 
   private:
     QString path_;
@@ -90,6 +104,11 @@ class ListingExportTest : public QObject {
     void anEmptyListingIsRefused();
     void aFileThatCannotBeWrittenLeavesNothing();
     void theRowsKeepTheStyleTheyWereListedIn();
+    void theDataFilesCarryTheBirthAndBothJulianDays_data();
+    void theDataFilesCarryTheBirthAndBothJulianDays();
+    void aCalendarOfLevels3And4CoversTheSpanChosen();
+    void aCalendarOfLevels3And4NeedsAnOpenedSubPeriod();
+    void filesAreOfferedUnderThePersonsNameInTheLastFolder();
 };
 
 void ListingExportTest::theExportEntriesAreInTheFileMenu() {
@@ -189,7 +208,17 @@ void ListingExportTest::eachFormatIsWrittenAndReadBack() {
         // its general row stands for it in the list.
         const int expected = events.front().toInt();
         if (allLevels) {
-            QVERIFY(expected > listRows + generalRows);
+            // Levels 3 and 4 of the span proposed, the sub-period opened at the listing (the
+            // first, up to Taurus's sub-period on 2017-05-19), and the periods above them.
+            QCOMPARE(asked->proposed.size(), 1);
+            QVERIFY(expected < listRows + generalRows);
+            const QStringList lower = events.filter(QRegularExpression(QStringLiteral(" L[34] ")));
+            QVERIFY(lower.size() > 10);
+            for (const QString& event : lower) {
+                QVERIFY2(event.left(10) >= QStringLiteral("2016-02-24") &&
+                             event.left(10) <= QStringLiteral("2017-05-19"),
+                         qPrintable(event));
+            }
             QVERIFY(!events.filter(QStringLiteral(" L3 begins (")).isEmpty());
             QVERIFY(!events.filter(QStringLiteral(" L4 begins (")).isEmpty());
         } else {
@@ -249,6 +278,171 @@ void ListingExportTest::theRowsKeepTheStyleTheyWereListedIn() {
     QCOMPARE(window->ListBoxTavrel->item(3)->text(),
              QStringLiteral("Ar major and sub begin 2/24/2016"));
     QVERIFY(ReadText(path).split('\n').at(1).startsWith(QStringLiteral("1,Ar,2016-02-24,")));
+}
+
+void ListingExportTest::theDataFilesCarryTheBirthAndBothJulianDays_data() {
+    QTest::addColumn<int>("format");
+    QTest::newRow("CSV") << int(ListingFormat::Csv);
+    QTest::newRow("JSON") << int(ListingFormat::Json);
+}
+
+// Born in Zurich at 7:33:46 on the local clock, one hour ahead of universal time in winter.
+void ListingExportTest::theDataFilesCarryTheBirthAndBothJulianDays() {
+    QFETCH(int, format);
+    QTemporaryDir folder;
+    OpenWindow window;
+    window->BirthPlace->SetPlaceName(QStringLiteral("Zurich"));
+    window->BirthPlace->SetLatitudeText(QStringLiteral("47.3769"));
+    window->BirthPlace->SetLongitudeText(QStringLiteral("8.5417"));
+    window->BirthPlace->SetZoneText(QStringLiteral("Europe/Zurich"));
+    ListWorkedExample(window);
+    const QString path = folder.filePath(QStringLiteral("periods"));
+    Periods(window).SetReportChoices(std::make_unique<FixedChoices>(path));
+    Periods(window).exportListingAction(static_cast<ListingFormat>(format))->trigger();
+    QCOMPARE(window.errors(), QStringList());
+    // 2016-02-24 is JD 2457442.5 at midnight; 7:33:46 is 27226 s into the day.
+    const double local = 2457442.5 + 27226.0 / 86400.0;
+    const double universal = local - 3600.0 / 86400.0;
+    QMap<QString, QString> first;  // the first period's fields
+    if (format == int(ListingFormat::Csv)) {
+        const QStringList lines =
+            ReadText(path + QStringLiteral(".csv")).split('\n', Qt::SkipEmptyParts);
+        const QStringList keys = lines.at(0).split(',');
+        const QStringList values = lines.at(1).split(',');
+        QCOMPARE(values.size(), keys.size());
+        for (qsizetype key = 0; key < keys.size(); ++key) {
+            first.insert(keys[key], values[key]);
+        }
+    } else {
+        const QJsonDocument document =
+            QJsonDocument::fromJson(ReadText(path + QStringLiteral(".json")).toUtf8());
+        const QJsonObject period = document[QStringLiteral("periods")][0].toObject();
+        const QJsonObject birth = document[QStringLiteral("birth")].toObject();
+        for (const QString& key : {QStringLiteral("date"), QStringLiteral("time"),
+                                   QStringLiteral("end_date"), QStringLiteral("end_time")}) {
+            first.insert(key, period[key].toString());
+        }
+        first.insert(
+            QStringLiteral("julian_day_local"),
+            QString::number(period[QStringLiteral("julian_day_local")].toDouble(), 'f', 9));
+        first.insert(QStringLiteral("julian_day_ut"),
+                     QString::number(period[QStringLiteral("julian_day_ut")].toDouble(), 'f', 9));
+        first.insert(QStringLiteral("birth_place"), birth[QStringLiteral("place")].toString());
+        first.insert(QStringLiteral("birth_zone"), birth[QStringLiteral("zone")].toString());
+        first.insert(QStringLiteral("birth_latitude"),
+                     QString::number(birth[QStringLiteral("latitude")].toDouble()));
+        first.insert(QStringLiteral("birth_utc_offset"),
+                     QString::number(birth[QStringLiteral("utc_offset")].toDouble()));
+    }
+    QCOMPARE(first.value(QStringLiteral("date")), QStringLiteral("2016-02-24"));
+    QCOMPARE(first.value(QStringLiteral("time")), QStringLiteral("07:33:46"));
+    QCOMPARE(first.value(QStringLiteral("end_date")), QStringLiteral("2030-12-07"));
+    QCOMPARE(first.value(QStringLiteral("end_time")), QStringLiteral("07:33:46"));
+    QVERIFY2(std::abs(first.value(QStringLiteral("julian_day_local")).toDouble() - local) < 1e-8,
+             qPrintable(first.value(QStringLiteral("julian_day_local"))));
+    QVERIFY2(std::abs(first.value(QStringLiteral("julian_day_ut")).toDouble() - universal) < 1e-8,
+             qPrintable(first.value(QStringLiteral("julian_day_ut"))));
+    QCOMPARE(first.value(QStringLiteral("birth_place")), QStringLiteral("Zurich"));
+    QCOMPARE(first.value(QStringLiteral("birth_zone")), QStringLiteral("Europe/Zurich"));
+    QCOMPARE(first.value(QStringLiteral("birth_latitude")), QStringLiteral("47.3769"));
+}
+
+void ListingExportTest::aCalendarOfLevels3And4CoversTheSpanChosen() {
+    QTemporaryDir folder;
+    OpenWindow window;
+    ListWorkedExample(window);
+    const QString path = folder.filePath(QStringLiteral("june.ics"));
+    auto choices = std::make_unique<FixedChoices>(path);
+    FixedChoices* asked = choices.get();
+    asked->span =
+        kalvero::app::SpanTexts{QStringLiteral("2016-06-01"), QStringLiteral("2016-07-01")};
+    Periods(window).SetReportChoices(std::move(choices));
+    Periods(window).allLevelsAction()->setChecked(true);
+    Periods(window).exportListingAction(ListingFormat::Calendar)->trigger();
+    QCOMPARE(window.errors(), QStringList());
+    // Proposed: the sub-period opened at the listing, to the minute on the lists' clock.
+    QCOMPARE(asked->proposed.size(), 1);
+    QCOMPARE(asked->proposed.front().from, QStringLiteral("2016-02-24 07:33"));
+    QCOMPARE(asked->proposed.front().to, QStringLiteral("2017-05-19 07:33"));
+    const QStringList events = CalendarEvents(path);
+    QVERIFY2(events.size() > 3, qPrintable(events.join('\n')));
+    const QStringList lower = events.filter(QRegularExpression(QStringLiteral(" L[34] ")));
+    QVERIFY(!lower.isEmpty());
+    // Only what is in force at some time of June 2016: a level-3 or level-4 period that began
+    // before the span is in force at its start, none begins after its end.
+    int beganWithin = 0;
+    for (const QString& event : lower) {
+        QVERIFY2(event.left(10) < QStringLiteral("2016-07-01"), qPrintable(event));
+        beganWithin += event.left(10) >= QStringLiteral("2016-06-01") ? 1 : 0;
+    }
+    QVERIFY(beganWithin > 0);
+    QVERIFY(lower.size() - beganWithin <= 2);  // one level-3 and one level-4 from before
+    QVERIFY(events.front().toInt() < 40);
+}
+
+void ListingExportTest::aCalendarOfLevels3And4NeedsAnOpenedSubPeriod() {
+    QTemporaryDir folder;
+    OpenWindow window;
+    ListWorkedExample(window);
+    // A position past the last row opens nothing: the level 3-4 list is emptied.
+    kalvero::app::BirthDocument& document = window->document();
+    document.Open(document.Listing().rowTable.size(), "Client", {});
+    QVERIFY(!document.OpenedPeriod());
+    auto choices = std::make_unique<FixedChoices>(folder.filePath(QStringLiteral("x.ics")));
+    FixedChoices* asked = choices.get();
+    Periods(window).SetReportChoices(std::move(choices));
+    Periods(window).allLevelsAction()->setChecked(true);
+    Periods(window).exportListingAction(ListingFormat::Calendar)->trigger();
+    QCOMPARE(window.errors().size(), 1);
+    QVERIFY2(window.errors().front().contains(QStringLiteral("open a sub-period first")),
+             qPrintable(window.errors().front()));
+    QCOMPARE(asked->asked, 0);
+    QVERIFY(asked->proposed.isEmpty());
+    QVERIFY(QDir(folder.path()).isEmpty());
+    // The general and sub-periods need no span.
+    Periods(window).allLevelsAction()->setChecked(false);
+    Periods(window).exportListingAction(ListingFormat::Calendar)->trigger();
+    QCOMPARE(window.errors().size(), 1);
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("x.ics"))));
+}
+
+void ListingExportTest::filesAreOfferedUnderThePersonsNameInTheLastFolder() {
+    QTemporaryDir folder;
+    const QString settingsFile = folder.filePath(QStringLiteral("kalvero.ini"));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("exports")));
+    const QString exports = folder.filePath(QStringLiteral("exports"));
+    {
+        OpenWindow window;
+        window->RememberChoicesIn(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
+        ListWorkedExample(window);
+        auto choices = std::make_unique<FixedChoices>(exports + QStringLiteral("/mine.csv"));
+        FixedChoices* asked = choices.get();
+        Periods(window).SetReportChoices(std::move(choices));
+        Periods(window).exportListingAction(ListingFormat::Csv)->trigger();
+        Periods(window).exportListingAction(ListingFormat::Json)->trigger();
+        QCOMPARE(window.errors(), QStringList());
+        // Before any export, the name alone; then in the folder of the last file written. The
+        // name's quotes cannot be in a file name.
+        QCOMPARE(asked->suggested,
+                 QStringList({QStringLiteral("Client; _A_ - periods.csv"),
+                              exports + QStringLiteral("/Client; _A_ - periods.json")}));
+        window->close();
+    }
+    // The next run starts in that folder, for every kind of file.
+    OpenWindow window;
+    window->RememberChoicesIn(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
+    ListWorkedExample(window);
+    auto choices = std::make_unique<FixedChoices>(QString());  // cancelled: nothing written
+    FixedChoices* asked = choices.get();
+    Periods(window).SetReportChoices(std::move(choices));
+    Periods(window).exportPdfAction()->trigger();
+    Periods(window).saveTimelineAction()->trigger();
+    Periods(window).exportListingAction(ListingFormat::Calendar)->trigger();
+    QCOMPARE(window.errors(), QStringList());
+    QCOMPARE(asked->suggested,
+             QStringList({exports + QStringLiteral("/Client; _A_ - periods.pdf"),
+                          exports + QStringLiteral("/Client; _A_ - timeline.png"),
+                          exports + QStringLiteral("/Client; _A_ - periods.ics")}));
 }
 
 QTEST_MAIN(ListingExportTest)

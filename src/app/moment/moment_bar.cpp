@@ -97,24 +97,32 @@ double MomentBar::Now() const {
 }
 
 void MomentBar::SetToNow() {
-    EditMoment->setText(QString::fromStdString(periods::MomentText(Now())));
+    EditMoment->setText(MomentTextOf(Now()));
 }
 
 void MomentBar::SetMoment(double julianDay) {
-    EditMoment->setText(QString::fromStdString(periods::MomentText(julianDay)));
+    EditMoment->setText(MomentTextOf(julianDay));
+}
+
+QString MomentBar::MomentTextOf(double julianDay) const {
+    return QString::fromStdString(periods::MomentText(julianDay));
+}
+
+double MomentBar::ReadMoment(const QString& text) const {
+    const QByteArray bytes = text.trimmed().toUtf8();
+    return periods::MomentJulianDay(
+        periods::ParseMomentText(std::string_view(bytes.constData(), bytes.size())));
 }
 
 double MomentBar::Moment() const {
     if (ShowsNow()) {
         return Now();  // to the millisecond, not only the minute the field shows
     }
-    const QByteArray text = EditMoment->text().trimmed().toUtf8();
-    return periods::MomentJulianDay(
-        periods::ParseMomentText(std::string_view(text.constData(), text.size())));
+    return ReadMoment(EditMoment->text());
 }
 
 bool MomentBar::ShowsNow() const {
-    return EditMoment->text().trimmed() == QString::fromStdString(periods::MomentText(Now()));
+    return EditMoment->text().trimmed() == MomentTextOf(Now());
 }
 
 std::optional<int> MomentBar::FortuneSign() const {

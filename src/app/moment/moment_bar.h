@@ -35,6 +35,10 @@ class MomentBar : public QGroupBox {
     // The field's moment as a local Julian day. Throws periods::EMomentText for text that is
     // not a moment and periods::EListingOutOfRange for a date the calendar does not have.
     double Moment() const;
+    // A moment written as the field takes one, as a local Julian day; throws as Moment().
+    double ReadMoment(const QString& text) const;
+    // A local Julian day written as the field shows a moment, to the minute.
+    QString MomentTextOf(double julianDay) const;
     // Whether the field holds the clock's present moment (to the minute).
     bool ShowsNow() const;
     // The present moment on the lists' clock as a local Julian day.

@@ -25,6 +25,7 @@
 #include "periods/moment_text.h"
 #include "periods/rule_choices.h"
 #include "periods/rules_in_force.h"
+#include "reports/export_file_name.h"
 #include "timelords/cast_birth_stack.h"
 #include "zodiac/sign_names.h"
 
@@ -171,6 +172,23 @@ void PeriodsInTime::BuildActions() {
 
 void PeriodsInTime::SetReportChoices(std::unique_ptr<TReportChoices> choices) {
     choices_ = std::move(choices);
+}
+
+void PeriodsInTime::RememberFolderIn(QSettings* settings) {
+    exportFolder_.RememberIn(settings);
+}
+
+QString PeriodsInTime::AskForFile(const QString& title, const QString& filter, const QString& kind,
+                                  const QString& suffix) {
+    const std::string fileName = reports::ExportFileName(
+        form_.EditName->text().toStdString(), kind.toStdString(), suffix.mid(1).toStdString());
+    const QString path =
+        choices_->SavePath(title, filter, exportFolder_.PathFor(QString::fromStdString(fileName)));
+    if (path.isEmpty()) {
+        return {};
+    }
+    exportFolder_.Remember(path);
+    return WithSuffix(path, suffix);
 }
 
 template <typename Command>
@@ -412,12 +430,12 @@ PeriodsReport PeriodsInTime::Report() const {
 void PeriodsInTime::ExportPdf() {
     const PeriodsReport report = Report();
     const QString path =
-        choices_->SavePath(QStringLiteral("Export PDF"), QStringLiteral("PDF files (*.pdf)"),
-                           QStringLiteral("periods.pdf"));
+        AskForFile(QStringLiteral("Export PDF"), QStringLiteral("PDF files (*.pdf)"),
+                   QStringLiteral("periods"), QStringLiteral(".pdf"));
     if (path.isEmpty()) {
         return;
     }
-    WritePeriodsPdf(report, WithSuffix(path, QStringLiteral(".pdf")));
+    WritePeriodsPdf(report, path);
 }
 
 void PeriodsInTime::PrintLevel34() {
@@ -429,12 +447,12 @@ void PeriodsInTime::SaveTimelineImage() {
         throw EEmptyReport("The timeline is empty: list the periods first, then save its image");
     }
     const QString path =
-        choices_->SavePath(QStringLiteral("Save Timeline Image"),
-                           QStringLiteral("PNG images (*.png)"), QStringLiteral("timeline.png"));
+        AskForFile(QStringLiteral("Save Timeline Image"), QStringLiteral("PNG images (*.png)"),
+                   QStringLiteral("timeline"), QStringLiteral(".png"));
     if (path.isEmpty()) {
         return;
     }
-    timeline_->SaveImage(WithSuffix(path, QStringLiteral(".png")));
+    timeline_->SaveImage(path);
 }
 
 }  // namespace kalvero::app

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/output/export_folder.h"
 #include "app/output/listing_export.h"
 #include "app/output/periods_report.h"
 #include "app/timeline/timeline_lanes.h"
@@ -15,6 +16,7 @@
 
 class QAction;
 class QMenu;
+class QSettings;
 
 namespace kalvero::rtl {
 class Clock;
@@ -59,6 +61,8 @@ class PeriodsInTime : public QObject {
     void SetStampClock(std::function<std::chrono::sys_seconds()> clock);
 
     void SetReportChoices(std::unique_ptr<TReportChoices> choices);
+    // The settings file the folder of the last export is kept in between runs.
+    void RememberFolderIn(QSettings* settings);
 
     // What the window reports.
     void ListingShown();
@@ -87,6 +91,16 @@ class PeriodsInTime : public QObject {
     const std::optional<periods::ActivePeriods>& Active() const { return active_; }
 
   private:
+    // Asks where to write a file of the given kind ("periods", "timeline"), offering the
+    // person's name and the kind as its name ("Ada Example - periods.pdf") in the folder last
+    // used; the path with the suffix added when the user typed none, empty when cancelled.
+    QString AskForFile(const QString& title, const QString& filter, const QString& kind,
+                       const QString& suffix);
+    // The birth's place and clock for the data exports, as far as known.
+    reports::ReportBirth ExportBirth() const;
+    // The span a calendar of levels 3 and 4 covers: the user's choice, proposed as the opened
+    // sub-period. Nothing when the user cancels; throws when no sub-period is opened.
+    std::optional<reports::ReportSpan> CalendarSpan() const;
     void TakeMomentForChart();
     // The chosen lots with their signs in the cast chart; none without a chart.
     std::vector<LaneLot> LaneLots() const;
@@ -116,6 +130,7 @@ class PeriodsInTime : public QObject {
     std::function<std::chrono::sys_seconds()> stampClock_;
     periods::RowStyle listingStyle_;  // the rows' style when the listing was made
     std::unique_ptr<TReportChoices> choices_;
+    ExportFolder exportFolder_;
 
     std::optional<periods::ActivePeriods> active_;
     double moment_ = 0.0;

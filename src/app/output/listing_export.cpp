@@ -11,9 +11,9 @@ std::string ListingExportText(const periods::GeneralList& list, const std::strin
     }
     const reports::ReportLevels levels =
         request.allLevels ? reports::ReportLevels::All : reports::ReportLevels::UpToSub;
-    return reports::ListingReportText(
-        list, name, style,
-        {request.format, levels, request.fortuneSign, request.stamp, request.ruleSet});
+    return reports::ListingReportText(list, name, style,
+                                      {request.format, levels, request.fortuneSign, request.stamp,
+                                       request.ruleSet, request.birth, request.span});
 }
 
 QString ListingFileFilter(ListingFormat format) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "periods/period_listing.h"
@@ -20,6 +21,8 @@ struct ListingExportRequest {
     int fortuneSign = 0;               // sign index the angles and peaks are counted from
     std::chrono::sys_seconds stamp{};  // when the file is made (the calendar's DTSTAMP), UTC
     std::string ruleSet = std::string(periods::kDefaultRuleSetName);  // the rules' set's name
+    reports::ReportBirth birth{};               // the birth's place and clock, as far as known
+    std::optional<reports::ReportSpan> span{};  // only the periods in force at some time of it
 };
 
 // The listing's periods as the report library writes them (the same files as the command

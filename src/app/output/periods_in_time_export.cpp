@@ -3,11 +3,17 @@
 #include <QMenu>
 #include <filesystem>
 
+#include "app/entry/start_from_choice.h"
 #include "app/listing/listing_marks.h"
+#include "app/moment/moment_bar.h"
 #include "app/moment/periods_in_time.h"
 #include "app/output/periods_report.h"
 #include "app/output/report_choices.h"
+#include "app/place/birth_place_group.h"
 #include "app/shell/form_tavrel.h"
+#include "chart/lot_names.h"
+#include "chart/place.h"
+#include "periods/active_periods.h"
 #include "reports/atomic_file.h"
 
 namespace kalvero::app {
@@ -16,6 +22,16 @@ namespace {
 
 std::chrono::sys_seconds SystemStamp() {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+}
+
+// A coordinate of the place group; nothing when it is empty or out of range.
+template <typename Read>
+std::optional<double> CoordinateOf(Read read) {
+    try {
+        return read();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -78,18 +94,66 @@ void PeriodsInTime::ExportListing(ListingFormat format) {
     request.fortuneSign = PeakCountingSignOf(listing, FortuneSignIndex());
     request.ruleSet = form_.document().RuleSetName();
     request.stamp = stampClock_();
+    request.birth = ExportBirth();
+    if (format == ListingFormat::Calendar && request.allLevels) {
+        request.span = CalendarSpan();
+        if (!request.span) {
+            return;
+        }
+    }
     const std::string name = listing.rows.size() > 1 ? listing.rows[1] : std::string();
     // Made before the question, so that a listing a file cannot hold is refused first.
     const std::string text = ListingExportText(listing, name, listingStyle_, request);
-    const QString suffix = ListingFileSuffix(format);
-    const QString path =
-        choices_->SavePath(QStringLiteral("Export Listing"), ListingFileFilter(format),
-                           QStringLiteral("periods") + suffix);
+    const QString path = AskForFile(QStringLiteral("Export Listing"), ListingFileFilter(format),
+                                    QStringLiteral("periods"), ListingFileSuffix(format));
     if (path.isEmpty()) {
         return;
     }
-    const QString target = path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
-    reports::WriteFileAtomically(std::filesystem::path(target.toStdString()), text);
+    reports::WriteFileAtomically(std::filesystem::path(path.toStdString()), text);
+}
+
+reports::ReportBirth PeriodsInTime::ExportBirth() const {
+    const BirthPlaceGroup& place = *form_.BirthPlace;
+    reports::ReportBirth birth;
+    birth.place = place.PlaceName().trimmed().toStdString();
+    birth.latitude = CoordinateOf([&place] { return place.LatitudeValue(); });
+    birth.longitude = CoordinateOf([&place] { return place.LongitudeValue(); });
+    birth.zone = place.ZoneText().trimmed().toStdString();
+    const periods::GeneralList& listing = form_.LastListing();
+    // A listing on universal time keeps no local clock of its own.
+    if (listing.frame.rules.reckoning != periods::ReckoningRule::UniversalTime) {
+        birth.utcOffsetSeconds = form_.document().ListingClockOffset();
+    }
+    const std::optional<chart::Lot> lot = chart::LotOf(form_.StartFromGroup->Choice());
+    if (lot && form_.ChosenSign() == listing.frame.startSign % 12) {
+        birth.startFrom = std::string(chart::LotKey(*lot));
+    }
+    return birth;
+}
+
+std::optional<reports::ReportSpan> PeriodsInTime::CalendarSpan() const {
+    const std::optional<std::size_t> opened = form_.document().OpenedPeriod();
+    const periods::GeneralList& listing = form_.LastListing();
+    if (!opened || *opened >= listing.periods.size()) {
+        throw std::runtime_error(
+            "A calendar of levels 3 and 4 covers a span, the opened sub-period unless you choose "
+            "another: open a sub-period first (double-click its row), or turn off \"Levels 3 and "
+            "4 Too\" for a calendar of the general and sub-periods");
+    }
+    const reports::ReportSpan subPeriod{listing.periods[*opened].julianDay,
+                                        periods::SubPeriodEnd(listing, *opened)};
+    const SpanTexts proposed{momentBar_->MomentTextOf(subPeriod.from),
+                             momentBar_->MomentTextOf(subPeriod.to)};
+    const std::optional<SpanTexts> chosen = choices_->CalendarSpan(proposed);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    // The proposal as it stands keeps the sub-period's own seconds.
+    if (*chosen == proposed) {
+        return subPeriod;
+    }
+    return reports::ReportSpan{momentBar_->ReadMoment(chosen->from),
+                               momentBar_->ReadMoment(chosen->to)};
 }
 
 }  // namespace kalvero::app

@@ -1,10 +1,11 @@
 // The user's choices remembered between runs: date style, sign name length, the switches, the
-// number of periods, the window's size and the boundary between the lists.
+// number of periods, the window's size, the boundary between the lists and the export folder.
 #include <QLineEdit>
 #include <QSettings>
 #include <QSplitter>
 
 #include "app/entry/toggle_switch.h"
+#include "app/moment/periods_in_time.h"
 #include "app/shell/form_tavrel.h"
 
 namespace kalvero::app {
@@ -22,6 +23,7 @@ void TFormTavrel::RememberChoicesIn(std::unique_ptr<QSettings> settings) {
         settings_->value(QStringLiteral("numberOfPeriods"), EditNumMajPeriods->text()).toString());
     restoreGeometry(settings_->value(QStringLiteral("geometry")).toByteArray());
     SplitMain->restoreState(settings_->value(QStringLiteral("listBoundary")).toByteArray());
+    periodsInTime_->RememberFolderIn(settings_.get());
 }
 
 void TFormTavrel::SaveChoices() {
