@@ -282,15 +282,24 @@ void ListingExportTest::theRowsKeepTheStyleTheyWereListedIn() {
 
 void ListingExportTest::theDataFilesCarryTheBirthAndBothJulianDays_data() {
     QTest::addColumn<int>("format");
-    QTest::newRow("CSV") << int(ListingFormat::Csv);
-    QTest::newRow("JSON") << int(ListingFormat::Json);
+    QTest::addColumn<bool>("onUniversalTime");  // the listing reckoned and written in UT
+    QTest::newRow("CSV") << int(ListingFormat::Csv) << false;
+    QTest::newRow("JSON") << int(ListingFormat::Json) << false;
+    QTest::newRow("CSV, universal time") << int(ListingFormat::Csv) << true;
+    QTest::newRow("JSON, universal time") << int(ListingFormat::Json) << true;
 }
 
 // Born in Zurich at 7:33:46 on the local clock, one hour ahead of universal time in winter.
 void ListingExportTest::theDataFilesCarryTheBirthAndBothJulianDays() {
     QFETCH(int, format);
+    QFETCH(bool, onUniversalTime);
     QTemporaryDir folder;
     OpenWindow window;
+    if (onUniversalTime) {
+        kalvero::periods::PeriodRules rules;
+        rules.reckoning = kalvero::periods::ReckoningRule::UniversalTime;
+        window->document().SetRules("universal", rules);
+    }
     window->BirthPlace->SetPlaceName(QStringLiteral("Zurich"));
     window->BirthPlace->SetLatitudeText(QStringLiteral("47.3769"));
     window->BirthPlace->SetLongitudeText(QStringLiteral("8.5417"));
@@ -335,9 +344,11 @@ void ListingExportTest::theDataFilesCarryTheBirthAndBothJulianDays() {
                      QString::number(birth[QStringLiteral("utc_offset")].toDouble()));
     }
     QCOMPARE(first.value(QStringLiteral("date")), QStringLiteral("2016-02-24"));
-    QCOMPARE(first.value(QStringLiteral("time")), QStringLiteral("07:33:46"));
+    // The rows' own clock: the local one, or universal time.
+    const QString time = onUniversalTime ? QStringLiteral("06:33:46") : QStringLiteral("07:33:46");
+    QCOMPARE(first.value(QStringLiteral("time")), time);
     QCOMPARE(first.value(QStringLiteral("end_date")), QStringLiteral("2030-12-07"));
-    QCOMPARE(first.value(QStringLiteral("end_time")), QStringLiteral("07:33:46"));
+    QCOMPARE(first.value(QStringLiteral("end_time")), time);
     QVERIFY2(std::abs(first.value(QStringLiteral("julian_day_local")).toDouble() - local) < 1e-8,
              qPrintable(first.value(QStringLiteral("julian_day_local"))));
     QVERIFY2(std::abs(first.value(QStringLiteral("julian_day_ut")).toDouble() - universal) < 1e-8,

@@ -12,9 +12,11 @@ void BirthDocument::SetBirth(const store::BirthRecord& birth) {
 }
 
 void BirthDocument::List(const periods::GeneralListingInput& input,
-                         std::optional<double> clockOffsetSeconds) {
+                         std::optional<double> clockOffsetSeconds,
+                         std::optional<double> birthClockSeconds) {
     shown_ = true;
     listingClock_ = clockOffsetSeconds;
+    birthClock_ = birthClockSeconds ? birthClockSeconds : clockOffsetSeconds;
     opened_.reset();
     level34_ = {};
     periods::GeneralListingInput ruled = input;

@@ -40,6 +40,9 @@ class BirthDocument : public QObject {
     // The clock the last listing's times are written on: the birth zone's offset from universal
     // time at the birth (seconds, local minus universal); nothing when the zone is not known.
     std::optional<double> ListingClockOffset() const { return listingClock_; }
+    // The birth zone's offset from universal time at the birth (seconds, local minus
+    // universal), also for a listing written on universal time; nothing when not known.
+    std::optional<double> BirthClockOffset() const { return birthClock_; }
     // The opened period (an index into Listing().periods) and its level-3 and level-4 periods.
     std::optional<std::size_t> OpenedPeriod() const { return opened_; }
     const periods::Level34List& Opened() const { return level34_; }
@@ -67,9 +70,11 @@ class BirthDocument : public QObject {
     void SetBirth(const store::BirthRecord& birth);
     // Lists the periods under Rules() (whatever rules the input holds). On an error the general
     // list shows its header rows, the row table is kept, and the error is thrown on after
-    // listingChanged. `clockOffsetSeconds` is the birth's clock (see ListingClockOffset).
+    // listingChanged. `clockOffsetSeconds` is the listing's clock (see ListingClockOffset),
+    // `birthClockSeconds` the birth's (see BirthClockOffset; the listing's clock when not given).
     void List(const periods::GeneralListingInput& input,
-              std::optional<double> clockOffsetSeconds = std::nullopt);
+              std::optional<double> clockOffsetSeconds = std::nullopt,
+              std::optional<double> birthClockSeconds = std::nullopt);
     // Opens a period of the listing (an index into Listing().periods) under the listing's rules;
     // a period past the last opens nothing and empties the level 3-4 list.
     void Open(std::size_t period, const std::string& name, const periods::RowStyle& style);
@@ -99,6 +104,7 @@ class BirthDocument : public QObject {
     periods::GeneralList listing_;
     periods::RowStyle listingStyle_;
     std::optional<double> listingClock_;
+    std::optional<double> birthClock_;
     bool shown_ = false;
     std::optional<std::size_t> opened_;
     periods::Level34List level34_;

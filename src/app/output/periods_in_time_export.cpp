@@ -120,10 +120,7 @@ reports::ReportBirth PeriodsInTime::ExportBirth() const {
     birth.longitude = CoordinateOf([&place] { return place.LongitudeValue(); });
     birth.zone = place.ZoneText().trimmed().toStdString();
     const periods::GeneralList& listing = form_.LastListing();
-    // A listing on universal time keeps no local clock of its own.
-    if (listing.frame.rules.reckoning != periods::ReckoningRule::UniversalTime) {
-        birth.utcOffsetSeconds = form_.document().ListingClockOffset();
-    }
+    birth.utcOffsetSeconds = form_.document().BirthClockOffset();
     const std::optional<chart::Lot> lot = chart::LotOf(form_.StartFromGroup->Choice());
     if (lot && form_.ChosenSign() == listing.frame.startSign % 12) {
         birth.startFrom = std::string(chart::LotKey(*lot));

@@ -89,7 +89,7 @@ void TFormTavrel::btnCalculateTavrelClick(QObject* /*Sender*/) {
     const periods::GeneralListingInput input = GeneralListingInputFromControls();
     if (document_->Rules().reckoning == periods::ReckoningRule::UniversalTime) {
         // The periods are reckoned, and their times written, in universal time.
-        document_->List(UniversalListingInput(input), 0.0);
+        document_->List(UniversalListingInput(input), 0.0, BirthClockOffsetOf(input));
     } else {
         document_->List(input, BirthClockOffsetOf(input));
     }
