@@ -192,10 +192,11 @@ void EnterQueens(TFormTavrel& form) {
     TypeInto(form.EditName, QStringLiteral("Queens 1946"));
     TypeInto(form.EditDate, QStringLiteral("6/14/1946"));
     TypeInto(form.EditTime, QStringLiteral("10:54:00 AM"));
-    form.BirthPlace->SetPlaceName(QStringLiteral("Queens, New York, United States"));
     TypeInto(form.BirthPlace->EditLatitude, QStringLiteral("40.7"));
     TypeInto(form.BirthPlace->EditLongitude, QStringLiteral("-73.83"));
     TypeInto(form.BirthPlace->EditZone, QStringLiteral("America/New_York"));
+    // Named after the coordinates are typed: a name put before them would be marked edited.
+    form.BirthPlace->SetPlaceName(QStringLiteral("Queens, New York, United States"));
 }
 
 }  // namespace

@@ -1,18 +1,38 @@
 // The birth chart's widgets on their own: the place search as the user types, the chart box
 // and the "Start from" choice.
+#include <QtTest/qtestspontaneevent.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "app/entry/start_from_choice.h"
 #include "app/place/birth_place_group.h"
 #include "app/place/chart_box.h"
 #include "chart/chart_errors.h"
+
+namespace {
+
+// One notch of the mouse wheel over the middle of a widget, as the window system sends it (so
+// that, left unaccepted, it goes on to the widgets around).
+void TurnWheelOver(QWidget* widget) {
+    const QPointF inside = QRectF(widget->rect()).center();
+    QWheelEvent wheel(inside, widget->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(widget, &wheel);
+}
+
+}  // namespace
 
 using kalvero::app::BirthPlaceGroup;
 using kalvero::app::ChartBox;
@@ -27,6 +47,9 @@ class ChartWidgetsTest : public QObject {
     void clickingAMatchFillsTheFields();
     void returnWithoutAMatchRaisesAnError();
     void fieldsRoundTripThroughTheSetters();
+    void editingAFieldByHandMarksThePlaceName_data();
+    void editingAFieldByHandMarksThePlaceName();
+    void newMatchesShowTheirFirstLettersAndLeaveTheWheelToTheColumn();
     void placeInputRefusesBadFields_data();
     void placeInputRefusesBadFields();
     void chartBoxShowsSignPositions();
@@ -106,6 +129,86 @@ void ChartWidgetsTest::fieldsRoundTripThroughTheSetters() {
     const kalvero::chart::ChartInput input = group.PlaceInput();
     QCOMPARE(input.longitude, 9.99);
     QCOMPARE(input.fold, kalvero::chart::Fold::Later);
+}
+
+void ChartWidgetsTest::editingAFieldByHandMarksThePlaceName_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typedName");  // typed into the search field first, if any
+    QTest::addColumn<QString>("name");
+    const QString ulm = QStringLiteral("Ulm, Baden-Wurttemberg, Germany");
+    QTest::newRow("latitude") << "EditLatitude" << QString() << ulm + " (edited)";
+    QTest::newRow("longitude") << "EditLongitude" << QString() << ulm + " (edited)";
+    QTest::newRow("zone") << "EditZone" << QString() << ulm + " (edited)";
+    QTest::newRow("a name of the user's own stays") << "EditLatitude"
+                                                    << "Grandmother's farm"
+                                                    << "Grandmother's farm";
+}
+
+void ChartWidgetsTest::editingAFieldByHandMarksThePlaceName() {
+    QFETCH(QString, field);
+    QFETCH(QString, typedName);
+    QFETCH(QString, name);
+    BirthPlaceGroup group;
+    group.show();
+    group.SetPlaceName(QStringLiteral("Ulm, Baden-Wurttemberg, Germany"));
+    group.SetLatitudeText(QStringLiteral("48.39841"));
+    group.SetLongitudeText(QStringLiteral("9.99155"));
+    group.SetZoneText(QStringLiteral("Europe/Berlin"));
+    if (!typedName.isEmpty()) {
+        group.EditPlaceSearch->selectAll();
+        QTest::keyClicks(group.EditPlaceSearch, typedName);
+    }
+    auto* edit = group.findChild<QLineEdit*>(field);
+    QVERIFY(edit != nullptr);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(group.PlaceName(), name);
+    QTest::keyClick(edit, Qt::Key_Backspace);  // a second edit marks nothing more
+    QCOMPARE(group.PlaceName(), name);
+}
+
+void ChartWidgetsTest::newMatchesShowTheirFirstLettersAndLeaveTheWheelToTheColumn() {
+    // The group in a short scrolling column, as in the window.
+    QScrollArea column;
+    auto* content = new QWidget();
+    auto* layout = new QVBoxLayout(content);
+    auto* group = new BirthPlaceGroup();
+    layout->addWidget(group);
+    layout->addSpacing(2000);
+    column.setWidget(content);
+    column.setWidgetResizable(true);
+    column.resize(140, 300);
+    column.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&column));
+    QListWidget* matches = group->ListPlaceMatches;
+    QTest::keyClicks(group->EditPlaceSearch, QStringLiteral("London"));
+    QTRY_VERIFY_WITH_TIMEOUT(matches->count() >= 6 && !group->IsSearching(), 10000);
+    QCOMPARE(matches->item(0)->toolTip(), matches->item(0)->text());
+    QVERIFY(matches->horizontalScrollBar()->maximum() > 0);  // the rows are wider than the list
+    matches->horizontalScrollBar()->setValue(matches->horizontalScrollBar()->maximum());
+    matches->verticalScrollBar()->setValue(matches->verticalScrollBar()->maximum());
+    QTest::keyClicks(group->EditPlaceSearch, QStringLiteral(", Ontario"));
+    QTRY_VERIFY_WITH_TIMEOUT(matches->item(0) != nullptr &&
+                                 matches->item(0)->text().contains(QStringLiteral("Ontario")) &&
+                                 !group->IsSearching(),
+                             10000);
+    QCOMPARE(matches->horizontalScrollBar()->value(), 0);
+    QCOMPARE(matches->verticalScrollBar()->value(), 0);
+    // A wheel turn over the list, the focus elsewhere, scrolls the column, not the list.
+    group->EditPlaceSearch->clear();
+    QTest::keyClicks(group->EditPlaceSearch, QStringLiteral("London"));
+    QTRY_VERIFY_WITH_TIMEOUT(matches->count() >= 6 && !group->IsSearching(), 10000);
+    QVERIFY(matches->verticalScrollBar()->maximum() > 0);
+    TurnWheelOver(matches->viewport());
+    QCOMPARE(matches->verticalScrollBar()->value(), 0);
+    QVERIFY(column.verticalScrollBar()->value() > 0);
+    // With the focus in the list, the wheel scrolls the list.
+    matches->setFocus();
+    const int columnBefore = column.verticalScrollBar()->value();
+    TurnWheelOver(matches->viewport());
+    QVERIFY(matches->verticalScrollBar()->value() > 0);
+    QCOMPARE(column.verticalScrollBar()->value(), columnBefore);
 }
 
 void ChartWidgetsTest::placeInputRefusesBadFields_data() {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "app/place/place_matches_list.h"
 #include "app/place/place_search_runner.h"
 #include "chart/chart_errors.h"
 #include "chart/decimal_degrees_text.h"
@@ -16,8 +17,6 @@
 namespace kalvero::app {
 
 namespace {
-
-constexpr int kMatchesHeight = 90;
 
 QString MatchText(const chart::Place& place) {
     return QString::fromStdString(chart::PlaceLabel(place) + "  (" + place.zone + ")");
@@ -57,6 +56,10 @@ BirthPlaceGroup::BirthPlaceGroup(QWidget* parent)
     for (QLineEdit* field : {EditPlaceSearch, EditLatitude, EditLongitude, EditZone}) {
         connect(field, &QLineEdit::textEdited, this, &BirthPlaceGroup::fieldsEdited);
     }
+    connect(EditPlaceSearch, &QLineEdit::textEdited, this, [this] { placeOfFields_.clear(); });
+    for (QLineEdit* field : {EditLatitude, EditLongitude, EditZone}) {
+        connect(field, &QLineEdit::textEdited, this, &BirthPlaceGroup::MarkPlaceNameEdited);
+    }
     connect(ComboFold, &QComboBox::activated, this, &BirthPlaceGroup::fieldsEdited);
     connect(this, &BirthPlaceGroup::placeChosen, this, &BirthPlaceGroup::fieldsEdited);
 }
@@ -67,9 +70,9 @@ void BirthPlaceGroup::BuildFields() {
                                "first. Accents may be left out."));
     EditPlaceSearch->setPlaceholderText(tr("Search a place"));
     EditPlaceSearch->setMaxLength(200);
-    ListPlaceMatches = Named(new QListWidget(this), "ListPlaceMatches", tr("Matching places"),
-                             tr("Click a place to fill in its latitude, longitude and zone"));
-    ListPlaceMatches->setMaximumHeight(kMatchesHeight);
+    matchesList_ = Named(new PlaceMatchesList(this), "ListPlaceMatches", tr("Matching places"),
+                         tr("Click a place to fill in its latitude, longitude and zone"));
+    ListPlaceMatches = matchesList_;
     EditLatitude = Named(new QLineEdit(this), "EditLatitude", tr("Latitude"),
                          tr("Latitude in decimal degrees, north positive (51.5, -33.87)"));
     EditLongitude = Named(new QLineEdit(this), "EditLongitude", tr("Longitude"),
@@ -100,6 +103,7 @@ QString BirthPlaceGroup::PlaceName() const {
 }
 void BirthPlaceGroup::SetPlaceName(const QString& name) {
     EditPlaceSearch->setText(name);
+    placeOfFields_ = name;
 }
 QString BirthPlaceGroup::LatitudeText() const {
     return EditLatitude->text();
@@ -150,7 +154,7 @@ bool BirthPlaceGroup::IsSearching() const {
 }
 
 void BirthPlaceGroup::ChoosePlace(const chart::Place& place) {
-    EditPlaceSearch->setText(QString::fromStdString(chart::PlaceLabel(place)));
+    SetPlaceName(QString::fromStdString(chart::PlaceLabel(place)));
     EditLatitude->setText(DegreesText(place.latitude));
     EditLongitude->setText(DegreesText(place.longitude));
     EditZone->setText(QString::fromStdString(place.zone));
@@ -173,10 +177,11 @@ chart::ChartInput BirthPlaceGroup::PlaceInput() const {
 
 void BirthPlaceGroup::ShowMatches(const PlaceSearchResult& result) {
     matches_ = result.places;
-    ListPlaceMatches->clear();
+    QStringList texts;
     for (const chart::Place& place : matches_) {
-        ListPlaceMatches->addItem(MatchText(place));
+        texts.append(MatchText(place));
     }
+    matchesList_->ShowTexts(texts);
     if (!chooseFirstWhenFound_ || runner_->IsBusy()) {
         return;
     }
@@ -195,6 +200,18 @@ void BirthPlaceGroup::ChooseMatch(int row) {
         return;
     }
     ChoosePlace(matches_[static_cast<std::size_t>(row)]);
+}
+
+void BirthPlaceGroup::MarkPlaceNameEdited() {
+    const QString name = EditPlaceSearch->text();
+    if (!placeOfFields_.isEmpty() && name == placeOfFields_ && !name.endsWith(EditedMark())) {
+        EditPlaceSearch->setText(name + EditedMark());
+    }
+    placeOfFields_.clear();
+}
+
+QString BirthPlaceGroup::EditedMark() {
+    return tr(" (edited)");
 }
 
 void BirthPlaceGroup::SearchReturnPressed() {

@@ -14,6 +14,7 @@ class QListWidget;
 
 namespace kalvero::app {
 
+class PlaceMatchesList;
 class PlaceSearchRunner;
 struct PlaceSearchResult;
 
@@ -28,7 +29,9 @@ class BirthPlaceGroup : public QGroupBox {
     explicit BirthPlaceGroup(QWidget* parent = nullptr);
 
     // The fields, as text: for storing a birth and putting it back. The place name is the
-    // search field's text (the chosen place's "name, region, country").
+    // search field's text (the chosen place's "name, region, country"). Once the user edits
+    // the latitude, longitude or zone of a chosen or put-back place by hand, its name is
+    // marked " (edited)", so that it no longer names a place the fields do not hold.
     QString PlaceName() const;
     void SetPlaceName(const QString& name);
     QString LatitudeText() const;
@@ -79,8 +82,14 @@ class BirthPlaceGroup : public QGroupBox {
     void ShowMatches(const PlaceSearchResult& result);
     void ChooseMatch(int row);
     void SearchReturnPressed();
+    void MarkPlaceNameEdited();
+    static QString EditedMark();
 
     PlaceSearchRunner* runner_ = nullptr;
+    PlaceMatchesList* matchesList_ = nullptr;  // ListPlaceMatches
+    // The place name that the latitude, longitude and zone belong to; empty once the user typed
+    // a name of their own or edited those fields.
+    QString placeOfFields_;
     std::vector<chart::Place> matches_;
     bool chooseFirstWhenFound_ = false;
 };
