@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include "app/entry/arc_dial.h"
@@ -64,6 +66,9 @@ class FormKeyboardTest : public QObject {
     void aNewDateStyleRewritesTheDate_data();
     void aNewDateStyleRewritesTheDate();
     void everyControlHasAnAccessibleNameAndATooltip();
+    void tabIntoARadioGroupLandsOnItsCheckedButton_data();
+    void tabIntoARadioGroupLandsOnItsCheckedButton();
+    void theFocusedControlIsAlwaysInSight();
 };
 
 void FormKeyboardTest::tabFollowsTheReadingOrder() {
@@ -78,7 +83,7 @@ void FormKeyboardTest::tabFollowsTheReadingOrder() {
                                       window->EditJD,
                                       window->btnShowJulian,
                                       window->btnNow,
-                                      window->rbEuropean,
+                                      window->rbAmerican,  // the checked style
                                       window->SwitchSignLength,
                                       window->SwitchLooseBondMajor,
                                       window->EditNumMajPeriods,
@@ -313,6 +318,75 @@ void FormKeyboardTest::everyControlHasAnAccessibleNameAndATooltip() {
             QVERIFY2(!widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
         }
     }
+}
+
+void FormKeyboardTest::tabIntoARadioGroupLandsOnItsCheckedButton_data() {
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<bool>("byMenu");
+    for (const char* style : {"rbEuropean", "rbAmerican", "rbScientific"}) {
+        QTest::addRow("%s clicked", style) << QString::fromLatin1(style) << false;
+    }
+    QTest::newRow("rbScientific from the View menu") << "rbScientific" << true;
+}
+
+void FormKeyboardTest::tabIntoARadioGroupLandsOnItsCheckedButton() {
+    QFETCH(QString, checked);
+    QFETCH(bool, byMenu);
+    OpenWindow window;
+    auto* style = window->findChild<QRadioButton*>(checked);
+    QVERIFY(style != nullptr);
+    if (byMenu) {
+        window->actScientific->trigger();
+    } else {
+        Click(style);
+    }
+    QVERIFY(style->isChecked());
+    window->btnNow->setFocus();
+    PressTab();
+    QCOMPARE(Focused(), style);
+    PressTab();
+    QCOMPARE(Focused(), window->SwitchSignLength);
+    // Back with Shift+Tab, too.
+    QTest::keyClick(Focused(), Qt::Key_Backtab);
+    QCOMPARE(Focused(), style);
+}
+
+// However the focus moves, with Tab, Shift+Tab from the lists or a command, the control that
+// has it is scrolled into the left column's sight.
+void FormKeyboardTest::theFocusedControlIsAlwaysInSight() {
+    OpenWindow window;
+    window->resize(window->width(), 380);
+    auto* area = window->findChild<QScrollArea*>(QStringLiteral("LeftArea"));
+    QVERIFY(area != nullptr);
+    QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);  // the column does not fit
+    const auto inSight = [area](const QWidget* control) {
+        const QRect rect(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        return area->viewport()->rect().contains(rect);
+    };
+    window->EditName->setFocus();
+    int seen = 0;
+    for (int step = 0; step < 40; ++step) {
+        PressTab();
+        QWidget* focused = Focused();
+        if (area->widget()->isAncestorOf(focused)) {
+            ++seen;
+            QVERIFY2(inSight(focused), qPrintable(focused->objectName()));
+        }
+    }
+    QVERIFY(seen > 10);
+    // From the general list back into the column: its last control is scrolled to.
+    area->verticalScrollBar()->setValue(0);
+    window->ListBoxTavrel->setFocus();
+    QTest::keyClick(window->ListBoxTavrel, Qt::Key_Backtab);
+    QVERIFY(area->widget()->isAncestorOf(Focused()));
+    QVERIFY2(inSight(Focused()), qPrintable(Focused()->objectName()));
+    // Clear Lists puts the focus back in the date field, which is scrolled to.
+    Click(window->btnCalculateTavrel);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QVERIFY(!inSight(window->EditDate));
+    window->btnClearList->click();
+    QCOMPARE(Focused(), window->EditDate);
+    QVERIFY(inSight(window->EditDate));
 }
 
 QTEST_MAIN(FormKeyboardTest)

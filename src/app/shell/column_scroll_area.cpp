@@ -1,5 +1,6 @@
 #include "app/shell/column_scroll_area.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScrollBar>
 
@@ -9,6 +10,8 @@ namespace {
 
 // The least height of the column's view: a few rows of controls stay in sight.
 constexpr int kMinimumViewHeight = 200;
+// The room left around a focused control scrolled into sight.
+constexpr int kFocusMargin = 4;
 
 }  // namespace
 
@@ -19,6 +22,21 @@ TColumnScrollArea::TColumnScrollArea(QWidget* column, QWidget* parent) : QScroll
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     column->installEventFilter(this);
+    // The focus never rests on a control scrolled out of sight, however it got there (Tab,
+    // Shift+Tab from beside the column, a label's key, a command).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        if (now != nullptr && widget()->isAncestorOf(now)) {
+            ShowWhole(*now);
+        }
+    });
+}
+
+void TColumnScrollArea::ShowWhole(const QWidget& control) {
+    // The whole control, not only its text cursor (as ensureWidgetVisible would), with a
+    // little room around it.
+    const QPoint centre = control.mapTo(widget(), control.rect().center());
+    ensureVisible(centre.x(), centre.y(), control.width() / 2 + kFocusMargin,
+                  control.height() / 2 + kFocusMargin);
 }
 
 int TColumnScrollArea::ColumnWidth() const {

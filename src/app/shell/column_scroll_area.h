@@ -6,7 +6,8 @@ namespace kalvero::app {
 
 // A scroll area for a column of controls: it is always as wide as the column needs, so that
 // nothing in it is cut off at the side, and scrolls up and down when the window is lower than
-// the column. It asks for the column's whole height and accepts less.
+// the column. It asks for the column's whole height and accepts less. A control in the column
+// that takes the focus is scrolled into sight.
 class TColumnScrollArea : public QScrollArea {
     Q_OBJECT
 
@@ -21,6 +22,7 @@ class TColumnScrollArea : public QScrollArea {
 
   private:
     int ColumnWidth() const;
+    void ShowWhole(const QWidget& control);
 };
 
 }  // namespace kalvero::app

@@ -13,6 +13,7 @@
 #include <QShowEvent>
 
 #include "app/entry/arc_dial.h"
+#include "app/entry/radio_tab_stops.h"
 #include "app/entry/stored_component_values.h"
 #include "app/entry/toggle_switch.h"
 #include "app/moment/periods_in_time.h"
@@ -40,6 +41,7 @@ TFormTavrel::TFormTavrel(const rtl::Clock& clock, QWidget* parent)
     SetUpKeyboard();
     DescribeControls();
     FormCreate(this);
+    TabToCheckedRadios(*this);
 }
 
 TFormTavrel::~TFormTavrel() = default;
