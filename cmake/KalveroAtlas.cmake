@@ -24,13 +24,27 @@ add_custom_command(
     VERBATIM)
 add_custom_target(kalvero_atlas DEPENDS ${KALVERO_ATLAS_FILE})
 
-# The target finds the atlas beside itself: a link to the built file in its folder.
+# The target finds the atlas beside itself: a link to the built file in its folder. The link of a
+# folder is made once, by a target of its own, so that targets linked side by side never race
+# to make the same link.
 function(kalvero_uses_atlas target)
-    add_dependencies(${target} kalvero_atlas)
-    add_custom_command(TARGET ${target} POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E create_symlink ${KALVERO_ATLAS_FILE}
-                $<TARGET_FILE_DIR:${target}>/kalvero.atlas
-        VERBATIM)
+    get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+    if(NOT folder)
+        set(folder ${CMAKE_CURRENT_BINARY_DIR})
+    endif()
+    file(RELATIVE_PATH relative ${PROJECT_BINARY_DIR} ${folder})
+    string(MAKE_C_IDENTIFIER "kalvero_atlas_link_${relative}" link_target)
+    if(NOT TARGET ${link_target})
+        add_custom_command(
+            OUTPUT ${folder}/kalvero.atlas
+            COMMAND ${CMAKE_COMMAND} -E create_symlink ${KALVERO_ATLAS_FILE}
+                    ${folder}/kalvero.atlas
+            DEPENDS ${KALVERO_ATLAS_FILE}
+            VERBATIM)
+        add_custom_target(${link_target} DEPENDS ${folder}/kalvero.atlas)
+        add_dependencies(${link_target} kalvero_atlas)
+    endif()
+    add_dependencies(${target} ${link_target})
 endfunction()
 
 include(GNUInstallDirs)
