@@ -1,5 +1,6 @@
 // "List Periods" and the drill-down, driven by typing into the fields, clicking the buttons,
 // turning the dial and double-clicking rows.
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -97,6 +98,8 @@ class FormListingTest : public QObject {
     void dialChoosesTheStartingSign_data();
     void dialChoosesTheStartingSign();
     void dialSnapsOnRightButtonRelease();
+    void aLineTellsWhenTheFieldsNoLongerGiveTheListing_data();
+    void aLineTellsWhenTheFieldsNoLongerGiveTheListing();
 };
 
 void FormListingTest::workedExampleListsTheCoreRows() {
@@ -398,6 +401,71 @@ void FormListingTest::dialSnapsOnRightButtonRelease() {
     QTest::mouseClick(window->ArcDialZodiac, Qt::LeftButton, {}, QPoint(60, 100));
     QCOMPARE(window->ArcDialZodiac->Value(), 90.0F);
     QCOMPARE(window->lblSign->text(), QStringLiteral("Cancer"));
+}
+
+void FormListingTest::aLineTellsWhenTheFieldsNoLongerGiveTheListing_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("told");
+    for (const char* change :
+         {"date style", "long names", "loose bond", "dial", "date", "time", "name", "count"}) {
+        QTest::newRow(change) << QString::fromLatin1(change) << true;
+    }
+    QTest::newRow("the same time in another form") << "same time" << false;
+    QTest::newRow("a change typed back") << "typed back" << false;
+}
+
+// With a listing shown, a change to any field it was made from is told above the lists, in the
+// listing's own date style and starting sign; Clear Lists and the next listing take the line
+// away.
+void FormListingTest::aLineTellsWhenTheFieldsNoLongerGiveTheListing() {
+    QFETCH(QString, change);
+    QFETCH(bool, told);
+    OpenWindow window;
+    auto* line = window->findChild<QLabel*>(QStringLiteral("lblListedFor"));
+    QVERIFY(line != nullptr);
+    TypeInto(window->EditName, QStringLiteral("Queens 1946"));
+    TypeInto(window->EditDate, QStringLiteral("6/14/1946"));
+    TypeInto(window->EditTime, QStringLiteral("10:54:00 AM"));
+    TurnDialTo(window->ArcDialZodiac, -55.0);
+    QCOMPARE(window->lblChosenSign->text(), QStringLiteral("Aquarius"));
+    Click(window->btnCalculateTavrel);
+    QVERIFY(line->isHidden());
+
+    if (change == "date style") {
+        Click(window->rbEuropean);
+    } else if (change == "long names") {
+        Click(window->SwitchSignLength);
+    } else if (change == "loose bond") {
+        Click(window->SwitchLooseBondMajor);
+    } else if (change == "dial") {
+        TurnDialTo(window->ArcDialZodiac, 0.0);
+    } else if (change == "date") {
+        TypeInto(window->EditDate, QStringLiteral("6/15/1946"));
+    } else if (change == "time") {
+        TypeInto(window->EditTime, QStringLiteral("10:55:00 AM"));
+    } else if (change == "name") {
+        TypeInto(window->EditName, QStringLiteral("Queens 1947"));
+    } else if (change == "count") {
+        TypeInto(window->EditNumMajPeriods, QStringLiteral("13"));
+    } else if (change == "same time") {
+        TypeInto(window->EditTime, QStringLiteral("10:54 am"));
+    } else {
+        TypeInto(window->EditDate, QStringLiteral("6/15/1946"));
+        TypeInto(window->EditDate, QStringLiteral("6/14/1946"));
+    }
+    QCOMPARE(!line->isHidden(), told);
+    if (!told) {
+        return;
+    }
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), QStringLiteral("Listed for 6/14/1946 10:54 from Aquarius; the fields "
+                                          "have changed \u2014 Clear Lists to list again"));
+    QVERIFY(!window->btnCalculateTavrel->isEnabled());
+    Click(window->btnClearList);
+    QVERIFY(line->isHidden());
+    Click(window->btnCalculateTavrel);
+    QCOMPARE(window.errors(), QStringList());
+    QVERIFY(line->isHidden());
 }
 
 QTEST_MAIN(FormListingTest)

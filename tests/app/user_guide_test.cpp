@@ -25,7 +25,8 @@ void UserGuideTest::theGuideCoversTheWindowsWorkAndNoDeveloperNotes() {
         QVERIFY2(guide.contains(QLatin1String(heading)), heading);
     }
     // The commands and fields of the window, each with its word in the guide.
-    for (const char* command : {"**New Birth** (Ctrl+N)", "- **Notes**:"}) {
+    for (const char* command :
+         {"**New Birth** (Ctrl+N)", "- **Notes**:", "Listed for 6/14/1946 10:54 from Aquarius"}) {
         QVERIFY2(guide.contains(QString::fromUtf8(command)), command);
     }
     for (const char* developerNote : {"--quit-after-show", "bench", "scripts/"}) {

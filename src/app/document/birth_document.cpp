@@ -1,5 +1,6 @@
 #include "app/document/birth_document.h"
 
+#include "periods/listed_for.h"
 #include "timelords/timelord_stack.h"
 
 namespace kalvero::app {
@@ -15,6 +16,7 @@ void BirthDocument::List(const periods::GeneralListingInput& input,
                          std::optional<double> clockOffsetSeconds,
                          std::optional<double> birthClockSeconds) {
     shown_ = true;
+    listedFields_ = fields_;
     listingClock_ = clockOffsetSeconds;
     birthClock_ = birthClockSeconds ? birthClockSeconds : clockOffsetSeconds;
     opened_.reset();
@@ -45,12 +47,22 @@ void BirthDocument::Open(std::size_t period, const std::string& name,
 void BirthDocument::Clear() {
     listing_.rows.clear();
     shown_ = false;
+    listedFields_.reset();
     opened_.reset();
     level34_ = {};
     moment_.reset();
     active_.reset();
     emit listingChanged();
     emit openedChanged();
+}
+
+bool BirthDocument::ListingIsStale() const {
+    return shown_ && listedFields_ && periods::ListingFieldsDiffer(*listedFields_, fields_);
+}
+
+void BirthDocument::SetFields(const std::optional<periods::GeneralListingInput>& fields) {
+    fields_ = fields;
+    emit fieldsChanged();
 }
 
 void BirthDocument::CastChart(const chart::ChartInput& input, const chart::Chart& birthChart,

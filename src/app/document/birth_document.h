@@ -35,6 +35,16 @@ class BirthDocument : public QObject {
     bool HasListing() const { return shown_ && !listing_.periods.empty(); }
     // Whether the general list shows rows (a listing, also of header rows only).
     bool ListingShown() const { return shown_; }
+    // The fields of the birth as they stand: what a listing made now would read; nothing while
+    // they cannot be read (a date half typed ...).
+    const std::optional<periods::GeneralListingInput>& Fields() const { return fields_; }
+    // The fields the shown listing was made from (Fields() when it was listed); nothing when
+    // no listing is shown or the fields were not known then.
+    const std::optional<periods::GeneralListingInput>& ListedFields() const {
+        return listedFields_;
+    }
+    // Whether a listing is shown and the fields no longer give it (periods::ListingFieldsDiffer).
+    bool ListingIsStale() const;
     // The rows' style of the last listing.
     const periods::RowStyle& ListingStyle() const { return listingStyle_; }
     // The clock the last listing's times are written on: the birth zone's offset from universal
@@ -80,6 +90,8 @@ class BirthDocument : public QObject {
     void Open(std::size_t period, const std::string& name, const periods::RowStyle& style);
     // Empties both lists; the row table stays.
     void Clear();
+    // The fields changed (or are read before a listing, which is made from them).
+    void SetFields(const std::optional<periods::GeneralListingInput>& fields);
     void CastChart(const chart::ChartInput& input, const chart::Chart& birthChart,
                    const chart::ChartBodies& bodies);
     // Forgets the chart (the birth's date, time or place changed); nothing when none is cast.
@@ -92,6 +104,8 @@ class BirthDocument : public QObject {
 
   signals:
     void birthChanged();
+    // Fields() changed, and so perhaps ListingIsStale().
+    void fieldsChanged();
     void listingChanged();
     void openedChanged();
     void chartChanged();
@@ -103,6 +117,8 @@ class BirthDocument : public QObject {
     store::BirthRecord birth_;
     periods::GeneralList listing_;
     periods::RowStyle listingStyle_;
+    std::optional<periods::GeneralListingInput> fields_;
+    std::optional<periods::GeneralListingInput> listedFields_;
     std::optional<double> listingClock_;
     std::optional<double> birthClock_;
     bool shown_ = false;

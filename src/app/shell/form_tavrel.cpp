@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -79,6 +80,15 @@ void TFormTavrel::ConnectHandlers() {
     // The lists are views of the document.
     connect(document_, &BirthDocument::listingChanged, this, &TFormTavrel::ShowGeneralList);
     connect(document_, &BirthDocument::openedChanged, this, &TFormTavrel::ShowLevel34List);
+    connect(document_, &BirthDocument::listingChanged, this, &TFormTavrel::ShowListedForLine);
+    connect(document_, &BirthDocument::fieldsChanged, this, &TFormTavrel::ShowListedForLine);
+    for (QLineEdit* field : {EditName, EditDate, EditTime, EditNumMajPeriods}) {
+        connect(field, &QLineEdit::textChanged, this, &TFormTavrel::FieldsEdited);
+    }
+    for (QAbstractButton* choice : std::initializer_list<QAbstractButton*>{
+             rbEuropean, rbAmerican, rbScientific, SwitchSignLength, SwitchLooseBondMajor}) {
+        connect(choice, &QAbstractButton::toggled, this, &TFormTavrel::FieldsEdited);
+    }
 
     connect(ArcDialZodiac, &TArcDial::valueChanged, this,
             [this] { RunHandler([this] { ArcDialZodiacChange(ArcDialZodiac); }); });

@@ -288,6 +288,13 @@ class TFormTavrel : public QWidget {
     void EnterDateAndTime();
     // What the listing reads from the controls.
     periods::GeneralListingInput GeneralListingInputFromControls() const;
+    periods::GeneralListingInput ListingInputBornOn(const periods::BirthDate& birth) const;
+    // The same as the fields stand, the date read from its text; nothing while it is unreadable.
+    std::optional<periods::GeneralListingInput> FieldsAsEntered() const;
+    // A field the listing reads changed: the document hears of it.
+    void FieldsEdited();
+    // The line above the lists that says the fields no longer give the listing shown.
+    void ShowListedForLine();
     // The same moved to the birth's universal date and time, read on the birth place's zone.
     periods::GeneralListingInput UniversalListingInput(
         const periods::GeneralListingInput& input) const;
@@ -306,6 +313,7 @@ class TFormTavrel : public QWidget {
     // The date style the date field's text is written in.
     calendar::DateStyle shownDateStyle_ = calendar::DateStyle::American;
     QSplitter* rightArea_ = nullptr;
+    QLabel* listedForLine_ = nullptr;
 
     std::unique_ptr<QSettings> settings_;
     const rtl::Clock& clock_;

@@ -35,6 +35,7 @@ void TFormTavrel::ShowChosenSign(int signIndex) {
     const QString signName = QString::fromUtf8(zodiac::LongSignName(signIndex));
     lblSign->setText(signName);
     lblChosenSign->setText(signName);
+    FieldsEdited();
 }
 
 bool TFormTavrel::ChooseSignAroundTheDial(const QMouseEvent& press) {

@@ -183,9 +183,17 @@ void TFormTavrel::BuildLists() {
     SplitMain->addWidget(level3Pane);
     SplitMain->setStretchFactor(0, 1);
     SplitMain->setStretchFactor(1, 1);
-    auto* panelLayout = new QHBoxLayout(PanelLists);
+    // Shown only while the fields no longer give the listing shown.
+    listedForLine_ = MakeLabel(PanelLists, "lblListedFor", "");
+    listedForLine_->setWordWrap(true);
+    listedForLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    listedForLine_->setAccessibleName(QStringLiteral("Listed for"));
+    listedForLine_->hide();
+    auto* panelLayout = new QVBoxLayout(PanelLists);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->addWidget(SplitMain);
+    panelLayout->setSpacing(2);
+    panelLayout->addWidget(listedForLine_);
+    panelLayout->addWidget(SplitMain, 1);
 }
 
 void TFormTavrel::BuildNotes() {

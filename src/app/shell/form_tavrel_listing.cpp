@@ -12,7 +12,9 @@
 #include "app/place/birth_place_group.h"
 #include "app/place/universal_listing.h"
 #include "app/shell/form_tavrel.h"
+#include "astro/date_text.h"
 #include "astro/kest_date_time.h"
+#include "periods/listed_for.h"
 #include "periods/opened_period.h"
 #include "zodiac/sign_names.h"
 
@@ -41,10 +43,38 @@ periods::RowStyle TFormTavrel::SelectedRowStyle() const {
 }
 
 periods::GeneralListingInput TFormTavrel::GeneralListingInputFromControls() const {
+    return ListingInputBornOn(
+        {DateTime->GetLocalYear(), DateTime->GetLocalMonth(), DateTime->GetLocalDay()});
+}
+
+std::optional<periods::GeneralListingInput> TFormTavrel::FieldsAsEntered() const {
+    const auto date =
+        astro::date_text::ReadDateText(EditDate->text().toStdString(), SelectedDateStyle());
+    if (!date) {
+        return std::nullopt;
+    }
+    return ListingInputBornOn({date->year, date->month, date->day});
+}
+
+void TFormTavrel::FieldsEdited() {
+    document_->SetFields(FieldsAsEntered());
+}
+
+void TFormTavrel::ShowListedForLine() {
+    const bool stale = document_->ListingIsStale();
+    if (stale) {
+        listedForLine_->setText(
+            QString::fromStdString(periods::ListedForText(*document_->ListedFields())));
+    }
+    listedForLine_->setVisible(stale);
+}
+
+periods::GeneralListingInput TFormTavrel::ListingInputBornOn(
+    const periods::BirthDate& birth) const {
     periods::GeneralListingInput input;
     input.name = EditName->text().toStdString();
     input.startSignName = std::string(zodiac::LongSignName(chosenSign_));
-    input.birth = {DateTime->GetLocalYear(), DateTime->GetLocalMonth(), DateTime->GetLocalDay()};
+    input.birth = birth;
     input.timeText = EditTime->text().toStdString();
     input.numberText = EditNumMajPeriods->text().toStdString();
     input.looseBondMajor = SwitchLooseBondMajor->isChecked();
@@ -87,6 +117,8 @@ void TFormTavrel::btnCalculateTavrelClick(QObject* /*Sender*/) {
     // The periods start from what the date and time fields show.
     EnterDateAndTime();
     const periods::GeneralListingInput input = GeneralListingInputFromControls();
+    // The listing is made from the fields as they stand: a later change to them is told.
+    document_->SetFields(input);
     if (document_->Rules().reckoning == periods::ReckoningRule::UniversalTime) {
         // The periods are reckoned, and their times written, in universal time.
         document_->List(UniversalListingInput(input), 0.0, BirthClockOffsetOf(input));
