@@ -4,6 +4,57 @@
 
 namespace kalvero::calendar {
 
+namespace {
+
+constexpr std::size_t kLongestYear = 6;
+constexpr std::size_t kLongestMonthOrDay = 2;
+
+// A run of 1 to `longest` decimal digits, with a minus sign when `signed` allows one.
+std::optional<std::int32_t> Number(std::string_view text, std::size_t longest, bool withSign) {
+    const bool negative = withSign && !text.empty() && text.front() == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > longest ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::int32_t value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+std::optional<CalendarDate> ParseStyledDate(std::string_view text, DateStyle style) {
+    const char separator = text.find('/') != std::string_view::npos ? '/' : '.';
+    std::string_view parts[3];
+    std::size_t begin = 0;
+    for (int part = 0; part < 3; ++part) {
+        const std::size_t end = part < 2 ? text.find(separator, begin) : text.size();
+        if (end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        parts[part] = text.substr(begin, end - begin);
+        begin = end + 1;
+    }
+    // The positions of the year, the month and the day among the three.
+    int year = 2, month = 0, day = 1;
+    if (style == DateStyle::European) {
+        month = 1;
+        day = 0;
+    } else if (style == DateStyle::Scientific) {
+        year = 0;
+        month = 1;
+        day = 2;
+    }
+    const auto y = Number(parts[year], kLongestYear, true);
+    const auto m = Number(parts[month], kLongestMonthOrDay, false);
+    const auto d = Number(parts[day], kLongestMonthOrDay, false);
+    if (!y || !m || !d) {
+        return std::nullopt;
+    }
+    return CalendarDate{*y, *m, *d};
+}
+
 std::string FormatDate(std::int32_t year, std::int32_t month, std::int32_t day, DateStyle style) {
     std::int32_t parts[3] = {month, day, year};
     if (style == DateStyle::European) {

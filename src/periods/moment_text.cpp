@@ -1,8 +1,10 @@
 #include "periods/moment_text.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "calendar/date.h"
 #include "periods/row_format.h"
@@ -50,6 +52,38 @@ BirthDate ParseDate(std::string_view date, std::string_view whole) {
     return {negative ? -*year : *year, *month, *day};
 }
 
+// The hour and minute of "HH:MM"; nothing for any other text.
+std::optional<std::pair<std::int32_t, std::int32_t>> ClockTime(std::string_view time) {
+    const bool shaped = time.size() == 5 && time[2] == ':';
+    const auto hour = shaped ? Digits(time.substr(0, 2), 2) : std::nullopt;
+    const auto minute = shaped ? Digits(time.substr(3, 2), 2) : std::nullopt;
+    if (!hour || !minute || *hour > 23 || *minute > 59) {
+        return std::nullopt;
+    }
+    return std::pair{*hour, *minute};
+}
+
+// The civil date and the milliseconds into it of a local Julian day, after the rounding.
+struct CivilInstant {
+    BirthDate date;
+    std::int64_t seconds = 0;  // into the day, cut
+};
+
+CivilInstant CivilInstantOf(double julianDay) {
+    if (!std::isfinite(julianDay) || julianDay < calendar::TDate::kFirstCalendarJulianDay ||
+        julianDay > calendar::TDate::kLastCalendarJulianDay) {
+        throw std::invalid_argument("Julian day " + std::to_string(julianDay) +
+                                    " is outside the calendar");
+    }
+    // Milliseconds since the midnight that begins Julian day 0's civil date.
+    const std::int64_t sinceMidnight = MillisecondCount(julianDay) + kHalfDay;
+    const std::int64_t dayNumber = sinceMidnight / kMillisecondsPerDay;
+    calendar::TDate date;
+    date.JulianToDate(static_cast<double>(dayNumber));  // noon of that civil date
+    return {{date.ReturnYear(), date.ReturnMonth(), date.ReturnIntDay()},
+            sinceMidnight % kMillisecondsPerDay / kMillisecondsPerSecond};
+}
+
 std::string Padded(std::int64_t value, int width) {
     std::string digits = std::to_string(value);
     if (static_cast<int>(digits.size()) < width) {
@@ -65,15 +99,12 @@ LocalMoment ParseMomentText(std::string_view text) {
     LocalMoment moment;
     moment.date = ParseDate(text.substr(0, separator), text);
     if (separator != std::string_view::npos) {
-        const std::string_view time = text.substr(separator + 1);
-        const bool shaped = time.size() == 5 && time[2] == ':';
-        const auto hour = shaped ? Digits(time.substr(0, 2), 2) : std::nullopt;
-        const auto minute = shaped ? Digits(time.substr(3, 2), 2) : std::nullopt;
-        if (!hour || !minute || *hour > 23 || *minute > 59) {
+        const auto time = ClockTime(text.substr(separator + 1));
+        if (!time) {
             Unreadable(text);
         }
-        moment.hour = *hour;
-        moment.minute = *minute;
+        moment.hour = time->first;
+        moment.minute = time->second;
     }
     CheckListedDate(moment.date);
     return moment;
@@ -89,23 +120,64 @@ double MomentJulianDay(const LocalMoment& moment) {
     return BirthJulianDay(date, moment.date, static_cast<double>(minutes / kMinutesPerDay));
 }
 
+std::string ClockText(std::int64_t seconds, bool withSeconds) {
+    std::string text = Padded(seconds / 3600, 2) + ":" + Padded(seconds / 60 % 60, 2);
+    return withSeconds ? text + ":" + Padded(seconds % 60, 2) : text;
+}
+
 MomentParts MomentIsoParts(double julianDay) {
-    if (!std::isfinite(julianDay) || julianDay < calendar::TDate::kFirstCalendarJulianDay ||
-        julianDay > calendar::TDate::kLastCalendarJulianDay) {
-        throw std::invalid_argument("Julian day " + std::to_string(julianDay) +
-                                    " is outside the calendar");
-    }
-    // Milliseconds since the midnight that begins Julian day 0's civil date.
-    const std::int64_t sinceMidnight = MillisecondCount(julianDay) + kHalfDay;
-    const std::int64_t dayNumber = sinceMidnight / kMillisecondsPerDay;
-    const std::int64_t seconds = sinceMidnight % kMillisecondsPerDay / kMillisecondsPerSecond;
-    calendar::TDate date;
-    date.JulianToDate(static_cast<double>(dayNumber));  // noon of that civil date
-    const std::int32_t year = date.ReturnYear();
+    const CivilInstant instant = CivilInstantOf(julianDay);
+    const std::int32_t year = instant.date.year;
     return {(year < 0 ? "-" : "") + Padded(std::abs(static_cast<std::int64_t>(year)), 4) + "-" +
-                Padded(date.ReturnMonth(), 2) + "-" + Padded(date.ReturnIntDay(), 2),
-            Padded(seconds / 3600, 2) + ":" + Padded(seconds / 60 % 60, 2) + ":" +
-                Padded(seconds % 60, 2)};
+                Padded(instant.date.month, 2) + "-" + Padded(instant.date.day, 2),
+            ClockText(instant.seconds, true)};
+}
+
+std::string StyledDateText(double julianDay, calendar::DateStyle style) {
+    const CivilInstant instant = CivilInstantOf(julianDay);
+    return calendar::FormatDate(instant.date.year, instant.date.month, instant.date.day, style);
+}
+
+std::string StyledMomentText(double julianDay, calendar::DateStyle style) {
+    const CivilInstant instant = CivilInstantOf(julianDay);
+    return calendar::FormatDate(instant.date.year, instant.date.month, instant.date.day, style) +
+           " " + ClockText(instant.seconds, false);
+}
+
+std::string StyledMomentTextWithSeconds(double julianDay, calendar::DateStyle style) {
+    const CivilInstant instant = CivilInstantOf(julianDay);
+    return calendar::FormatDate(instant.date.year, instant.date.month, instant.date.day, style) +
+           " " + ClockText(instant.seconds, true);
+}
+
+LocalMoment ParseStyledMomentText(std::string_view text, calendar::DateStyle style) {
+    const std::string_view date = text.substr(0, text.find(' '));
+    if (date.find_first_of("/.") == std::string_view::npos) {
+        try {
+            return ParseMomentText(text);
+        } catch (const EMomentText&) {
+            // named with both forms below
+        }
+    } else if (const auto styled = calendar::ParseStyledDate(date, style)) {
+        LocalMoment moment;
+        moment.date = *styled;
+        const bool timed = date.size() < text.size();
+        const auto time = timed ? ClockTime(text.substr(date.size() + 1))
+                                : std::optional(std::pair<std::int32_t, std::int32_t>{0, 0});
+        if (time) {
+            moment.hour = time->first;
+            moment.minute = time->second;
+            CheckListedDate(moment.date);
+            return moment;
+        }
+    }
+    std::string order = calendar::ShortDateFormat(style);  // "m/d/yyyy"
+    for (char& letter : order) {
+        letter = letter == 'y' ? 'Y' : static_cast<char>(std::toupper(letter));
+    }
+    order.erase(order.find("YYYY") + 1, 3);
+    throw EMomentText("'" + std::string(text) + "' is not a moment: write " + order +
+                      " HH:MM or Y-M-D HH:MM");
 }
 
 std::string MomentText(double julianDay) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/date_style.h"
 #include "periods/birth_moment.h"
 
 namespace kalvero::periods {
@@ -30,6 +31,13 @@ class EMomentText : public std::invalid_argument {
 // text, and EListingOutOfRange (as CheckListedDate) for a date the calendar does not have.
 LocalMoment ParseMomentText(std::string_view text);
 
+// Reads a moment as ParseMomentText does, or with the date in the date style
+// (calendar::ParseStyledDate: "2/24/2016", "2/24/2016 07:33"), the time "HH:MM" on the 24-hour
+// clock after a blank. Throws EMomentText naming both forms
+// ("'x' is not a moment: write M/D/Y HH:MM or Y-M-D HH:MM"), and EListingOutOfRange as
+// ParseMomentText.
+LocalMoment ParseStyledMomentText(std::string_view text, calendar::DateStyle style);
+
 // The local Julian day of the moment. Throws EListingOutOfRange as CheckListedDate, and
 // std::invalid_argument for an hour or minute out of range.
 double MomentJulianDay(const LocalMoment& moment);
@@ -48,5 +56,14 @@ struct MomentParts {
     std::string time;
 };
 MomentParts MomentIsoParts(double julianDay);
+
+// The date of the instant (after the rounding to the millisecond, as MomentIsoParts) in the
+// date style: "2/24/2016". Throws as MomentText.
+std::string StyledDateText(double julianDay, calendar::DateStyle style);
+// That date and the time of day "HH:MM" on the 24-hour clock, minutes cut: "2/24/2016 07:33";
+// ParseStyledMomentText reads it back. Throws as MomentText.
+std::string StyledMomentText(double julianDay, calendar::DateStyle style);
+// The same with the seconds: "2/24/2016 07:33:46".
+std::string StyledMomentTextWithSeconds(double julianDay, calendar::DateStyle style);
 
 }  // namespace kalvero::periods

@@ -230,6 +230,7 @@ class BirthsWindowTest : public QObject {
     void aRestartWithRememberedChoicesAsksNothing_data();
     void aRestartWithRememberedChoicesAsksNothing();
     void theDialogSearchesAsYouTypeAndSorts();
+    void theDialogWritesDatesInTheDateStyle();
     void thePlaceAndStartFromComeBack_data();
     void thePlaceAndStartFromComeBack();
     void aBirthSavedFromAnotherLotReopensWithIt();
@@ -758,6 +759,30 @@ void BirthsWindowTest::theDialogSearchesAsYouTypeAndSorts() {
     birth.session->ShowBirths();
     QCOMPARE(dialog->EditSearch->text(), QString());
     QCOMPARE(dialog->lblCount->text(), QStringLiteral("3 births"));
+}
+
+// Ada Lovelace, 10 December 1815 at 1:30 PM: the row writes her date as the window's date style
+// does and the time on the 24-hour clock.
+void BirthsWindowTest::theDialogWritesDatesInTheDateStyle() {
+    BirthsWindow birth(path_);
+    TFormTavrel& form = birth.window.form();
+    EnterAda(form);
+    QVERIFY(birth.session->Save());
+    const QString lead = QStringLiteral("Ada Lovelace  \u2014  ");
+    const struct {
+        QRadioButton* style;
+        const char* date;
+    } styles[] = {{form.rbAmerican, "12/10/1815"},
+                  {form.rbEuropean, "10/12/1815"},
+                  {form.rbScientific, "1815/12/10"}};
+    for (const auto& shown : styles) {
+        shown.style->click();
+        birth.session->ShowBirths();
+        TBirthsDialog* dialog = birth.session->Dialog();
+        QCOMPARE(Rows(dialog->ListBirths),
+                 QStringList({lead + QLatin1String(shown.date) + QStringLiteral(" 13:30")}));
+        dialog->close();
+    }
 }
 
 void BirthsWindowTest::returnInTheDialogOpensTheHighlightedBirthAfterADelete() {

@@ -373,8 +373,8 @@ void ListingExportTest::aCalendarOfLevels3And4CoversTheSpanChosen() {
     QCOMPARE(window.errors(), QStringList());
     // Proposed: the sub-period opened at the listing, to the minute on the lists' clock.
     QCOMPARE(asked->proposed.size(), 1);
-    QCOMPARE(asked->proposed.front().from, QStringLiteral("2016-02-24 07:33"));
-    QCOMPARE(asked->proposed.front().to, QStringLiteral("2017-05-19 07:33"));
+    QCOMPARE(asked->proposed.front().from, QStringLiteral("2/24/2016 07:33"));
+    QCOMPARE(asked->proposed.front().to, QStringLiteral("5/19/2017 07:33"));
     const QStringList events = CalendarEvents(path);
     QVERIFY2(events.size() > 3, qPrintable(events.join('\n')));
     const QStringList lower = events.filter(QRegularExpression(QStringLiteral(" L[34] ")));

@@ -155,6 +155,8 @@ class PeriodsInTimeTest : public QObject {
     void listingHighlightsThePeriodsInForce_data();
     void listingHighlightsThePeriodsInForce();
     void showMovesTheHighlightToANewMoment();
+    void theMomentAndItsLinesFollowTheDateStyle_data();
+    void theMomentAndItsLinesFollowTheDateStyle();
     void badMomentIsRefusedAndChangesNothing_data();
     void badMomentIsRefusedAndChangesNothing();
     void todayPutsThePresentMomentIn();
@@ -183,22 +185,22 @@ void PeriodsInTimeTest::listingHighlightsThePeriodsInForce_data() {
     QTest::addColumn<QString>("status");
     QTest::newRow("at the birth, now")
         << QString() << QList<int>{3}
-        << "Now: Ar (L1, 2016-02-24 to 2030-12-07) \u00b7 Ar (L2, 2016-02-24 to 2017-05-19)";
+        << "Now: Ar (L1, 2/24/2016 to 12/7/2030) \u00b7 Ar (L2, 2/24/2016 to 5/19/2017)";
     QTest::newRow("inside the Cancer sub-period")
         << "2020-01-01 12:00" << QList<int>{3, 6}
-        << "At 2020-01-01 12:00: Ar (L1, 2016-02-24 to 2030-12-07) \u00b7 Cn (L2, 2019-09-06 to "
-           "2021-09-25)";
+        << "At 1/1/2020 12:00: Ar (L1, 2/24/2016 to 12/7/2030) \u00b7 Cn (L2, 9/6/2019 to "
+           "9/25/2021)";
     QTest::newRow("inside the cut-off Aquarius sub-period")
         << "2030-06-01" << QList<int>{3, 13}
-        << "At 2030-06-01 00:00: Ar (L1, 2016-02-24 to 2030-12-07) \u00b7 Aq (L2, 2030-01-11 to "
-           "2030-12-07)";
+        << "At 6/1/2030 00:00: Ar (L1, 2/24/2016 to 12/7/2030) \u00b7 Aq (L2, 1/11/2030 to "
+           "12/7/2030)";
     QTest::newRow("a minute before the Taurus general period")
-        << "2030-12-07 07:33" << QList<int>{3, 13} << "At 2030-12-07 07:33: Ar (L1";
+        << "2030-12-07 07:33" << QList<int>{3, 13} << "At 12/7/2030 07:33: Ar (L1";
     QTest::newRow("just after the Taurus general period begins")
         << "2030-12-07 07:34" << QList<int>{14}
-        << "At 2030-12-07 07:34: Ta (L1, 2030-12-07 to 2038-10-26) \u00b7 Ta (L2, 2030-12-07 to";
+        << "At 12/7/2030 07:34: Ta (L1, 12/7/2030 to 10/26/2038) \u00b7 Ta (L2, 12/7/2030 to";
     QTest::newRow("in the last general period")
-        << "2215-01-01 00:00" << QList<int>{143, 145} << "At 2215-01-01 00:00: Pi (L1";
+        << "2215-01-01 00:00" << QList<int>{143, 145} << "At 1/1/2215 00:00: Pi (L1";
 }
 
 void PeriodsInTimeTest::listingHighlightsThePeriodsInForce() {
@@ -245,6 +247,67 @@ void PeriodsInTimeTest::showMovesTheHighlightToANewMoment() {
     QCOMPARE(Rows(window->ListBoxTavrel), rowsBefore);
 }
 
+void PeriodsInTimeTest::theMomentAndItsLinesFollowTheDateStyle_data() {
+    QTest::addColumn<QString>("style");    // the radio button's object name
+    QTest::addColumn<QString>("shown");    // 30 September 2019, 12:00, as the field writes it
+    QTest::addColumn<QString>("line");     // the in-force line's start
+    QTest::addColumn<QString>("typed");    // 1 October 2019, 08:00, in the style
+    QTest::addColumn<QString>("tooltip");  // the first general period's start on the timeline
+    QTest::newRow("American") << "rbAmerican"
+                              << "9/30/2019 12:00"
+                              << "At 9/30/2019 12:00: Ar (L1, 2/24/2016 to 12/7/2030)"
+                              << "10/1/2019 08:00"
+                              << "2/24/2016 07:33";
+    QTest::newRow("European") << "rbEuropean"
+                              << "30/9/2019 12:00"
+                              << "At 30/9/2019 12:00: Ar (L1, 24/2/2016 to 7/12/2030)"
+                              << "1/10/2019 08:00"
+                              << "24/2/2016 07:33";
+    QTest::newRow("Scientific") << "rbScientific"
+                                << "2019/9/30 12:00"
+                                << "At 2019/9/30 12:00: Ar (L1, 2016/2/24 to 2030/12/7)"
+                                << "2019/10/1 08:00"
+                                << "2016/2/24 07:33";
+}
+
+// The moment typed as ISO 8601, the style chosen after the listing: the field, the in-force
+// line and the timeline write dates in that style, and the field reads it (and ISO still).
+void PeriodsInTimeTest::theMomentAndItsLinesFollowTheDateStyle() {
+    QFETCH(QString, style);
+    QFETCH(QString, shown);
+    QFETCH(QString, line);
+    QFETCH(QString, typed);
+    QFETCH(QString, tooltip);
+    OpenWindow window;
+    ListWorkedExample(window, QStringLiteral("2019-09-30 12:00"));
+    auto* radio = window->findChild<QRadioButton*>(style);
+    QVERIFY(radio != nullptr);
+    window->rbScientific->click();  // a change of style, also for the Scientific row
+    radio->click();
+    kalvero::app::MomentBar& bar = *Periods(window).momentBar();
+    QCOMPARE(bar.EditMoment->text(), shown);
+    const QString status = Periods(window).info()->lblNowStatus->text();
+    QVERIFY2(status.startsWith(line), qPrintable(status));
+    const kalvero::app::TimelineModel& model = Periods(window).timeline()->Model();
+    QCOMPARE(model.generals.front().period.beginsText, tooltip);
+    QCOMPARE(model.birthText, tooltip);
+
+    TypeInto(bar.EditMoment, typed);
+    Click(bar.btnMomentShow);
+    QCOMPARE(window.errors(), QStringList());
+    const QString october = Periods(window).info()->lblNowStatus->text();
+    QVERIFY2(october.startsWith(QStringLiteral("At ") + typed), qPrintable(october));
+    QVERIFY2(october.contains(QStringLiteral("Cn (L2")), qPrintable(october));
+    TypeInto(bar.EditMoment, QStringLiteral("2019-10-01 08:00"));
+    Click(bar.btnMomentShow);
+    QCOMPARE(window.errors(), QStringList());
+    QCOMPARE(Periods(window).info()->lblNowStatus->text(), october);
+    // A date in another style's order is refused with the forms the field reads.
+    TypeInto(bar.EditMoment, QStringLiteral("13/13/2019"));
+    Click(bar.btnMomentShow);
+    QCOMPARE(window.errors().size(), 1);
+}
+
 void PeriodsInTimeTest::badMomentIsRefusedAndChangesNothing_data() {
     QTest::addColumn<QString>("moment");
     QTest::addColumn<QString>("message");
@@ -283,10 +346,10 @@ void PeriodsInTimeTest::todayPutsThePresentMomentIn() {
     ListWorkedExample(window, QStringLiteral("2020-01-01 12:00"));
     window.clock().Set(Serial(2027, 3, 5, 18, 45, 10));
     Click(Periods(window).momentBar()->btnMomentToday);
-    QCOMPARE(Periods(window).momentBar()->EditMoment->text(), QStringLiteral("2027-03-05 18:45"));
+    QCOMPARE(Periods(window).momentBar()->EditMoment->text(), QStringLiteral("3/5/2027 18:45"));
     QCOMPARE(HighlightedRows(window->ListBoxTavrel), (QList<int>{3, 11}));
     QVERIFY(Periods(window).info()->lblNowStatus->text().startsWith(
-        QStringLiteral("Now: Ar (L1, 2016-02-24 to 2030-12-07) \u00b7 Sa (L2, 2026-10-29")));
+        QStringLiteral("Now: Ar (L1, 2/24/2016 to 12/7/2030) \u00b7 Sa (L2, 10/29/2026")));
 }
 
 void PeriodsInTimeTest::todayIsThePresentOnTheListsClock_data() {
@@ -295,11 +358,14 @@ void PeriodsInTimeTest::todayIsThePresentOnTheListsClock_data() {
     QTest::addColumn<QString>("clock");
     // The computer's clock reads 06:00 on 15 December 2026, one hour ahead of universal time
     // (05:00 UT). New York kept daylight saving time in June 1946: UT - 4 hours.
-    QTest::newRow("New York 1946, UTC-04:00")
-        << "America/New_York" << "2026-12-15 01:00" << "on the birth's clock, UTC\u221204:00";
-    QTest::newRow("a fixed offset") << "+05:30" << "2026-12-15 10:30"
+    QTest::newRow("New York 1946, UTC-04:00") << "America/New_York"
+                                              << "12/15/2026 01:00"
+                                              << "on the birth's clock, UTC\u221204:00";
+    QTest::newRow("a fixed offset") << "+05:30"
+                                    << "12/15/2026 10:30"
                                     << "on the birth's clock, UTC+05:30";
-    QTest::newRow("no zone: the computer's clock") << "" << "2026-12-15 06:00"
+    QTest::newRow("no zone: the computer's clock") << ""
+                                                   << "12/15/2026 06:00"
                                                    << "on this computer's clock";
 }
 
@@ -310,7 +376,7 @@ void PeriodsInTimeTest::todayIsThePresentOnTheListsClock() {
     OpenWindow window(Serial(2026, 12, 15, 6, 0, 0));
     window.clock().SetLocalOffset(3600.0);
     kalvero::app::MomentBar& bar = *Periods(window).momentBar();
-    QCOMPARE(bar.EditMoment->text(), QStringLiteral("2026-12-15 06:00"));
+    QCOMPARE(bar.EditMoment->text(), QStringLiteral("12/15/2026 06:00"));
     TypeInto(window->EditDate, QStringLiteral("6/14/1946"));
     TypeInto(window->EditTime, QStringLiteral("10:54:00 AM"));
     TypeInto(window->BirthPlace->EditLongitude, QStringLiteral("-73.83"));
@@ -464,10 +530,10 @@ void PeriodsInTimeTest::pdfReportOfTheWindow() {
     QVERIFY(pages.size() >= 3);
     const QString text = pages.join(QChar('\n'));
     for (const QString& line :
-         {QStringLiteral("Periods of Your Name Here"), QStringLiteral("Birth 2016-02-24 07:33"),
+         {QStringLiteral("Periods of Your Name Here"), QStringLiteral("Birth 2/24/2016 07:33"),
           QStringLiteral("Starting sign Aries, chosen on the dial"),
           QStringLiteral("Fortune's sign Aries, the starting sign"),
-          QStringLiteral("In force At 2020-01-01 12:00: Ar (L1"),
+          QStringLiteral("In force At 1/1/2020 12:00: Ar (L1"),
           QStringLiteral("moderate peak, in force Ar major and sub begin 2/24/2016"),
           QStringLiteral("minor peak, in force Cn sub begins 9/6/2019"),
           QStringLiteral("major peak Cp sub begins 10/24/2027"),

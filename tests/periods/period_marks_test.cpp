@@ -224,6 +224,88 @@ TEST(MomentTextTest, WritesTheInstantAsTheRowsShowIt) {
     EXPECT_THROW(MomentText(std::numeric_limits<double>::infinity()), std::invalid_argument);
 }
 
+TEST(MomentTextTest, ReadsTheDateInTheDateStyleOrAsIso) {
+    using calendar::DateStyle;
+    const struct {
+        const char* text;
+        DateStyle style;
+        BirthDate date;
+        int hour;
+        int minute;
+    } readable[] = {
+        {"2/24/2016 07:33", DateStyle::American, {2016, 2, 24}, 7, 33},
+        {"24/2/2016 07:33", DateStyle::European, {2016, 2, 24}, 7, 33},
+        {"24.2.2016 23:59", DateStyle::European, {2016, 2, 24}, 23, 59},
+        {"2016/2/24 07:33", DateStyle::Scientific, {2016, 2, 24}, 7, 33},
+        {"02/24/2016", DateStyle::American, {2016, 2, 24}, 0, 0},
+        {"5/28/-584 12:00", DateStyle::American, {-584, 5, 28}, 12, 0},
+        // ISO 8601 in every style, as the command line writes moments.
+        {"2016-02-24 07:33", DateStyle::European, {2016, 2, 24}, 7, 33},
+        {"2016-02-24T07:33", DateStyle::American, {2016, 2, 24}, 7, 33},
+        {"-99-2-24", DateStyle::Scientific, {-99, 2, 24}, 0, 0},
+    };
+    for (const auto& c : readable) {
+        SCOPED_TRACE(c.text);
+        const LocalMoment moment = ParseStyledMomentText(c.text, c.style);
+        EXPECT_EQ(moment.date.year, c.date.year);
+        EXPECT_EQ(moment.date.month, c.date.month);
+        EXPECT_EQ(moment.date.day, c.date.day);
+        EXPECT_EQ(moment.hour, c.hour);
+        EXPECT_EQ(moment.minute, c.minute);
+    }
+    const struct {
+        const char* text;
+        DateStyle style;
+        const char* form;
+    } unreadable[] = {
+        {"", DateStyle::American, "M/D/Y"},
+        {"24/2/2016 7:33", DateStyle::European, "D/M/Y"},
+        {"2016/2/24 07:33 pm", DateStyle::Scientific, "Y/M/D"},
+        {"2/24 07:33", DateStyle::American, "M/D/Y"},
+        {"2/24/2016/1", DateStyle::American, "M/D/Y"},
+        {"2/24/2016 24:00", DateStyle::American, "M/D/Y"},
+        {"2/-24/2016", DateStyle::American, "M/D/Y"},
+        {"2016-2-24T7:33", DateStyle::European, "D/M/Y"},
+    };
+    for (const auto& c : unreadable) {
+        SCOPED_TRACE(c.text);
+        try {
+            ParseStyledMomentText(c.text, c.style);
+            ADD_FAILURE() << "read";
+        } catch (const EMomentText& error) {
+            EXPECT_EQ(std::string(error.what()), "'" + std::string(c.text) +
+                                                     "' is not a moment: write " + c.form +
+                                                     " HH:MM or Y-M-D HH:MM");
+        }
+    }
+    // Read in the wrong style, the 24th month is no month.
+    EXPECT_THROW(ParseStyledMomentText("2/24/2016", DateStyle::European), EListingOutOfRange);
+    EXPECT_THROW(ParseStyledMomentText("2/30/2016", DateStyle::American), EListingOutOfRange);
+}
+
+TEST(MomentTextTest, WritesTheInstantInTheDateStyle) {
+    using calendar::DateStyle;
+    // 2457442.5 is midnight starting 24 February 2016; 27226 s is 7:33:46.
+    const double birth = 2457442.5 + 27226.0 / 86400.0;
+    EXPECT_EQ(StyledMomentText(birth, DateStyle::American), "2/24/2016 07:33");
+    EXPECT_EQ(StyledMomentText(birth, DateStyle::European), "24/2/2016 07:33");
+    EXPECT_EQ(StyledMomentText(birth, DateStyle::Scientific), "2016/2/24 07:33");
+    EXPECT_EQ(StyledMomentTextWithSeconds(birth, DateStyle::European), "24/2/2016 07:33:46");
+    EXPECT_EQ(StyledDateText(birth, DateStyle::Scientific), "2016/2/24");
+    EXPECT_EQ(StyledDateText(2457443.5 - 0.4 / 86400000.0, DateStyle::American), "2/25/2016");
+    EXPECT_EQ(StyledMomentText(2299160.5 - 1.0 / 1440.0, DateStyle::European), "4/10/1582 23:59");
+    EXPECT_EQ(StyledMomentText(1684952.5 + 0.75, DateStyle::American), "2/24/-99 18:00");
+    // What it writes, it reads back, in every style.
+    for (const DateStyle style :
+         {DateStyle::American, DateStyle::European, DateStyle::Scientific}) {
+        const std::string text = StyledMomentText(birth, style);
+        EXPECT_EQ(MomentText(MomentJulianDay(ParseStyledMomentText(text, style))),
+                  "2016-02-24 07:33")
+            << text;
+    }
+    EXPECT_THROW(StyledMomentText(-1.0, DateStyle::American), std::invalid_argument);
+}
+
 TEST(RulesInForceTest, OneLineWithTheSwitchStateOnRequest) {
     const std::string rules = RulesInForce();
     EXPECT_EQ(rules.find('\n'), std::string::npos);

@@ -200,6 +200,7 @@ TBirthsDialog* TBirthSession::Dialog() {
 
 void TBirthSession::ShowBirths() {
     TBirthsDialog* dialog = Dialog();
+    dialog->SetDateStyle(form_.SelectedDateStyle());
     dialog->SetStore(Store());
     dialog->EditSearch->clear();  // a new search each time
     dialog->Choose(opened_.id);

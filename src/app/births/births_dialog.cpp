@@ -14,10 +14,13 @@ namespace kalvero::app {
 
 namespace {
 
-QString SummaryText(const store::BirthSummary& birth) {
-    QString text = QString::fromStdString(birth.name) + QStringLiteral("  \u2014  ") +
-                   QStringLiteral("%1-%2-%3 ").arg(birth.year).arg(birth.month).arg(birth.day) +
-                   QString::fromStdString(birth.time);
+// "Ada Example  —  2/24/2016 07:33, Zurich": the date in the style, the time to the minute on
+// the 24-hour clock, as every time beside the lists.
+QString SummaryText(const store::BirthSummary& birth, calendar::DateStyle style) {
+    QString text =
+        QString::fromStdString(birth.name) + QStringLiteral("  \u2014  ") +
+        QString::fromStdString(calendar::FormatDate(birth.year, birth.month, birth.day, style)) +
+        QChar(' ') + QString::fromStdString(birth.time.substr(0, 5));
     if (!birth.place.empty()) {
         text += QStringLiteral(", ") + QString::fromStdString(birth.place);
     }
@@ -93,6 +96,11 @@ void TBirthsDialog::SetStore(const store::BirthStore* store) {
     Refresh();
 }
 
+void TBirthsDialog::SetDateStyle(calendar::DateStyle style) {
+    style_ = style;
+    Refresh();
+}
+
 void TBirthsDialog::Refresh() {
     const std::int64_t chosen = ChosenId();
     ListBirths->clear();
@@ -101,7 +109,7 @@ void TBirthsDialog::Refresh() {
             EditSearch->text().toStdString(),
             ComboSort->currentIndex() == 0 ? store::SortOrder::Name : store::SortOrder::LastChange};
         for (const store::BirthSummary& birth : store_->ListSummaries(query)) {
-            auto* item = new QListWidgetItem(SummaryText(birth), ListBirths);
+            auto* item = new QListWidgetItem(SummaryText(birth, style_), ListBirths);
             item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(birth.id));
         }
     }

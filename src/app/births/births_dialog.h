@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "calendar/date_style.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +28,9 @@ class TBirthsDialog : public QDialog {
 
     // The births file the list shows; nullptr shows an empty list.
     void SetStore(const store::BirthStore* store);
+    // The date style the births' dates are written in ("2/24/2016 07:33"); the list is read
+    // again.
+    void SetDateStyle(calendar::DateStyle style);
     // Reads the list again from the file (after a change).
     void Refresh();
 
@@ -50,6 +55,7 @@ class TBirthsDialog : public QDialog {
     void UpdateButtons();
 
     const store::BirthStore* store_ = nullptr;
+    calendar::DateStyle style_ = calendar::DateStyle::American;
 };
 
 }  // namespace kalvero::app

@@ -11,8 +11,8 @@ namespace kalvero::app {
 
 namespace {
 
-QString DateOf(double julianDay) {
-    return QString::fromStdString(periods::MomentText(julianDay)).section(QChar(' '), 0, 0);
+QString DateOf(double julianDay, calendar::DateStyle style) {
+    return QString::fromStdString(periods::StyledDateText(julianDay, style));
 }
 
 }  // namespace
@@ -37,7 +37,8 @@ QString TimeUntil(double days) {
 }
 
 QString PeriodsInForceText(const QString& heading, const periods::ActivePeriods& active,
-                           double moment, double listingEnd, bool longSignNames) {
+                           double moment, double listingEnd, bool longSignNames,
+                           calendar::DateStyle style) {
     const periods::TChronocrator engine;
     QStringList parts;
     for (std::size_t level = 0; level < active.levels.size(); ++level) {
@@ -48,7 +49,7 @@ QString PeriodsInForceText(const QString& heading, const periods::ActivePeriods&
             parts.append(QStringLiteral("%1 (L%2, %3 to %4)")
                              .arg(name)
                              .arg(level + 1)
-                             .arg(DateOf(period.begins), DateOf(period.ends)));
+                             .arg(DateOf(period.begins, style), DateOf(period.ends, style)));
         } else {
             parts.append(QStringLiteral("%1 (L%2)").arg(name).arg(level + 1));
         }

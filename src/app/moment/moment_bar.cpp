@@ -27,11 +27,6 @@ MomentBar::MomentBar(const rtl::Clock& clock, QWidget* parent)
     EditMoment = new QLineEdit(this);
     EditMoment->setObjectName(QStringLiteral("EditMoment"));
     EditMoment->setAccessibleName(QStringLiteral("Moment"));
-    EditMoment->setPlaceholderText(QStringLiteral("YYYY-MM-DD HH:MM"));
-    EditMoment->setToolTip(QStringLiteral(
-        "The date and time at which the lists show the periods in force, as YYYY-MM-DD HH:MM "
-        "(or YYYY-MM-DD for midnight), on the clock the lists are written on; press Enter or "
-        "Show"));
     btnMomentToday = new QPushButton(QStringLiteral("Today"), this);
     btnMomentToday->setObjectName(QStringLiteral("btnMomentToday"));
     btnMomentToday->setAutoDefault(false);
@@ -79,7 +74,28 @@ MomentBar::MomentBar(const rtl::Clock& clock, QWidget* parent)
     connect(cbFortuneSign, &QComboBox::currentIndexChanged, this, &MomentBar::fortuneSignChanged);
     connect(cbFortuneSign, &QComboBox::activated, this, [this] { followsChart_ = false; });
     SetListingClock(std::nullopt);
+    SetDateStyle(style_);
     SetToNow();
+}
+
+void MomentBar::SetDateStyle(calendar::DateStyle style) {
+    std::optional<double> shown;
+    try {
+        shown = ReadMoment(EditMoment->text());
+    } catch (const std::exception&) {
+        // a field that holds no moment keeps its text
+    }
+    style_ = style;
+    const QString order = QString::fromLatin1(calendar::ShortDateFormat(style)).toUpper();
+    EditMoment->setPlaceholderText(order + QStringLiteral(" HH:MM"));
+    EditMoment->setToolTip(
+        QStringLiteral("The date and time at which the lists show the periods in force, as %1 "
+                       "HH:MM (24-hour clock; the date alone for midnight; or YYYY-MM-DD HH:MM) "
+                       "on the clock the lists are written on; press Enter or Show")
+            .arg(order));
+    if (shown) {
+        EditMoment->setText(MomentTextOf(*shown));
+    }
 }
 
 void MomentBar::SetListingClock(std::optional<double> offsetSeconds) {
@@ -105,13 +121,13 @@ void MomentBar::SetMoment(double julianDay) {
 }
 
 QString MomentBar::MomentTextOf(double julianDay) const {
-    return QString::fromStdString(periods::MomentText(julianDay));
+    return QString::fromStdString(periods::StyledMomentText(julianDay, style_));
 }
 
 double MomentBar::ReadMoment(const QString& text) const {
     const QByteArray bytes = text.trimmed().toUtf8();
     return periods::MomentJulianDay(
-        periods::ParseMomentText(std::string_view(bytes.constData(), bytes.size())));
+        periods::ParseStyledMomentText(std::string_view(bytes.constData(), bytes.size()), style_));
 }
 
 double MomentBar::Moment() const {

@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <optional>
 
+#include "calendar/date_style.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -15,7 +17,8 @@ class Clock;
 namespace kalvero::app {
 
 // The "Moment" group: the date and time at which the lists show the periods in force
-// ("YYYY-MM-DD HH:MM" on the lists' clock, astronomical years), a line naming that clock, a
+// (the date in the date style or as ISO 8601, the time as HH:MM on the 24-hour clock, on the
+// lists' clock, astronomical years), a line naming that clock, a
 // "Today" button that puts the present moment on that clock in, "Show" (or Enter in the field) to
 // show that moment, and the choice of Fortune's sign that the peaks are counted from.
 class MomentBar : public QGroupBox {
@@ -27,6 +30,11 @@ class MomentBar : public QGroupBox {
     // The clock the lists are written on: the birth's, `offsetSeconds` ahead of universal time;
     // nothing for the computer's own clock (a birth whose zone is not known).
     void SetListingClock(std::optional<double> offsetSeconds);
+
+    // The date style the field reads and writes dates in (ISO 8601 dates are read in every
+    // style); a moment in the field is written again in the new style.
+    void SetDateStyle(calendar::DateStyle style);
+    calendar::DateStyle DateStyle() const { return style_; }
 
     // Puts the present moment on the lists' clock into the field.
     void SetToNow();
@@ -75,6 +83,7 @@ class MomentBar : public QGroupBox {
 
   private:
     const rtl::Clock& clock_;
+    calendar::DateStyle style_ = calendar::DateStyle::American;
     std::optional<double> listingClock_;   // the lists' clock, seconds ahead of universal time
     std::optional<int> chartFortuneSign_;  // Fortune's sign of the last chart cast
     bool followsChart_ = false;            // the choice shows that chart's sign

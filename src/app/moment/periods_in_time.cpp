@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 
 #include "app/entry/toggle_switch.h"
 #include "app/listing/listing_marks.h"
@@ -137,6 +138,24 @@ PeriodsInTime::PeriodsInTime(TFormTavrel& form, const rtl::Clock& clock)
             [this](int position) { Run([this, position] { OpenGeneralRow(position); }); });
     connect(&form_.document(), &BirthDocument::rulesChanged, this, [this] { ShowRuleSet(); });
     ShowRuleSet();
+    // Every date beside the lists is written in the date style chosen.
+    for (QRadioButton* style : {form_.rbEuropean, form_.rbAmerican, form_.rbScientific}) {
+        connect(style, &QRadioButton::toggled, this, [this](bool chosen) {
+            if (chosen) {
+                Run([this] { DateStyleChosen(); });
+            }
+        });
+    }
+    momentBar_->SetDateStyle(form_.SelectedDateStyle());
+}
+
+void PeriodsInTime::DateStyleChosen() {
+    momentBar_->SetDateStyle(form_.SelectedDateStyle());
+    if (!HasListing()) {
+        return;
+    }
+    MarkGeneralList();
+    ShowInForceLine();
 }
 
 void PeriodsInTime::ShowRuleSet() {
@@ -266,7 +285,8 @@ void PeriodsInTime::MarkGeneralList() {
     const std::vector<PeriodMarks> marks = GeneralListMarks(listing, FortuneSignIndex(), active_);
     ApplyPeriodMarks(*form_.ListBoxTavrel, kFirstRow, marks);
     const int chosen = timeline_->ChosenGeneral();
-    TimelineModel model = TimelineFromListing(listing, marks, momentBar_->Now());
+    TimelineModel model =
+        TimelineFromListing(listing, marks, momentBar_->Now(), form_.SelectedDateStyle());
     model.lanes = TimelineLanes(listing.frame, LaneLots(), FortuneSignIndex(),
                                 form_.document().Moment(), listingStyle_);
     timeline_->SetModel(std::move(model));
@@ -311,9 +331,17 @@ void PeriodsInTime::MarkLevel34List() {
 }
 
 QString PeriodsInTime::MomentHeading(double moment) const {
-    return momentBar_->ShowsNow()
-               ? QStringLiteral("Now")
-               : QStringLiteral("At %1").arg(QString::fromStdString(periods::MomentText(moment)));
+    return momentBar_->ShowsNow() ? QStringLiteral("Now")
+                                  : QStringLiteral("At %1").arg(momentBar_->MomentTextOf(moment));
+}
+
+void PeriodsInTime::ShowInForceLine() {
+    if (!active_) {
+        return;
+    }
+    info_->SetStatus(PeriodsInForceText(
+        MomentHeading(moment_), *active_, moment_, periods::ListingEnd(form_.LastListing().frame),
+        form_.SwitchSignLength->isChecked(), form_.SelectedDateStyle()));
 }
 
 void PeriodsInTime::ShowInForce(bool openActiveSubPeriod) {
@@ -326,9 +354,7 @@ void PeriodsInTime::ShowInForce(bool openActiveSubPeriod) {
     const int subRow = kFirstRow + static_cast<int>(active.levels[1].rowIndex);
     general.scrollToItem(general.item(generalRow), QAbstractItemView::PositionAtTop);
     general.scrollToItem(general.item(subRow), QAbstractItemView::EnsureVisible);
-    info_->SetStatus(PeriodsInForceText(MomentHeading(moment_), active, moment_,
-                                        periods::ListingEnd(form_.LastListing().frame),
-                                        form_.SwitchSignLength->isChecked()));
+    ShowInForceLine();
     if (openActiveSubPeriod) {
         OpenGeneralRow(subRow);
     }
@@ -389,7 +415,7 @@ PeriodsReport PeriodsInTime::Report() const {
             (listing.frame.rules.reckoning == periods::ReckoningRule::UniversalTime
                  ? QStringLiteral("%1 (the birth's universal date and time)")
                  : QStringLiteral("%1 (date and time as entered, local time)"))
-                .arg(QString::fromStdString(periods::MomentText(listing.frame.birthJulianDay))));
+                .arg(momentBar_->MomentTextOf(listing.frame.birthJulianDay)));
         if (const QString place = BirthPlaceText(*form_.BirthPlace); !place.isEmpty()) {
             report.facts.emplace_back(QStringLiteral("Birth place"), place);
         }

@@ -102,6 +102,8 @@ class PeriodsInTime : public QObject {
     // sub-period. Nothing when the user cancels; throws when no sub-period is opened.
     std::optional<reports::ReportSpan> CalendarSpan() const;
     void TakeMomentForChart();
+    // Another date style was chosen: the moment, the in-force line and the timeline follow it.
+    void DateStyleChosen();
     // The chosen lots with their signs in the cast chart; none without a chart.
     std::vector<LaneLot> LaneLots() const;
     void BuildActions();
@@ -113,6 +115,8 @@ class PeriodsInTime : public QObject {
     void MarkGeneralList();
     void MarkLevel34List();
     void ShowInForce(bool openActiveSubPeriod);
+    // The in-force line of the periods in force at the moment shown, when there are some.
+    void ShowInForceLine();
     QString MomentHeading(double moment) const;
     template <typename Command>
     void Run(Command&& command);

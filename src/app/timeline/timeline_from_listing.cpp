@@ -11,14 +11,14 @@ namespace kalvero::app {
 namespace {
 
 TimelinePeriod MakePeriod(const periods::PeriodRow& row, double ends, const PeriodMarks& marks,
-                          std::size_t index) {
+                          std::size_t index, calendar::DateStyle style) {
     TimelinePeriod period;
     period.begins = row.julianDay;
     period.ends = ends;
     period.signIndex = static_cast<int>(row.sign % 12);
     period.signName = QString::fromStdString(row.signName);
-    period.beginsText = QString::fromStdString(periods::MomentText(row.julianDay));
-    period.endsText = QString::fromStdString(periods::MomentText(ends));
+    period.beginsText = QString::fromStdString(periods::StyledMomentText(row.julianDay, style));
+    period.endsText = QString::fromStdString(periods::StyledMomentText(ends, style));
     period.marks = marks;
     period.listPosition = periods::kFirstPeriodPosition + static_cast<int>(index);
     return period;
@@ -44,7 +44,7 @@ std::vector<TimelineYear> YearsBetween(double first, double last) {
 
 TimelineModel TimelineFromListing(const periods::GeneralList& list,
                                   const std::vector<PeriodMarks>& marks,
-                                  std::optional<double> today) {
+                                  std::optional<double> today, calendar::DateStyle style) {
     TimelineModel model;
     const std::vector<periods::PeriodRow>& rows = list.periods;
     for (std::size_t index = 0; index < rows.size(); ++index) {
@@ -52,13 +52,14 @@ TimelineModel TimelineFromListing(const periods::GeneralList& list,
         const double ends = periods::SubPeriodEnd(list, index);
         if (rows[index].level == periods::PeriodLevel::General) {
             TimelineGeneral general;
-            general.period = MakePeriod(rows[index], ends, shown, index);
+            general.period = MakePeriod(rows[index], ends, shown, index, style);
             PeriodMarks firstSub;  // the general row's peak; its loosing is the general's
             firstSub.peak = shown.peak;
-            general.subs.push_back(MakePeriod(rows[index], ends, firstSub, index));
+            general.subs.push_back(MakePeriod(rows[index], ends, firstSub, index, style));
             model.generals.push_back(std::move(general));
         } else if (!model.generals.empty()) {
-            model.generals.back().subs.push_back(MakePeriod(rows[index], ends, shown, index));
+            model.generals.back().subs.push_back(
+                MakePeriod(rows[index], ends, shown, index, style));
         }
     }
     for (TimelineGeneral& general : model.generals) {
@@ -73,7 +74,7 @@ TimelineModel TimelineFromListing(const periods::GeneralList& list,
     }
     if (!model.empty()) {
         model.years = YearsBetween(model.first(), model.last());
-        model.birthText = QString::fromStdString(periods::MomentText(model.first()));
+        model.birthText = QString::fromStdString(periods::StyledMomentText(model.first(), style));
     }
     if (today) {
         model.hasToday = true;

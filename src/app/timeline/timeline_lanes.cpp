@@ -31,8 +31,9 @@ std::vector<TimelineLane> TimelineLanes(const periods::ListingFrame& listing,
         periods::ListingFrame frame = listing;
         frame.startSign = lot.startSign;
         const periods::GeneralList list = periods::ListFrame(frame, style);
-        const TimelineModel released = TimelineFromListing(
-            list, GeneralListMarks(list, fortuneSign, ActiveAt(frame, moment)), std::nullopt);
+        const TimelineModel released =
+            TimelineFromListing(list, GeneralListMarks(list, fortuneSign, ActiveAt(frame, moment)),
+                                std::nullopt, style.dateStyle);
         TimelineLane lane{lot.title, {}};
         for (const TimelineGeneral& general : released.generals) {
             lane.periods.push_back(general.period);
