@@ -69,4 +69,8 @@ std::string_view PeakName(Peak peak) {
     return "";
 }
 
+bool RowIsBold(Peak peak, bool inForce) {
+    return inForce || peak == Peak::Major;
+}
+
 }  // namespace kalvero::periods

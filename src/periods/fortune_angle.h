@@ -26,6 +26,10 @@ Peak PeakOfAngle(int angle);
 // (1, 4, 7, 10) major, the succedent (2, 5, 8, 11) moderate and the cadent (3, 6, 9, 12) minor.
 Peak PeakOfAngle(int angle, PeakGradeRule grades);
 
+// The one rule for the rows set in bold, in the window's lists and in every report: the rows of
+// major peaks and of the periods in force. Moderate and minor peaks are marked, not bold.
+bool RowIsBold(Peak peak, bool inForce);
+
 // "major", "moderate", "minor", or empty for none.
 std::string_view PeakName(Peak peak);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,24 @@ inline QStringList PdfPages(const QString& path) {
         pages.removeLast();
     }
     return pages;
+}
+
+// The texts of a PDF file that are set in a bold face, as pdftohtml's XML marks them (<b>);
+// empty when the file cannot be read.
+inline QStringList PdfBoldTexts(const QString& path) {
+    QProcess pdftohtml;
+    pdftohtml.start(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"),
+                                                  QStringLiteral("-stdout"), path});
+    if (!pdftohtml.waitForFinished() || pdftohtml.exitCode() != 0) {
+        return {};
+    }
+    const QString xml = QString::fromUtf8(pdftohtml.readAllStandardOutput());
+    QStringList texts;
+    const QRegularExpression bold(QStringLiteral("<text [^>]*><b>(.*)</b></text>"));
+    for (auto match = bold.globalMatch(xml); match.hasNext();) {
+        texts.append(match.next().captured(1));
+    }
+    return texts;
 }
 
 // The line of a page's text that holds `text`, simplified (runs of blanks as one); empty when

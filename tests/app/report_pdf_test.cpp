@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 
+#include "app/listing/listing_marks.h"
 #include "app/listing/period_marking.h"
 #include "app/output/file_write_error.h"
 #include "app/output/report_pdf.h"
@@ -23,6 +25,7 @@ using kalvero::app::testing::Click;
 using kalvero::app::testing::DoubleClickRow;
 using kalvero::app::testing::LineWith;
 using kalvero::app::testing::OpenWindow;
+using kalvero::app::testing::PdfBoldTexts;
 using kalvero::app::testing::PdfPages;
 using kalvero::app::testing::TypeInto;
 
@@ -67,6 +70,7 @@ class ReportPdfTest : public QObject {
   private slots:
     void reportShowsTitleRulesRowsAndMarks_data();
     void reportShowsTitleRulesRowsAndMarks();
+    void majorPeaksAndThePeriodsInForceAloneAreBold();
     void everyPageIsNumbered_data();
     void everyPageIsNumbered();
     void emptyListIsRefusedAndAnOldFileKept();
@@ -116,6 +120,38 @@ void ReportPdfTest::reportShowsTitleRulesRowsAndMarks() {
     // The marks stand in their own column: the row's text is the list's text.
     QCOMPARE(LineWith(text, QStringLiteral("Ta sub begins 5/19/2017")),
              QStringLiteral("major peak Ta sub begins 5/19/2017"));
+}
+
+// The PDF sets in bold the rows the lists set in bold: major peaks and the periods in force, not
+// the other peaks; its key says so.
+void ReportPdfTest::majorPeaksAndThePeriodsInForceAloneAreBold() {
+    OpenWindow window;
+    PeriodsReport report = ReportOfListing(window, 12, -1);
+    report.generalRows[3].marks.peak = PeakMark::Minor;  // Cn sub begins
+    report.generalRows[4].marks.active = true;           // Le sub begins
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bold.pdf"));
+    kalvero::app::WritePeriodsPdf(report, path);
+    const QStringList bold = PdfBoldTexts(path);
+    const auto isBold = [&bold](const QString& row) {
+        return std::any_of(bold.begin(), bold.end(),
+                           [&row](const QString& text) { return text.contains(row); });
+    };
+    QVERIFY2(isBold(report.generalRows[1].text), qPrintable(bold.join('|')));
+    QVERIFY2(isBold(report.generalRows[4].text), qPrintable(bold.join('|')));
+    for (const std::size_t plain : {0, 2, 3, 5}) {
+        QVERIFY2(!isBold(report.generalRows[plain].text),
+                 qPrintable(report.generalRows[plain].text));
+    }
+    for (const kalvero::app::ReportRow& row : report.generalRows) {
+        if (row.text.contains(QStringLiteral(" begin"))) {
+            QVERIFY2(isBold(row.text) == kalvero::app::IsBold(row.marks), qPrintable(row.text));
+        }
+    }
+    const QString text = PdfPages(path).join(QChar(' ')).simplified();
+    QVERIFY2(text.contains(QStringLiteral("the rows of major peaks and of the periods in force "
+                                          "are set in bold")),
+             qPrintable(text.left(800)));
 }
 
 void ReportPdfTest::everyPageIsNumbered_data() {

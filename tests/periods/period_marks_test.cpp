@@ -58,6 +58,24 @@ TEST(FortuneAngleTest, PeakNames) {
     EXPECT_EQ(PeakName(Peak::None), "");
 }
 
+// One rule of weight for every place that shows rows: major peaks and the periods in force.
+TEST(FortuneAngleTest, MajorPeaksAndThePeriodsInForceAreBold) {
+    struct Case {
+        Peak peak;
+        bool inForce;
+        bool bold;
+    };
+    const Case cases[] = {
+        {Peak::Major, false, true}, {Peak::Moderate, false, false}, {Peak::Minor, false, false},
+        {Peak::None, false, false}, {Peak::Major, true, true},      {Peak::Moderate, true, true},
+        {Peak::Minor, true, true},  {Peak::None, true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RowIsBold(c.peak, c.inForce), c.bold)
+            << PeakName(c.peak) << (c.inForce ? " in force" : "");
+    }
+}
+
 GeneralList WorkedExample(const std::string& count, bool looseBondMajor) {
     const kalvero::testing::SharedSettingsGuard settings;
     GeneralListingInput input;

@@ -21,6 +21,20 @@ PeakMark ToPeakMark(periods::Peak peak) {
     return PeakMark::None;
 }
 
+periods::Peak ToPeak(PeakMark mark) {
+    switch (mark) {
+        case PeakMark::Major:
+            return periods::Peak::Major;
+        case PeakMark::Moderate:
+            return periods::Peak::Moderate;
+        case PeakMark::Minor:
+            return periods::Peak::Minor;
+        case PeakMark::None:
+            break;
+    }
+    return periods::Peak::None;
+}
+
 std::vector<PeriodMarks> PeakAndLoosingMarks(const std::vector<periods::PeriodRow>& rows,
                                              const periods::GeneralList& list, int fortuneSign) {
     const std::vector<bool> loosing = periods::LoosingMarks(rows);
@@ -40,6 +54,10 @@ void MarkActive(std::vector<PeriodMarks>& marks, std::size_t index) {
 }
 
 }  // namespace
+
+bool IsBold(const PeriodMarks& marks) {
+    return periods::RowIsBold(ToPeak(marks.peak), marks.active);
+}
 
 PeakMark PeakOfSign(std::int32_t sign, int countingSign, periods::PeakGradeRule grades) {
     return ToPeakMark(periods::PeakOfAngle(periods::AngleFromFortune(sign, countingSign), grades));

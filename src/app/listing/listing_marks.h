@@ -15,6 +15,10 @@ namespace kalvero::app {
 // at the chosen moment (when there is one) and, for a level 3-4 list, the rows that begin after the
 // opened sub-period ends.
 
+// Whether the row of a period with these marks is set in bold (periods::RowIsBold): the lists
+// and the reports ask here.
+bool IsBold(const PeriodMarks& marks);
+
 PeakMark PeakOfSign(std::int32_t sign, int countingSign, periods::PeakGradeRule grades);
 
 // The sign the listing's angles and peaks count from, given Fortune's sign.

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <array>
 
+#include "app/listing/listing_marks.h"
 #include "app/listing/mark_glyphs.h"
 
 namespace kalvero::app {
@@ -51,7 +52,7 @@ void ShowMarks(QListWidgetItem& item, const PeriodMarks& marks, const QFont& pla
                const QFont& bold, IconSet& icons, const QPalette& palette) {
     item.setData(kMarksRole, Encode(marks));
     item.setIcon(icons.For(marks));
-    item.setFont(marks.active || marks.peak == PeakMark::Major ? bold : plain);
+    item.setFont(IsBold(marks) ? bold : plain);
     item.setBackground(marks.active ? QBrush(QColor(255, 236, 150)) : QBrush());
     item.setForeground(marks.beyondSubPeriod
                            ? QBrush(palette.color(QPalette::Disabled, QPalette::Text))

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/listing/listing_marks.h"
 #include "app/listing/mark_glyphs.h"
 #include "app/output/file_write_error.h"
 #include "app/wheel/chart_wheel_painter.h"
@@ -48,7 +49,8 @@ QString MarksColumnText(const PeriodMarks& marks) {
 
 const QString kKey = QStringLiteral(
     "Marks: the place of a period's sign counted from Fortune's sign makes a major peak (10th), "
-    "a moderate peak (1st and 7th) or a minor peak (4th); peak rows are set in bold. \"loosing\" "
+    "a moderate peak (1st and 7th) or a minor peak (4th); the rows of major peaks and of the "
+    "periods in force are set in bold. \"loosing\" "
     "marks the period after a jump to the opposite sign. Grey level 3 - 4 rows begin after the "
     "opened sub-period ends. \"in force\" marks the periods in force at the chosen moment.");
 
@@ -122,7 +124,7 @@ class PageStyle {
             case BlockKind::Heading:
                 return heading_;
             case BlockKind::Row:
-                return block.marks.peak != PeakMark::None || block.marks.active ? rowBold_ : row_;
+                return IsBold(block.marks) ? rowBold_ : row_;
             case BlockKind::Fact:
             case BlockKind::Text:
             case BlockKind::Gap:
