@@ -19,7 +19,7 @@ kalvero_window_benchmark(timeline_bench)
 # The chart wheel of a birth with every point, at 1x and 2x (under 5 ms at 2x).
 kalvero_window_benchmark(wheel_bench)
 
-# A listing of 500 general periods shown with its markings (under 50 ms).
+# A listing of 500 general periods shown with its markings, and drawn (under 25 ms).
 kalvero_window_benchmark(listing_shown_bench)
 
 # Whole-process start-up: the kalvero program against an empty Qt window program, in wall time

@@ -1,12 +1,13 @@
 // A listing of 500 general periods shown in the window with its markings: the rows, the peaks,
 // loosings and periods in force marked in both lists, the timeline rebuilt and the level 3-4
-// list opened on the sub-period in force.
+// list opened on the sub-period in force; then the same drawn on the screen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/listing/period_list_view.h"
 #include "app/moment/moment_bar.h"
 #include "app/moment/periods_in_time.h"
 #include "app/shell/form_tavrel.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-void ListingOfFiveHundredShown(benchmark::State& state) {
+void ShowFiveHundred(benchmark::State& state, bool drawn) {
     const kalvero::rtl::FixedClock clock(kalvero::rtl::EncodeDate(2016, 2, 24) +
                                          kalvero::rtl::EncodeTime(7, 33, 46, 0));
     kalvero::app::TFormTavrel window(clock);
@@ -25,12 +26,29 @@ void ListingOfFiveHundredShown(benchmark::State& state) {
     window.periodsInTime().momentBar()->EditMoment->setText(QStringLiteral("4016-01-01 12:00"));
     for (auto _ : state) {
         window.btnCalculateTavrelClick(nullptr);
+        if (drawn) {
+            // The lists' rows laid out and painted, with the rest of the window.
+            window.ListBoxTavrel->viewport()->repaint();
+            window.ListBoxLevel3->viewport()->repaint();
+            QApplication::processEvents();
+        }
         state.PauseTiming();
         window.btnClearListClick(nullptr);
+        QApplication::processEvents();
         state.ResumeTiming();
     }
 }
-// Must stay under 50 ms.
+
+void ListingOfFiveHundredShown(benchmark::State& state) {
+    ShowFiveHundred(state, false);
+}
+// Must stay under 25 ms.
 BENCHMARK(ListingOfFiveHundredShown)->Unit(benchmark::kMillisecond);
+
+void ListingOfFiveHundredShownAndDrawn(benchmark::State& state) {
+    ShowFiveHundred(state, true);
+}
+// Must stay under 25 ms.
+BENCHMARK(ListingOfFiveHundredShownAndDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

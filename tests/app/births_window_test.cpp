@@ -307,9 +307,8 @@ void BirthsWindowTest::aBirthIsSavedReopenedAndDeleted() {
     QCOMPARE(form.EditNumMajPeriods->text(), QStringLiteral("5"));
     QCOMPARE(form.lblSign->text(), QStringLiteral("Leo"));
     QVERIFY(form.SwitchSignLength->isChecked());
-    QCOMPARE(form.ListBoxTavrel->item(1)->text(), QStringLiteral("Ada Lovelace"));
-    QCOMPARE(form.ListBoxTavrel->item(3)->text(),
-             QStringLiteral("Leo major and sub begin 12/10/1815"));
+    QCOMPARE(RowText(form.ListBoxTavrel, 1), QStringLiteral("Ada Lovelace"));
+    QCOMPARE(RowText(form.ListBoxTavrel, 3), QStringLiteral("Leo major and sub begin 12/10/1815"));
     QVERIFY(!second.session->IsModified());
 
     QTest::keySequence(&form, QKeySequence::Open);
@@ -885,7 +884,7 @@ void BirthsWindowTest::thePlaceAndStartFromComeBack() {
     QVERIFY(form.ChartPanel->HasChart());
     QCOMPARE(form.periodsInTime().momentBar()->cbFortuneSign->currentText(),
              QStringLiteral("Aquarius"));
-    QCOMPARE(form.ListBoxTavrel->item(3)->text(),
+    QCOMPARE(RowText(form.ListBoxTavrel, 3),
              sign.left(2) + QStringLiteral(" major and sub begin 6/14/1946"));
     QVERIFY(!second.session->IsModified());
 }

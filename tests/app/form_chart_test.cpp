@@ -159,8 +159,8 @@ void FormChartTest::lotChoiceTurnsTheDial() {
              QStringLiteral("2016-02-24 12:33:46 UT"));
     // The listing starts from that sign.
     Click(window->btnCalculateTavrel);
-    QVERIFY(window->ListBoxTavrel->item(3)->text().startsWith(
-        QString::fromUtf8(kalvero::zodiac::ShortSignName(sign))));
+    QVERIFY(RowText(window->ListBoxTavrel, 3)
+                .startsWith(QString::fromUtf8(kalvero::zodiac::ShortSignName(sign))));
 }
 
 void FormChartTest::turningTheDialByHandSelectsByHand() {
@@ -269,14 +269,15 @@ void FormChartTest::castChartShowsTheWheelPlanetsAndPeriodNotes() {
     QCOMPARE(window->ListBoxTavrel->currentRow(), first);
     const QString notes = window->NotesPanel->Text();
     QCOMPARE(notes.section(QLatin1Char('\n'), 0, 0), SignName(expected.fortuneSign));
-    QCOMPARE(window->ListBoxTavrel->item(first)->toolTip(), notes);
-    QCOMPARE(window->ListBoxTavrel->item(0)->toolTip(), QString());
+    QCOMPARE(RowData(window->ListBoxTavrel, first, Qt::ToolTipRole).toString(), notes);
+    QCOMPARE(RowData(window->ListBoxTavrel, 0, Qt::ToolTipRole).toString(), QString());
     // Another row: the notes follow the selection to that period's sign.
     window->ListBoxTavrel->setCurrentRow(first + 1);
     const int secondSign =
         *kalvero::zodiac::SignIndexOfNumber(window.form().document().Listing().periods.at(1).sign);
     QCOMPARE(window->NotesPanel->Text().section(QLatin1Char('\n'), 0, 0), SignName(secondSign));
-    QCOMPARE(window->ListBoxTavrel->item(first + 1)->toolTip(), window->NotesPanel->Text());
+    QCOMPARE(RowData(window->ListBoxTavrel, first + 1, Qt::ToolTipRole).toString(),
+             window->NotesPanel->Text());
 }
 
 void FormChartTest::everyWayOfChoosingALotCastsAndTurnsTheDial_data() {
@@ -366,8 +367,7 @@ void FormChartTest::listingFromALotCastsTheChartOfTheFieldsFirst() {
     QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
     QCOMPARE(window->lblSign->text(), SignName(evening.fortuneSign));
     QVERIFY(
-        window->ListBoxTavrel->item(kalvero::periods::kFirstPeriodPosition)
-            ->text()
+        RowText(window->ListBoxTavrel, kalvero::periods::kFirstPeriodPosition)
             .startsWith(QString::fromUtf8(kalvero::zodiac::ShortSignName(evening.fortuneSign))));
     QCOMPARE(window->periodsInTime().momentBar()->FortuneSign(),
              std::optional<int>(evening.fortuneSign));

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QWheelEvent>
 
 #include "app/entry/arc_dial.h"
@@ -14,6 +15,7 @@
 
 using kalvero::app::testing::Click;
 using kalvero::app::testing::OpenWindow;
+using kalvero::app::testing::RowText;
 using kalvero::app::testing::TypeInto;
 
 namespace {
@@ -126,8 +128,7 @@ void FormKeyboardTest::keyboardTurnsTheDialThroughEverySignAndLists() {
     QCOMPARE(Focused(), window->btnCalculateTavrel);
     QTest::keyClick(Focused(), Qt::Key_Return);
 
-    QCOMPARE(window->ListBoxTavrel->item(3)->text(),
-             QStringLiteral("Aq major and sub begin 2/24/2016"));
+    QCOMPARE(RowText(window->ListBoxTavrel, 3), QStringLiteral("Aq major and sub begin 2/24/2016"));
     QCOMPARE(window.errors(), QStringList());
 }
 
@@ -175,10 +176,12 @@ void FormKeyboardTest::enterInAFieldListsWhenListingIsPossible() {
     QVERIFY(!window->btnCalculateTavrel->isEnabled());
 
     // With "List Periods" disabled Enter does nothing.
-    window->ListBoxTavrel->item(5)->setText(QStringLiteral("kept"));
+    const QStringList rows = kalvero::app::testing::Rows(window->ListBoxTavrel);
+    QSignalSpy relisted(&window->document(), &kalvero::app::BirthDocument::listingChanged);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(window->ListBoxTavrel->item(5)->text(), QStringLiteral("kept"));
+    QCOMPARE(relisted.count(), 0);
+    QCOMPARE(kalvero::app::testing::Rows(window->ListBoxTavrel), rows);
     QCOMPARE(window.errors(), QStringList());
 }
 
@@ -313,7 +316,7 @@ void FormKeyboardTest::everyControlHasAnAccessibleNameAndATooltip() {
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         const bool control = qobject_cast<QLineEdit*>(widget) ||
                              qobject_cast<QAbstractButton*>(widget) ||
-                             qobject_cast<QListWidget*>(widget) || widget == window->ArcDialZodiac;
+                             qobject_cast<QListView*>(widget) || widget == window->ArcDialZodiac;
         if (control && !widget->isHidden() && widget->window() == &window.form()) {
             QVERIFY2(!widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
         }

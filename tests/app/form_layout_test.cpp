@@ -25,6 +25,8 @@
 #include "window_fixture.h"
 
 using kalvero::app::testing::OpenWindow;
+using kalvero::app::testing::RowIndex;
+using kalvero::app::testing::RowText;
 using kalvero::app::testing::Serial;
 using kalvero::app::testing::TypeInto;
 
@@ -54,10 +56,10 @@ QList<QWidget*> VisibleControls(kalvero::app::TFormTavrel& form) {
     for (QWidget* widget : form.findChildren<QWidget*>()) {
         const bool control = qobject_cast<QLabel*>(widget) || qobject_cast<QLineEdit*>(widget) ||
                              qobject_cast<QAbstractButton*>(widget) ||
-                             qobject_cast<QListWidget*>(widget) || widget == form.PnlArcDial;
+                             qobject_cast<QListView*>(widget) || widget == form.PnlArcDial;
         const bool inside = widget->parentWidget() == form.PnlArcDial ||
                             qobject_cast<QAbstractScrollArea*>(widget->parentWidget()) ||
-                            qobject_cast<QListWidget*>(widget->parentWidget()) ||
+                            qobject_cast<QListView*>(widget->parentWidget()) ||
                             qobject_cast<QMenuBar*>(widget->parentWidget()) ||
                             qobject_cast<QScrollBar*>(widget) != nullptr;
         if (control && !inside && widget->isVisibleTo(&form) && widget->window() == &form) {
@@ -348,19 +350,19 @@ void FormLayoutTest::everyRowOfALongListingCanBeSeen() {
     QApplication::processEvents();
     QVERIFY(window->ListBoxTavrel->count() > 6000);
 
-    for (QListWidget* list : {window->ListBoxTavrel, window->ListBoxLevel3}) {
+    for (kalvero::app::PeriodListView* list : {window->ListBoxTavrel, window->ListBoxLevel3}) {
         const QFontMetrics metrics(list->font());
         int widest = 0;
         for (int row = 0; row < list->count(); ++row) {
-            widest = std::max(widest, metrics.horizontalAdvance(list->item(row)->text()));
+            widest = std::max(widest, metrics.horizontalAdvance(RowText(list, row)));
         }
         const int reach = list->horizontalScrollBar()->maximum() + list->viewport()->width();
         QVERIFY2(reach >= widest, qPrintable(list->objectName()));
         QCOMPARE(list->textElideMode(), Qt::ElideNone);
         QCOMPARE(list->horizontalScrollBar()->maximum() > 0, sideways);
         const int last = list->count() - 1;
-        list->scrollToItem(list->item(last));
-        const QRect lastRow = list->visualItemRect(list->item(last));
+        list->scrollTo(RowIndex(list, last));
+        const QRect lastRow = list->visualRect(RowIndex(list, last));
         QVERIFY(lastRow.top() >= 0 && lastRow.bottom() <= list->viewport()->height());
     }
 }

@@ -14,6 +14,7 @@ using kalvero::app::testing::Click;
 using kalvero::app::testing::DoubleClickRow;
 using kalvero::app::testing::OpenWindow;
 using kalvero::app::testing::Rows;
+using kalvero::app::testing::RowText;
 using kalvero::app::testing::Serial;
 using kalvero::app::testing::TypeInto;
 
@@ -121,8 +122,7 @@ void FormListingTest::typedBirthDateIsListedStraightAway() {
     // The fields reached the component first, and the Julian day field followed.
     QCOMPARE(window->DateTime->GetLocalYear(), 2016);
     QCOMPARE(window->EditJD->text(), QStringLiteral("2457442.81511574"));
-    QCOMPARE(window->ListBoxTavrel->item(3)->text(),
-             QStringLiteral("Ar major and sub begin 2/24/2016"));
+    QCOMPARE(RowText(window->ListBoxTavrel, 3), QStringLiteral("Ar major and sub begin 2/24/2016"));
 }
 
 void FormListingTest::namesAndDateStylesFollowTheControls_data() {
@@ -204,8 +204,7 @@ void FormListingTest::listAndClearAlternate() {
     Click(window->btnCalculateTavrel);
     QCOMPARE(window->ListBoxTavrel->count(), 153);
     DoubleClickRow(window->ListBoxTavrel, 14);
-    QCOMPARE(window->ListBoxLevel3->item(3)->text(),
-             QStringLiteral("Ta L3 begins 12/7/2030, 07:33 am"));
+    QCOMPARE(RowText(window->ListBoxLevel3, 3), QStringLiteral("Ta L3 begins 12/7/2030, 07:33 am"));
 }
 
 void FormListingTest::numberOfPeriodsZeroOrBelowListsOnlyTheHeaders_data() {
@@ -332,8 +331,7 @@ void FormListingTest::enterOpensTheRowLikeADoubleClick() {
     QTest::keyClick(window->ListBoxTavrel, Qt::Key_Return);
 
     QCOMPARE(window->ListBoxLevel3->count(), 3 + 151);
-    QCOMPARE(window->ListBoxLevel3->item(3)->text(),
-             QStringLiteral("Ar L3 begins 2/24/2016, 07:33 am"));
+    QCOMPARE(RowText(window->ListBoxLevel3, 3), QStringLiteral("Ar L3 begins 2/24/2016, 07:33 am"));
 }
 
 void FormListingTest::dialChoosesTheStartingSign_data() {
@@ -382,7 +380,7 @@ void FormListingTest::dialChoosesTheStartingSign() {
     QCOMPARE(window->lblSign->text(), sign);
     Click(window->btnCalculateTavrel);
 
-    QCOMPARE(window->ListBoxTavrel->item(3)->text(), firstRow);
+    QCOMPARE(RowText(window->ListBoxTavrel, 3), firstRow);
 }
 
 void FormListingTest::dialSnapsOnRightButtonRelease() {

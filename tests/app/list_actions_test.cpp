@@ -8,6 +8,7 @@
 using kalvero::app::testing::Click;
 using kalvero::app::testing::DoubleClickRow;
 using kalvero::app::testing::OpenWindow;
+using kalvero::app::testing::RowIndex;
 using kalvero::app::testing::Rows;
 using kalvero::app::testing::TypeInto;
 
@@ -20,8 +21,8 @@ void ListWorkedExample(OpenWindow& window) {
     DoubleClickRow(window->ListBoxTavrel, 3);
 }
 
-QListWidget* ListNamed(OpenWindow& window, const QString& name) {
-    return window->findChild<QListWidget*>(name);
+kalvero::app::PeriodListView* ListNamed(OpenWindow& window, const QString& name) {
+    return window->findChild<kalvero::app::PeriodListView*>(name);
 }
 
 QStringList ActionTexts(const QWidget* widget) {
@@ -56,13 +57,13 @@ void ListActionsTest::ctrlACtrlCCopiesEveryRowInListOrder() {
     QFETCH(QString, list);
     OpenWindow window;
     ListWorkedExample(window);
-    QListWidget* rows = ListNamed(window, list);
+    kalvero::app::PeriodListView* rows = ListNamed(window, list);
     rows->setFocus();
 
     QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(rows, Qt::Key_C, Qt::ControlModifier);
 
-    QCOMPARE(rows->selectedItems().size(), rows->count());
+    QCOMPARE(rows->selectionModel()->selectedRows().size(), rows->count());
     QCOMPARE(QGuiApplication::clipboard()->text(), Rows(rows).join(QChar('\n')));
 }
 
@@ -82,18 +83,18 @@ void ListActionsTest::ctrlCCopiesTheSelectedRowsInListOrder() {
     QFETCH(QString, copied);
     OpenWindow window;
     ListWorkedExample(window);
-    QListWidget* rows = ListNamed(window, list);
+    kalvero::app::PeriodListView* rows = ListNamed(window, list);
     const int first = 4;
     const int second = list == QStringLiteral("ListBoxTavrel") ? 14 : 6;
     rows->setFocus();
 
     // Chosen bottom first, copied in list order.
-    rows->scrollToItem(rows->item(second));
+    rows->scrollTo(RowIndex(rows, second));
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
-                      rows->visualItemRect(rows->item(second)).center());
-    rows->scrollToItem(rows->item(first));
+                      rows->visualRect(RowIndex(rows, second)).center());
+    rows->scrollTo(RowIndex(rows, first));
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      rows->visualItemRect(rows->item(first)).center());
+                      rows->visualRect(RowIndex(rows, first)).center());
     QTest::keyClick(rows, Qt::Key_C, Qt::ControlModifier);
 
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
@@ -105,9 +106,9 @@ void ListActionsTest::contextMenusOfferSelectCopyAndPrint() {
     QCOMPARE(window->ListBoxTavrel->contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(ActionTexts(window->ListBoxTavrel),
              (QStringList{"Select All", "Copy", "-", QStringLiteral("Print\u2026")}));
-    QCOMPARE(ActionTexts(window->ListBoxLevel3),
-             (QStringList{"Select All", "Copy", "-",
-                          QStringLiteral("Print Level 3 - 4 List\u2026")}));
+    QCOMPARE(
+        ActionTexts(window->ListBoxLevel3),
+        (QStringList{"Select All", "Copy", "-", QStringLiteral("Print Level 3 - 4 List\u2026")}));
 }
 
 void ListActionsTest::contextMenuCopyUsesTheSameRows() {

@@ -26,6 +26,7 @@
 using kalvero::app::ListingFormat;
 using kalvero::app::testing::Click;
 using kalvero::app::testing::OpenWindow;
+using kalvero::app::testing::RowText;
 using kalvero::app::testing::TypeInto;
 
 namespace {
@@ -148,8 +149,7 @@ void ListingExportTest::eachFormatIsWrittenAndReadBack() {
     const int generalRows =
         kalvero::app::testing::Rows(window->ListBoxTavrel).filter("major and sub begin").size();
     QCOMPARE(generalRows, 12);
-    QCOMPARE(window->ListBoxTavrel->item(3)->text(),
-             QStringLiteral("Ar major and sub begin 2/24/2016"));
+    QCOMPARE(RowText(window->ListBoxTavrel, 3), QStringLiteral("Ar major and sub begin 2/24/2016"));
     auto choices = std::make_unique<FixedChoices>(folder.filePath(typedName));
     FixedChoices* asked = choices.get();
     Periods(window).SetReportChoices(std::move(choices));
@@ -275,8 +275,7 @@ void ListingExportTest::theRowsKeepTheStyleTheyWereListedIn() {
     Periods(window).SetReportChoices(std::make_unique<FixedChoices>(path));
     Periods(window).exportListingAction(ListingFormat::Csv)->trigger();
     QCOMPARE(window.errors(), QStringList());
-    QCOMPARE(window->ListBoxTavrel->item(3)->text(),
-             QStringLiteral("Ar major and sub begin 2/24/2016"));
+    QCOMPARE(RowText(window->ListBoxTavrel, 3), QStringLiteral("Ar major and sub begin 2/24/2016"));
     QVERIFY(ReadText(path).split('\n').at(1).startsWith(QStringLiteral("1,Ar,2016-02-24,")));
 }
 

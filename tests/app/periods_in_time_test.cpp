@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "app/listing/period_marking.h"
+#include "app/listing/period_rows_model.h"
 #include "app/listing/periods_info.h"
 #include "app/moment/moment_bar.h"
 #include "app/moment/periods_in_time.h"
@@ -17,17 +17,23 @@
 #include "app/place/birth_place_group.h"
 #include "app/timeline/timeline_widget.h"
 #include "pdf_text.h"
+#include "periods/active_periods.h"
+#include "periods/list_headers.h"
 #include "periods/rules_in_force.h"
+#include "reports/period_report.h"
 #include "window_fixture.h"
 
-using kalvero::app::MarksOfRow;
+using kalvero::app::MarksAt;
 using kalvero::app::PeakMark;
 using kalvero::app::testing::Click;
 using kalvero::app::testing::DoubleClickRow;
 using kalvero::app::testing::LineWith;
 using kalvero::app::testing::OpenWindow;
 using kalvero::app::testing::PdfPages;
+using kalvero::app::testing::RowData;
+using kalvero::app::testing::RowIndex;
 using kalvero::app::testing::Rows;
+using kalvero::app::testing::RowText;
 using kalvero::app::testing::Serial;
 using kalvero::app::testing::TypeInto;
 
@@ -77,10 +83,10 @@ void ListWorkedExample(OpenWindow& window, const QString& moment = {}, int gener
     Click(window->btnCalculateTavrel);
 }
 
-QList<int> HighlightedRows(const QListWidget* list) {
+QList<int> HighlightedRows(const kalvero::app::PeriodListView* list) {
     QList<int> rows;
     for (int row = 0; row < list->count(); ++row) {
-        if (MarksOfRow(*list->item(row)).active) {
+        if (MarksAt(RowIndex(list, row)).active) {
             rows.append(row);
         }
     }
@@ -102,11 +108,11 @@ QDateTime ShownStart(const QString& row) {
 
 // Independently of the window's answer: the last level-3 row that the list shows starting at
 // or before the moment, and the last level-4 row under it that does.
-QList<int> Level34RowsInForce(const QListWidget* list, const QDateTime& moment) {
+QList<int> Level34RowsInForce(const kalvero::app::PeriodListView* list, const QDateTime& moment) {
     int level3 = -1;
     int level4 = -1;
     for (int row = 3; row < list->count(); ++row) {
-        const QString text = list->item(row)->text();
+        const QString text = RowText(list, row);
         if (ShownStart(text) > moment) {
             continue;
         }
@@ -120,8 +126,44 @@ QList<int> Level34RowsInForce(const QListWidget* list, const QDateTime& moment) 
     return {level3, level4};
 }
 
-bool RowIsVisible(const QListWidget* list, int row) {
-    return list->viewport()->rect().intersects(list->visualItemRect(list->item(row)));
+// The list positions of periods of a list (indices into its periods), in order, each once.
+QList<int> ListPositions(std::initializer_list<std::size_t> periods) {
+    QList<int> rows;
+    for (const std::size_t period : periods) {
+        const int row = kalvero::periods::kFirstPeriodPosition + static_cast<int>(period);
+        if (!rows.contains(row)) {
+            rows.append(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// The colour a shown row is painted in at its left end, before its marks and text.
+QColor PaintedBackground(const kalvero::app::PeriodListView* list, int row) {
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect shown = list->visualRect(RowIndex(list, row));
+    return image.pixelColor(shown.left() + 1, shown.center().y());
+}
+
+const QColor kInForce(255, 236, 150);
+
+PeakMark AsMark(kalvero::periods::Peak peak) {
+    switch (peak) {
+        case kalvero::periods::Peak::Major:
+            return PeakMark::Major;
+        case kalvero::periods::Peak::Moderate:
+            return PeakMark::Moderate;
+        case kalvero::periods::Peak::Minor:
+            return PeakMark::Minor;
+        case kalvero::periods::Peak::None:
+            break;
+    }
+    return PeakMark::None;
+}
+
+bool RowIsVisible(const kalvero::app::PeriodListView* list, int row) {
+    return list->viewport()->rect().intersects(list->visualRect(RowIndex(list, row)));
 }
 
 // 1 for Fortune's own sign ... 12, from short sign names.
@@ -167,6 +209,8 @@ class PeriodsInTimeTest : public QObject {
     void loosingIsMarkedAtEveryLevel_data();
     void loosingIsMarkedAtEveryLevel();
     void rowsAfterACutOffSubPeriodAreGrey();
+    void marksAreThoseOfTheCoresReport_data();
+    void marksAreThoseOfTheCoresReport();
     void timelineClickOpensTheSubPeriod_data();
     void timelineClickOpensTheSubPeriod();
     void clearListsClearsTheMarksAndTimeline();
@@ -218,13 +262,25 @@ void PeriodsInTimeTest::listingHighlightsThePeriodsInForce() {
     QCOMPARE(HighlightedRows(window->ListBoxTavrel), general);
     QVERIFY(RowIsVisible(window->ListBoxTavrel, general.last()));
     // The level 3-4 list is open on the sub-period in force, its rows in force highlighted.
-    const QString opened = window->ListBoxTavrel->item(general.last())->text().trimmed();
-    QCOMPARE(window->ListBoxLevel3->item(3)->text().section(QChar(' '), 0, 0),
+    const QString opened = RowText(window->ListBoxTavrel, general.last()).trimmed();
+    QCOMPARE(RowText(window->ListBoxLevel3, 3).section(QChar(' '), 0, 0),
              opened.section(QChar(' '), 0, 0));
     QCOMPARE(window->ListBoxTavrel->currentRow(), general.last());
     const QList<int> level34 = HighlightedRows(window->ListBoxLevel3);
     QCOMPARE(level34, Level34RowsInForce(window->ListBoxLevel3, at));
     QVERIFY(RowIsVisible(window->ListBoxLevel3, level34.last()));
+    // Exactly the periods the core names in force at the window's moment, drawn highlighted.
+    const kalvero::app::BirthDocument& document = window->document();
+    QVERIFY(document.Moment().has_value());
+    const kalvero::periods::ActivePeriods active =
+        kalvero::periods::FindActivePeriods(document.Listing().frame, *document.Moment());
+    QCOMPARE(HighlightedRows(window->ListBoxTavrel),
+             ListPositions({active.levels[0].rowIndex, active.levels[1].rowIndex}));
+    QCOMPARE(level34, ListPositions({active.levels[2].rowIndex, active.levels[3].rowIndex}));
+    QCOMPARE(PaintedBackground(window->ListBoxLevel3, level34.last()), kInForce);
+    const int after = level34.last() + 1;
+    QVERIFY(after < window->ListBoxLevel3->count());
+    QVERIFY(PaintedBackground(window->ListBoxLevel3, after) != kInForce);
     const QString line = Periods(window).info()->lblNowStatus->text();
     QVERIFY2(line.startsWith(status), qPrintable(line));
     QVERIFY2(
@@ -241,8 +297,7 @@ void PeriodsInTimeTest::showMovesTheHighlightToANewMoment() {
     QTest::keyClick(Periods(window).momentBar()->EditMoment, Qt::Key_Return);
     QCOMPARE(window.errors(), QStringList());
     QCOMPARE(HighlightedRows(window->ListBoxTavrel), (QList<int>{3, 9}));
-    QCOMPARE(window->ListBoxLevel3->item(3)->text(),
-             QStringLiteral("Li L3 begins 12/8/2024, 07:33 am"));
+    QCOMPARE(RowText(window->ListBoxLevel3, 3), QStringLiteral("Li L3 begins 12/8/2024, 07:33 am"));
     // The marks never touch the rows' texts.
     QCOMPARE(Rows(window->ListBoxTavrel), rowsBefore);
 }
@@ -416,14 +471,15 @@ void PeriodsInTimeTest::peaksFollowFortunesSign() {
     Periods(window).momentBar()->cbFortuneSign->setCurrentIndex(choice);
     DoubleClickRow(window->ListBoxTavrel, 20);
 
-    for (const QListWidget* list : {window->ListBoxTavrel, window->ListBoxLevel3}) {
+    for (const kalvero::app::PeriodListView* list :
+         {window->ListBoxTavrel, window->ListBoxLevel3}) {
         int peaks = 0;
         for (int row = 3; row < list->count(); ++row) {
-            const QString text = list->item(row)->text();
+            const QString text = RowText(list, row);
             const PeakMark expected = ExpectedPeak(PlaceFromFortune(text, fortune));
-            QVERIFY2(MarksOfRow(*list->item(row)).peak == expected, qPrintable(text));
-            QCOMPARE(list->item(row)->font().bold(),
-                     expected == PeakMark::Major || MarksOfRow(*list->item(row)).active);
+            QVERIFY2(MarksAt(RowIndex(list, row)).peak == expected, qPrintable(text));
+            QCOMPARE(RowData(list, row, Qt::FontRole).value<QFont>().bold(),
+                     expected == PeakMark::Major || MarksAt(RowIndex(list, row)).active);
             peaks += expected != PeakMark::None ? 1 : 0;
         }
         QVERIFY(peaks > 0);
@@ -448,21 +504,21 @@ void PeriodsInTimeTest::loosingIsMarkedAtEveryLevel() {
     OpenWindow window;
     ListWorkedExample(window);
     // Position 32, the Sagittarius sub-period after twelve from Gemini, follows the jump.
-    QVERIFY(MarksOfRow(*window->ListBoxTavrel->item(32)).loosing);
-    QVERIFY(!MarksOfRow(*window->ListBoxTavrel->item(31)).loosing);
-    QVERIFY(!MarksOfRow(*window->ListBoxTavrel->item(33)).loosing);
+    QVERIFY(MarksAt(RowIndex(window->ListBoxTavrel, 32)).loosing);
+    QVERIFY(!MarksAt(RowIndex(window->ListBoxTavrel, 31)).loosing);
+    QVERIFY(!MarksAt(RowIndex(window->ListBoxTavrel, 33)).loosing);
     DoubleClickRow(window->ListBoxTavrel, opened);
     int marked = -1;
     for (int row = 3; row < window->ListBoxLevel3->count(); ++row) {
-        if (MarksOfRow(*window->ListBoxLevel3->item(row)).loosing &&
-            window->ListBoxLevel3->item(row)->text().contains(level)) {
+        if (MarksAt(RowIndex(window->ListBoxLevel3, row)).loosing &&
+            RowText(window->ListBoxLevel3, row).contains(level)) {
             marked = row;
             break;
         }
     }
     QVERIFY(marked > 0);
-    QVERIFY2(window->ListBoxLevel3->item(marked)->text().startsWith(loosed),
-             qPrintable(window->ListBoxLevel3->item(marked)->text()));
+    QVERIFY2(RowText(window->ListBoxLevel3, marked).startsWith(loosed),
+             qPrintable(RowText(window->ListBoxLevel3, marked)));
 }
 
 void PeriodsInTimeTest::rowsAfterACutOffSubPeriodAreGrey() {
@@ -470,16 +526,62 @@ void PeriodsInTimeTest::rowsAfterACutOffSubPeriodAreGrey() {
     ListWorkedExample(window);
     DoubleClickRow(window->ListBoxTavrel, 13);  // Aquarius, cut off on 12/7/2030 at 07:33:46
     const QDateTime end(QDate(2030, 12, 7), QTime(7, 33, 46));
-    const QListWidget* list = window->ListBoxLevel3;
+    const kalvero::app::PeriodListView* list = window->ListBoxLevel3;
     int grey = 0;
     for (int row = 3; row < list->count(); ++row) {
-        const bool after = ShownStart(list->item(row)->text()) >= end;
-        QCOMPARE(MarksOfRow(*list->item(row)).beyondSubPeriod, after);
-        QCOMPARE(list->item(row)->foreground().style() != Qt::NoBrush, after);
+        const bool after = ShownStart(RowText(list, row)) >= end;
+        QCOMPARE(MarksAt(RowIndex(list, row)).beyondSubPeriod, after);
+        QCOMPARE(RowData(list, row, Qt::ForegroundRole).value<QBrush>().style() != Qt::NoBrush,
+                 after);
         grey += after ? 1 : 0;
     }
     QVERIFY(grey > 0);
     QCOMPARE(list->count(), 3 + 21 + 263);  // greyed, not removed
+}
+
+void PeriodsInTimeTest::marksAreThoseOfTheCoresReport_data() {
+    QTest::addColumn<int>("choice");   // of the Fortune's sign field
+    QTest::addColumn<int>("fortune");  // sign index
+    QTest::addColumn<int>("opened");   // general list position
+    QTest::newRow("Fortune in Aries, the Aries sub-period") << 1 << 0 << 3;
+    QTest::newRow("Fortune in Gemini, the Gemini general period") << 3 << 2 << 20;
+    QTest::newRow("Fortune in Pisces, a cut-off sub-period") << 12 << 11 << 13;
+}
+
+// The peaks and loosings the lists carry are those the report library finds for the same
+// listing, on its own, row by row.
+void PeriodsInTimeTest::marksAreThoseOfTheCoresReport() {
+    QFETCH(int, choice);
+    QFETCH(int, fortune);
+    QFETCH(int, opened);
+    OpenWindow window;
+    ListWorkedExample(window);
+    Periods(window).momentBar()->cbFortuneSign->setCurrentIndex(choice);
+    DoubleClickRow(window->ListBoxTavrel, opened);
+    const kalvero::app::BirthDocument& document = window->document();
+    const kalvero::periods::GeneralList& listing = document.Listing();
+    kalvero::reports::ReportRequest request;
+    request.fortuneSign = fortune;
+    const kalvero::reports::PeriodReport general =
+        kalvero::reports::BuildPeriodReport(listing, "Ann", document.ListingStyle(), request);
+    const kalvero::reports::PeriodReport level34 = kalvero::reports::BuildOpenedReport(
+        listing, static_cast<std::size_t>(opened - 3), document.Opened(), "Ann", fortune);
+    const std::pair<const kalvero::app::PeriodListView*, const kalvero::reports::PeriodReport*>
+        lists[] = {{window->ListBoxTavrel, &general}, {window->ListBoxLevel3, &level34}};
+    for (const auto& [list, report] : lists) {
+        QCOMPARE(static_cast<std::size_t>(list->count() - 3), report->periods.size());
+        int peaks = 0;
+        for (std::size_t k = 0; k < report->periods.size(); ++k) {
+            const QModelIndex row = RowIndex(list, 3 + static_cast<int>(k));
+            const kalvero::reports::ReportPeriod& period = report->periods[k];
+            QCOMPARE(row.data(Qt::DisplayRole).toString(),
+                     QString::fromStdString(kalvero::periods::RowText(period.row)));
+            QCOMPARE(MarksAt(row).peak, AsMark(period.peak));
+            QCOMPARE(MarksAt(row).loosing, period.loosing);
+            peaks += period.peak != kalvero::periods::Peak::None ? 1 : 0;
+        }
+        QVERIFY(peaks > 0);
+    }
 }
 
 void PeriodsInTimeTest::timelineClickOpensTheSubPeriod_data() {
@@ -504,7 +606,7 @@ void PeriodsInTimeTest::timelineClickOpensTheSubPeriod() {
     QTest::mouseClick(timeline, Qt::LeftButton, {}, timeline->SubBlockCentre(sub).toPoint());
     QCOMPARE(window.errors(), QStringList());
     QCOMPARE(window->ListBoxTavrel->currentRow(), position);
-    QCOMPARE(window->ListBoxLevel3->item(3)->text(), firstRow);
+    QCOMPARE(RowText(window->ListBoxLevel3, 3), firstRow);
 }
 
 void PeriodsInTimeTest::clearListsClearsTheMarksAndTimeline() {

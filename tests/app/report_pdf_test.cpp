@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/listing/listing_marks.h"
-#include "app/listing/period_marking.h"
+#include "app/listing/period_marks.h"
 #include "app/output/file_write_error.h"
 #include "app/output/report_pdf.h"
 #include "app/wheel/chart_wheel_model.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <numbers>
 
+#include "app/listing/period_list_view.h"
 #include "app/shell/error_display.h"
 #include "app/shell/form_tavrel.h"
 #include "rtl/clock.h"
@@ -75,11 +77,25 @@ inline void Click(QWidget* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// A row of a list, read from the list's model.
+inline QModelIndex RowIndex(const QAbstractItemView* list, int row) {
+    return list->model()->index(row, 0);
+}
+
+inline QVariant RowData(const QAbstractItemView* list, int row, int role) {
+    return RowIndex(list, row).data(role);
+}
+
+// A row of a list as it shows it.
+inline QString RowText(const QAbstractItemView* list, int row) {
+    return RowData(list, row, Qt::DisplayRole).toString();
+}
+
 // The rows of a list as it shows them.
-inline QStringList Rows(const QListWidget* list) {
+inline QStringList Rows(const QAbstractItemView* list) {
     QStringList rows;
-    for (int row = 0; row < list->count(); ++row) {
-        rows.append(list->item(row)->text());
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        rows.append(RowText(list, row));
     }
     return rows;
 }
@@ -94,9 +110,9 @@ inline QPoint PointAtDialValue(double degrees) {
 }
 
 // A double click on a row of a list, as the mouse gives it.
-inline void DoubleClickRow(QListWidget* list, int row) {
-    list->scrollToItem(list->item(row));
-    const QPoint centre = list->visualItemRect(list->item(row)).center();
+inline void DoubleClickRow(QAbstractItemView* list, int row) {
+    list->scrollTo(RowIndex(list, row));
+    const QPoint centre = list->visualRect(RowIndex(list, row)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
 }

@@ -1,29 +1,32 @@
 #include "app/listing/list_actions.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QListWidget>
+#include <QItemSelectionModel>
 #include <QStringList>
+#include <algorithm>
 
 namespace kalvero::app {
 
-QString SelectedRowsText(const QListWidget& list) {
+QString SelectedRowsText(const QAbstractItemView& list) {
+    QModelIndexList selected = list.selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QStringList rows;
-    for (int row = 0; row < list.count(); ++row) {
-        const QListWidgetItem* item = list.item(row);
-        if (item->isSelected()) {
-            rows.append(item->text());
-        }
+    rows.reserve(selected.size());
+    for (const QModelIndex& index : selected) {
+        rows.append(index.data(Qt::DisplayRole).toString());
     }
     return rows.join('\n');
 }
 
-void CopySelectedRows(const QListWidget& list) {
+void CopySelectedRows(const QAbstractItemView& list) {
     QGuiApplication::clipboard()->setText(SelectedRowsText(list));
 }
 
-void InstallListActions(QListWidget& list) {
+void InstallListActions(QAbstractItemView& list) {
     list.setSelectionMode(QAbstractItemView::ExtendedSelection);
     list.setContextMenuPolicy(Qt::ActionsContextMenu);
 

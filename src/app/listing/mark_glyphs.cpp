@@ -41,16 +41,19 @@ void PaintLoosingGlyph(QPainter& painter, const QRectF& square) {
     painter.drawRect(square);
 }
 
-QIcon MarksIcon(const PeriodMarks& marks) {
-    // One icon per combination, drawn once per call; the lists share them row by row.
-    QPixmap pixmap(kIconWidth, kIconHeight);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
+void PaintRowMarks(QPainter& painter, const PeriodMarks& marks) {
     PaintPeakGlyph(painter, 6.0, kIconHeight - 1.5, marks.peak);
     if (marks.loosing) {
         PaintLoosingGlyph(painter, QRectF(15.5, 1.5, 9.0, 9.0));
     }
+}
+
+QIcon MarksIcon(const PeriodMarks& marks) {
+    QPixmap pixmap(kIconWidth, kIconHeight);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintRowMarks(painter, marks);
     painter.end();
     return QIcon(pixmap);
 }

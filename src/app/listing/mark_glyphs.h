@@ -21,6 +21,10 @@ void PaintPeakGlyph(QPainter& painter, double centreX, double bottom, PeakMark p
 // A hatched square: the period follows the loosing of the bond.
 void PaintLoosingGlyph(QPainter& painter, const QRectF& square);
 
+// The marks of a list row in a box of MarksIconSize() at the painter's origin: the peak's
+// triangle and the loosing's square side by side, each in its own place.
+void PaintRowMarks(QPainter& painter, const PeriodMarks& marks);
+
 // The icon of a list row: the peak's triangle and the loosing's square side by side, each in
 // its own place, so that rows without marks (a blank icon) keep their text in line.
 QIcon MarksIcon(const PeriodMarks& marks);

@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 
 #include "app/entry/toggle_switch.h"
 #include "app/listing/listing_marks.h"
 #include "app/listing/mark_glyphs.h"
-#include "app/listing/period_marking.h"
+#include "app/listing/period_list_view.h"
+#include "app/listing/period_rows_model.h"
 #include "app/listing/periods_info.h"
 #include "app/listing/status_line.h"
 #include "app/moment/moment_bar.h"
@@ -117,8 +117,6 @@ PeriodsInTime::PeriodsInTime(TFormTavrel& form, const rtl::Clock& clock)
       info_(new PeriodsInfo(&form)),
       choices_(std::make_unique<DialogReportChoices>(&form)) {
     info_->SetRules(QString::fromStdString(periods::RulesInForce()));
-    form_.ListBoxTavrel->setIconSize(MarksIconSize());
-    form_.ListBoxLevel3->setIconSize(MarksIconSize());
     BuildActions();
     connect(momentBar_, &MomentBar::momentChosen, this, [this] { Run([this] { ShowMoment(); }); });
     connect(momentBar_, &MomentBar::fortuneSignChanged, this, [this] {
@@ -263,9 +261,7 @@ void PeriodsInTime::Level34Shown(int position, const periods::Level34List& level
     MarkLevel34List();
     if (active_ && openedPosition_ == kFirstRow + static_cast<int>(active_->levels[1].rowIndex)) {
         const int row = kFirstRow + static_cast<int>(active_->levels[3].rowIndex);
-        if (QListWidgetItem* item = form_.ListBoxLevel3->item(row)) {
-            form_.ListBoxLevel3->scrollToItem(item, QAbstractItemView::PositionAtCenter);
-        }
+        form_.ListBoxLevel3->scrollToRow(row, QAbstractItemView::PositionAtCenter);
     }
 }
 
@@ -283,7 +279,7 @@ void PeriodsInTime::MarkGeneralList() {
     }
     const periods::GeneralList& listing = form_.LastListing();
     const std::vector<PeriodMarks> marks = GeneralListMarks(listing, FortuneSignIndex(), active_);
-    ApplyPeriodMarks(*form_.ListBoxTavrel, kFirstRow, marks);
+    form_.ListBoxTavrel->periodRows().ShowMarks(kFirstRow, marks);
     const int chosen = timeline_->ChosenGeneral();
     TimelineModel model =
         TimelineFromListing(listing, marks, momentBar_->Now(), form_.SelectedDateStyle());
@@ -325,8 +321,8 @@ void PeriodsInTime::MarkLevel34List() {
         return;
     }
     const auto index = static_cast<std::size_t>(openedPosition_ - kFirstRow);
-    ApplyPeriodMarks(
-        *form_.ListBoxLevel3, kFirstRow,
+    form_.ListBoxLevel3->periodRows().ShowMarks(
+        kFirstRow,
         Level34ListMarks(form_.LastListing(), index, level34_, FortuneSignIndex(), active_));
 }
 
@@ -349,11 +345,11 @@ void PeriodsInTime::ShowInForce(bool openActiveSubPeriod) {
         return;
     }
     const periods::ActivePeriods& active = *active_;
-    QListWidget& general = *form_.ListBoxTavrel;
+    PeriodListView& general = *form_.ListBoxTavrel;
     const int generalRow = kFirstRow + static_cast<int>(active.levels[0].rowIndex);
     const int subRow = kFirstRow + static_cast<int>(active.levels[1].rowIndex);
-    general.scrollToItem(general.item(generalRow), QAbstractItemView::PositionAtTop);
-    general.scrollToItem(general.item(subRow), QAbstractItemView::EnsureVisible);
+    general.scrollToRow(generalRow, QAbstractItemView::PositionAtTop);
+    general.scrollToRow(subRow, QAbstractItemView::EnsureVisible);
     ShowInForceLine();
     if (openActiveSubPeriod) {
         OpenGeneralRow(subRow);
@@ -393,13 +389,12 @@ void PeriodsInTime::TakeMomentForChart() {
 }
 
 void PeriodsInTime::OpenGeneralRow(int position) {
-    QListWidget& general = *form_.ListBoxTavrel;
-    QListWidgetItem* item = general.item(position);
-    if (item == nullptr) {
+    PeriodListView& general = *form_.ListBoxTavrel;
+    if (position < 0 || position >= general.count()) {
         return;
     }
-    general.setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
-    general.scrollToItem(item, QAbstractItemView::EnsureVisible);
+    general.setCurrentRow(position, QItemSelectionModel::ClearAndSelect);
+    general.scrollToRow(position, QAbstractItemView::EnsureVisible);
     form_.ListBoxTavrelDblClick(&general);
 }
 

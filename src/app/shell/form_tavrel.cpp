@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +16,7 @@
 #include "app/entry/radio_tab_stops.h"
 #include "app/entry/stored_component_values.h"
 #include "app/entry/toggle_switch.h"
+#include "app/listing/period_list_view.h"
 #include "app/moment/periods_in_time.h"
 #include "astro/kest_date_time.h"
 #include "astro/module_settings.h"
@@ -78,7 +78,6 @@ void TFormTavrel::ConnectHandlers() {
     wire(btnSaveSettings, &TFormTavrel::btnSaveSettingsClick);
     wire(btnCalculateTavrel, &TFormTavrel::btnCalculateTavrelClick);
     // The lists are views of the document.
-    connect(document_, &BirthDocument::listingChanged, this, &TFormTavrel::ShowGeneralList);
     connect(document_, &BirthDocument::openedChanged, this, &TFormTavrel::ShowLevel34List);
     connect(document_, &BirthDocument::listingChanged, this, &TFormTavrel::ShowListedForLine);
     connect(document_, &BirthDocument::fieldsChanged, this, &TFormTavrel::ShowListedForLine);

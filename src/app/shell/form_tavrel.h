@@ -17,7 +17,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -51,6 +50,7 @@ struct ChartBodies;
 namespace kalvero::app {
 
 class PeriodsInTime;
+class PeriodListView;
 class TArcDial;
 class TSwitch;
 class BirthPlaceGroup;
@@ -156,8 +156,8 @@ class TFormTavrel : public QWidget {
     // Controls, named as in the layout; Qt parents own them.
     QFrame* PanelLists = nullptr;
     QSplitter* SplitMain = nullptr;
-    QListWidget* ListBoxTavrel = nullptr;
-    QListWidget* ListBoxLevel3 = nullptr;
+    PeriodListView* ListBoxTavrel = nullptr;
+    PeriodListView* ListBoxLevel3 = nullptr;
     QLineEdit* EditName = nullptr;
     QLabel* lblName = nullptr;
     QPlainTextEdit* EditNotes = nullptr;  // the birth's notes, saved with it
@@ -266,13 +266,12 @@ class TFormTavrel : public QWidget {
     void UserGuideClick();
     void AboutClick();
     // The list Copy and Select All act on: the focused list, else the general list.
-    QListWidget* ActiveList() const;
+    PeriodListView* ActiveList() const;
     void BuildChartGroups();
     // The wheel, the planets and the selected period's notes, drawn from the document.
     void BuildChartView();
     void ShowChartView();
-    void ShowPeriodNotesTipsOfLists();
-    void ShowNotesOfSelectedRow(const QListWidget& list,
+    void ShowNotesOfSelectedRow(const PeriodListView& list,
                                 const std::vector<periods::PeriodRow>& periods);
     // What the birth chart is cast for: the birth place and the date and time the fields show.
     chart::ChartInput BirthChartInput();
@@ -300,7 +299,6 @@ class TFormTavrel : public QWidget {
         const periods::GeneralListingInput& input) const;
     // The general list's selected position, -1 when nothing is selected.
     int SelectedGeneralPosition() const;
-    void ShowGeneralList();
     void ShowLevel34List();
 
     QMenuBar* menuBar_ = nullptr;

@@ -5,13 +5,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "app/entry/arc_dial.h"
 #include "app/entry/toggle_switch.h"
+#include "app/listing/period_list_view.h"
 #include "app/shell/form_tavrel.h"
 #include "astro/date_text.h"
 #include "calendar/date_style.h"

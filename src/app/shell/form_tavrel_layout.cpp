@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,7 +18,10 @@
 #include "app/entry/arc_dial.h"
 #include "app/entry/sign_markers.h"
 #include "app/entry/toggle_switch.h"
+#include "app/listing/general_list_model.h"
+#include "app/listing/level34_list_model.h"
 #include "app/listing/list_actions.h"
+#include "app/listing/period_list_view.h"
 #include "app/shell/column_scroll_area.h"
 #include "app/shell/form_tavrel.h"
 #include "app/shell/window_icon.h"
@@ -81,12 +83,11 @@ QFont ListFont(const QFont& base) {
     return font;
 }
 
-QListWidget* MakeList(QWidget* parent, const char* name) {
-    auto* list = Named(new QListWidget(parent), name);
+PeriodListView* MakeList(QWidget* parent, const char* name, PeriodRowsModel& rows) {
+    auto* list = Named(new PeriodListView(rows, parent), name);
     list->setFont(ListFont(list->font()));
     // Every row keeps its whole text: a narrowed list scrolls sideways instead.
     list->setTextElideMode(Qt::ElideNone);
-    list->setUniformItemSizes(false);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -98,7 +99,7 @@ QListWidget* MakeList(QWidget* parent, const char* name) {
 // The width a list needs to show the widest of the given rows without scrolling sideways, also
 // when a row is drawn bold (the periods in force are).
 template <std::size_t N>
-int ListWidthFor(const QListWidget& list, const char* const (&rows)[N]) {
+int ListWidthFor(const QListView& list, const char* const (&rows)[N]) {
     QFont bold = list.font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
@@ -165,14 +166,16 @@ void TFormTavrel::BuildLists() {
     SplitMain = Named(new QSplitter(Qt::Horizontal, PanelLists), "SplitMain");
     SplitMain->setHandleWidth(kSplitterWidth);
     SplitMain->setChildrenCollapsible(false);
-    ListBoxTavrel = MakeList(SplitMain, "ListBoxTavrel");
+    ListBoxTavrel =
+        MakeList(SplitMain, "ListBoxTavrel", *new GeneralListModel(*document_, SplitMain));
 
     auto* level3Pane = Named(new QWidget(SplitMain), "Level3Pane");
     lblLevel3Title = MakeLabel(level3Pane, "lblLevel3Title", "");
     lblLevel3Title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The title wraps rather than widening the list when the list is narrowed.
     lblLevel3Title->setWordWrap(true);
-    ListBoxLevel3 = MakeList(level3Pane, "ListBoxLevel3");
+    ListBoxLevel3 =
+        MakeList(level3Pane, "ListBoxLevel3", *new Level34ListModel(*document_, level3Pane));
     auto* level3Layout = new QVBoxLayout(level3Pane);
     level3Layout->setContentsMargins(0, 0, 0, 0);
     level3Layout->setSpacing(2);

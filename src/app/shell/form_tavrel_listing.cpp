@@ -1,13 +1,13 @@
 // "List Periods" and the double click on the general list, wired to the period listing.
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <optional>
 #include <stdexcept>
 
 #include "app/entry/start_from_choice.h"
 #include "app/entry/toggle_switch.h"
+#include "app/listing/period_list_view.h"
 #include "app/moment/periods_in_time.h"
 #include "app/place/birth_place_group.h"
 #include "app/place/universal_listing.h"
@@ -19,24 +19,6 @@
 #include "zodiac/sign_names.h"
 
 namespace kalvero::app {
-
-namespace {
-
-QStringList ToQStringList(const std::vector<std::string>& rows) {
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(rows.size()));
-    for (const std::string& row : rows) {
-        texts.append(QString::fromStdString(row));
-    }
-    return texts;
-}
-
-void ShowRows(QListWidget& list, const std::vector<std::string>& rows) {
-    list.clear();
-    list.addItems(ToQStringList(rows));
-}
-
-}  // namespace
 
 periods::RowStyle TFormTavrel::SelectedRowStyle() const {
     return {SwitchSignLength->isChecked(), SelectedDateStyle()};
@@ -92,14 +74,8 @@ periods::GeneralListingInput TFormTavrel::UniversalListingInput(
     return InUniversalTime(input, BirthPlace->PlaceInput());
 }
 
-void TFormTavrel::ShowGeneralList() {
-    ShowRows(*ListBoxTavrel, document_->Listing().rows);
-    ShowPeriodNotesTipsOfLists();
-}
-
 void TFormTavrel::ShowLevel34List() {
-    ShowRows(*ListBoxLevel3, document_->Opened().rows);
-    ShowPeriodNotesTipsOfLists();
+    // The rows follow the document in the list's model; the title is the opened period's.
     const std::optional<std::size_t> opened = document_->OpenedPeriod();
     lblLevel3Title->setText(
         opened ? QString::fromStdString(periods::OpenedPeriodTitle(
@@ -137,11 +113,7 @@ void TFormTavrel::btnCalculateTavrelClick(QObject* /*Sender*/) {
 }
 
 int TFormTavrel::SelectedGeneralPosition() const {
-    const QListWidgetItem* current = ListBoxTavrel->currentItem();
-    if (current == nullptr || !current->isSelected()) {
-        return -1;
-    }
-    return ListBoxTavrel->row(current);
+    return ListBoxTavrel->currentRowSelected() ? ListBoxTavrel->currentRow() : -1;
 }
 
 void TFormTavrel::ListBoxTavrelDblClick(QObject* /*Sender*/) {

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -13,6 +12,7 @@
 
 #include "app/entry/toggle_switch.h"
 #include "app/listing/list_actions.h"
+#include "app/listing/period_list_view.h"
 #include "app/shell/form_tavrel.h"
 #include "app/shell/help_texts.h"
 
@@ -131,7 +131,7 @@ void TFormTavrel::BuildHelpMenu() {
     addAction(actUserGuide);
 }
 
-QListWidget* TFormTavrel::ActiveList() const {
+PeriodListView* TFormTavrel::ActiveList() const {
     if (ListBoxLevel3->hasFocus()) {
         return ListBoxLevel3;
     }

@@ -1,11 +1,10 @@
 // The cast chart beside the lists: the wheel, the planets table and the notes of the period
 // selected in either list, with each period row's notes as its tooltip, all drawn from the
 // document's chart reading; and the time lords of the chart at the document's moment.
-#include <QListWidget>
 #include <QSplitter>
 #include <QTabWidget>
 
-#include "app/listing/period_notes_tips.h"
+#include "app/listing/period_list_view.h"
 #include "app/place/chart_box.h"
 #include "app/shell/form_tavrel.h"
 #include "app/timelords/time_lords_follower.h"
@@ -49,9 +48,9 @@ void TFormTavrel::BuildChartView() {
     view->setVisible(false);
     rightArea()->addWidget(view);
     connect(document_, &BirthDocument::chartChanged, this, &TFormTavrel::ShowChartView);
-    connect(ListBoxTavrel, &QListWidget::currentRowChanged, this,
+    connect(ListBoxTavrel, &PeriodListView::currentRowChanged, this,
             [this] { ShowNotesOfSelectedRow(*ListBoxTavrel, document_->Listing().periods); });
-    connect(ListBoxLevel3, &QListWidget::currentRowChanged, this,
+    connect(ListBoxLevel3, &PeriodListView::currentRowChanged, this,
             [this] { ShowNotesOfSelectedRow(*ListBoxLevel3, document_->Opened().periods); });
 }
 
@@ -61,23 +60,16 @@ void TFormTavrel::ShowChartView() {
         ChartPanel->Clear();
         NotesPanel->Clear();
         ChartWheel->parentWidget()->setVisible(false);
-        ShowPeriodNotesTipsOfLists();
         return;
     }
     ChartPanel->ShowChart(*birthChart);
     ChartWheel->SetModel(WheelModelOf(*birthChart, *document_->Bodies()));
     PlanetsPanel->ShowReading(*document_->Reading());
     ChartWheel->parentWidget()->setVisible(true);
-    ShowPeriodNotesTipsOfLists();
     ShowNotesOfSelectedRow(*ListBoxTavrel, document_->Listing().periods);
 }
 
-void TFormTavrel::ShowPeriodNotesTipsOfLists() {
-    ShowPeriodNotesTips(*ListBoxTavrel, document_->Listing().periods, document_->Reading());
-    ShowPeriodNotesTips(*ListBoxLevel3, document_->Opened().periods, document_->Reading());
-}
-
-void TFormTavrel::ShowNotesOfSelectedRow(const QListWidget& list,
+void TFormTavrel::ShowNotesOfSelectedRow(const PeriodListView& list,
                                          const std::vector<periods::PeriodRow>& periods) {
     const std::optional<std::size_t> period =
         periods::PeriodAtPosition(list.currentRow(), periods.size());

@@ -3,7 +3,6 @@
 // Run on the offscreen platform: kalvero_screenshot OUTPUT.png
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +10,7 @@
 #include <cstdio>
 
 #include "app/entry/start_from_choice.h"
+#include "app/listing/period_list_view.h"
 #include "app/place/birth_place_group.h"
 #include "app/shell/form_tavrel.h"
 #include "chart/atlas.h"
