@@ -9,6 +9,11 @@ set(KALVERO_GTEST_PCH_HEADERS
     <gtest/gtest.h> <algorithm> <chrono> <cmath> <filesystem> <fstream> <optional>
     <stdexcept>)
 
+# The standard headers of the core's libraries.
+set(KALVERO_CORE_PCH_HEADERS
+    <algorithm> <array> <chrono> <cmath> <cstdint> <filesystem> <functional> <map> <memory>
+    <optional> <ostream> <sstream> <stdexcept> <string> <string_view> <vector>)
+
 # The Qt classes that most files of the window use.
 set(KALVERO_QT_PCH_HEADERS
     <QAction> <QApplication> <QComboBox> <QGroupBox> <QHBoxLayout> <QLabel> <QLineEdit>
@@ -37,4 +42,11 @@ function(kalvero_pch_holder name)
     target_link_libraries(${name} PRIVATE ${holder_LIBRARIES})
     target_precompile_headers(${name} PRIVATE ${holder_HEADERS})
     kalvero_warnings(${name})
+endfunction()
+
+# A core library TARGET on a precompiled header of the core's standard headers and the given
+# further HEADERS. Each library compiles its own: their options differ, and clang (the fuzzing
+# build) takes a precompiled header only with the very options it was made with.
+function(kalvero_core_pch target)
+    target_precompile_headers(${target} PRIVATE ${KALVERO_CORE_PCH_HEADERS} ${ARGN})
 endfunction()
