@@ -2,9 +2,15 @@
 # window_bench_main.cpp.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
+# That main is compiled once for all of them.
+add_library(kalvero_window_bench_main OBJECT window_bench_main.cpp)
+target_link_libraries(kalvero_window_bench_main PRIVATE benchmark::benchmark kalvero_app)
+target_precompile_headers(kalvero_window_bench_main REUSE_FROM kalvero_window_pch)
+kalvero_warnings(kalvero_window_bench_main)
+
 function(kalvero_window_benchmark name)
-    kalvero_benchmark(${name} ${name}.cpp window_bench_main.cpp)
-    target_link_libraries(${name} PRIVATE kalvero_app Qt6::Widgets)
+    kalvero_benchmark(${name} ${name}.cpp)
+    target_link_libraries(${name} PRIVATE kalvero_window_bench_main kalvero_app Qt6::Widgets)
     target_precompile_headers(${name} REUSE_FROM kalvero_window_pch)
     if(BUILD_TESTING)
         set_tests_properties(${name}_smoke PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
