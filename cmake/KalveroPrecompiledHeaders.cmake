@@ -50,3 +50,11 @@ endfunction()
 function(kalvero_core_pch target)
     target_precompile_headers(${target} PRIVATE ${KALVERO_CORE_PCH_HEADERS} ${ARGN})
 endfunction()
+
+# ccache caches a file compiled on a precompiled header only when it may take the header's
+# macros and time macros as they are: a ccache launcher gets that sloppiness.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "(^|/)ccache$" AND NOT CMAKE_CXX_COMPILER_LAUNCHER MATCHES
+                                                              "CCACHE_SLOPPINESS")
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros
+                                    ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
