@@ -32,6 +32,16 @@ set(KALVERO_QTEST_PCH_HEADERS ${KALVERO_QT_PCH_HEADERS} <QSignalSpy> <QTemporary
 # model (-D, -pthread, -fPIC) match: tests with other options get a holder of their own
 # (KALVERO_GTEST_PCH names it for kalvero_gtest) or none.
 
+# GCC 12 loses the diagnostic pragmas of a precompiled header: libstdc++'s char_traits.h turns
+# off -Warray-bounds, -Wstringop-overflow and -Wstringop-overread for its own code, which then
+# report false errors in a file at -O2 where a string concatenation of known lengths is
+# inlined ("forming offset ... is out of the bounds ... of object <anonymous> with type
+# std::basic_string" in char_traits.h, inlined from the file). Such a file of the current
+# directory is named here and parses the headers itself; every warning stays on for it.
+function(kalvero_without_pch)
+    set_source_files_properties(${ARGN} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # A holder NAME that compiles the precompiled header of HEADERS with the usage requirements of
 # the LIBRARIES its users link: an object library with one empty file.
 function(kalvero_pch_holder name)
