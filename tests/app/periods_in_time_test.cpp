@@ -221,6 +221,7 @@ class PeriodsInTimeTest : public QObject {
     void reportsOfAnEmptyListAreRefused();
     void level34ListIsPrintedByItsOwnCommand();
     void timelineImageIsSaved();
+    void timelineImageCarriesTheNameAndTheBirth();
 };
 
 void PeriodsInTimeTest::listingHighlightsThePeriodsInForce_data() {
@@ -749,6 +750,40 @@ void PeriodsInTimeTest::timelineImageIsSaved() {
     Periods(window).saveTimelineAction()->trigger();
     QCOMPARE(window.errors(), QStringList());
     QCOMPARE(QImageReader(path).format(), QByteArray("png"));
+}
+
+// The saved image is the timeline as the window draws it under a caption of the person's name
+// and birth data: as wide, taller by the caption, and the caption holds dark text on white.
+void PeriodsInTimeTest::timelineImageCarriesTheNameAndTheBirth() {
+    QTemporaryDir folder;
+    OpenWindow window;
+    TypeInto(window->EditName, QStringLiteral("Ada Example"));
+    TypeInto(window->BirthPlace->EditZone, QStringLiteral("Europe/Zurich"));
+    ListWorkedExample(window);
+    const QString path = folder.filePath(QStringLiteral("timeline.png"));
+    Periods(window).SetReportChoices(std::make_unique<FixedChoices>(path));
+    Periods(window).saveTimelineAction()->trigger();
+    QCOMPARE(window.errors(), QStringList());
+    const QImage saved(path);
+    const QImage drawn = Periods(window).timeline()->ToImage().convertToFormat(saved.format());
+    QCOMPARE(saved.width(), drawn.width());
+    const int caption = saved.height() - drawn.height();
+    // Three lines: the name, the birth, the place with its zone.
+    const int lineHeight = Periods(window).timeline()->fontMetrics().lineSpacing();
+    QVERIFY2(caption >= 3 * lineHeight && caption < 4 * lineHeight + 20,
+             qPrintable(QString::number(caption)));
+    QCOMPARE(saved.copy(0, caption, drawn.width(), drawn.height()), drawn);
+    int dark = 0;
+    int white = 0;
+    for (int y = 0; y < caption; ++y) {
+        for (int x = 0; x < saved.width(); ++x) {
+            const QColor colour = saved.pixelColor(x, y);
+            dark += colour.lightness() < 100 ? 1 : 0;
+            white += colour == Qt::white ? 1 : 0;
+        }
+    }
+    QVERIFY(dark > 100);                               // the text
+    QVERIFY(white > saved.width() * caption * 3 / 4);  // on white
 }
 
 QTEST_MAIN(PeriodsInTimeTest)

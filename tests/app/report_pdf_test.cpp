@@ -7,8 +7,11 @@
 
 #include "app/listing/listing_marks.h"
 #include "app/listing/period_marks.h"
+#include "app/moment/periods_in_time.h"
 #include "app/output/file_write_error.h"
 #include "app/output/report_pdf.h"
+#include "app/place/birth_place_group.h"
+#include "app/place/chart_box.h"
 #include "app/wheel/chart_wheel_model.h"
 #include "chart/chart.h"
 #include "chart/planets.h"
@@ -76,6 +79,7 @@ class ReportPdfTest : public QObject {
     void emptyListIsRefusedAndAnOldFileKept();
     void missingFolderIsReportedAndNothingWritten();
     void castChartsWheelIsOnAPageOfItsOwn();
+    void theWindowsReportCarriesTheChartAndTheTimeline();
 };
 
 void ReportPdfTest::reportShowsTitleRulesRowsAndMarks_data() {
@@ -243,6 +247,47 @@ void ReportPdfTest::castChartsWheelIsOnAPageOfItsOwn() {
     QCOMPARE(LineWith(last, QStringLiteral("Page ")),
              QStringLiteral("Page %1 of %1").arg(pages.size()));
     QCOMPARE(last.count(QRegularExpression(QStringLiteral(" begins? -?\\d+/"))), 0);
+}
+
+// Queens, New York, 14 June 1946, 10:54 EDT: a day chart with Leo rising (149.95 degrees), the
+// Midheaven at 54.34, the Sun at 82.93 and the Moon at 261.20, the Lot of Fortune at 328.22 and
+// of Spirit at 331.67, as `kalvero-cli chart` casts it.
+void ReportPdfTest::theWindowsReportCarriesTheChartAndTheTimeline() {
+    OpenWindow window;
+    TypeInto(window->EditName, QStringLiteral("Queens 1946"));
+    TypeInto(window->EditDate, QStringLiteral("6/14/1946"));
+    TypeInto(window->EditTime, QStringLiteral("10:54:00 AM"));
+    TypeInto(window->BirthPlace->EditLatitude, QStringLiteral("40.7"));
+    TypeInto(window->BirthPlace->EditLongitude, QStringLiteral("-73.83"));
+    TypeInto(window->BirthPlace->EditZone, QStringLiteral("America/New_York"));
+    Click(window->ChartPanel->btnCastChart);
+    Click(window->btnCalculateTavrel);
+    QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("queens.pdf"));
+    kalvero::app::WritePeriodsPdf(window->periodsInTime().Report(), path);
+    const QStringList pages = PdfPages(path);
+    QVERIFY(pages.size() >= 4);
+    // The chart's table follows the facts on the first page.
+    const QString first = pages.front();
+    QCOMPARE(LineWith(first, QStringLiteral("Chart")), QStringLiteral("Chart"));
+    for (const QString& line :
+         {QStringLiteral("Sun 22°55′ Gemini"), QStringLiteral("Moon 21°12′ Sagittarius"),
+          QStringLiteral("Ascendant 29°56′ Leo"), QStringLiteral("Midheaven 24°20′ Taurus"),
+          QStringLiteral("Sect Day"), QStringLiteral("Fortune 28°13′ Aquarius"),
+          QStringLiteral("Spirit 01°40′ Pisces")}) {
+        QCOMPARE(LineWith(first, line), line);
+    }
+    // The timeline on the page before the wheel's, as the window draws it.
+    const QString timeline = pages[pages.size() - 2];
+    QCOMPARE(LineWith(timeline, QStringLiteral("Timeline")), QStringLiteral("Timeline"));
+    QVERIFY(!LineWith(timeline, QStringLiteral("Birth 6/14/1946 10:54")).isEmpty());
+    QVERIFY(!LineWith(timeline, QStringLiteral("Sub-periods of")).isEmpty());
+    QVERIFY(!LineWith(timeline, QStringLiteral("loosing of the bond")).isEmpty());
+    QCOMPARE(LineWith(timeline, QStringLiteral("Page ")),
+             QStringLiteral("Page %1 of %2").arg(pages.size() - 1).arg(pages.size()));
+    QCOMPARE(LineWith(pages.last(), QStringLiteral("Birth chart")), QStringLiteral("Birth chart"));
+    QVERIFY(LineWith(timeline, QStringLiteral("major and sub begin")).isEmpty());
 }
 
 QTEST_MAIN(ReportPdfTest)

@@ -405,12 +405,7 @@ PeriodsReport PeriodsInTime::Report() const {
         const QString name = form_.EditName->text();
         report.title = QStringLiteral("Periods of %1").arg(name);
         report.facts.emplace_back(QStringLiteral("Name"), name);
-        report.facts.emplace_back(
-            QStringLiteral("Birth"),
-            (listing.frame.rules.reckoning == periods::ReckoningRule::UniversalTime
-                 ? QStringLiteral("%1 (the birth's universal date and time)")
-                 : QStringLiteral("%1 (date and time as entered, local time)"))
-                .arg(momentBar_->MomentTextOf(listing.frame.birthJulianDay)));
+        report.facts.emplace_back(QStringLiteral("Birth"), BirthText());
         if (const QString place = BirthPlaceText(*form_.BirthPlace); !place.isEmpty()) {
             report.facts.emplace_back(QStringLiteral("Birth place"), place);
         }
@@ -441,11 +436,22 @@ PeriodsReport PeriodsInTime::Report() const {
                 Level34ListMarks(listing, *opened, document.Opened(), FortuneSignIndex(), active_));
         }
         if (document.Chart() && document.Bodies()) {
+            report.chart = ChartTableOf(*document.Chart());
             report.wheel = WheelModelOf(*document.Chart(), *document.Bodies());
         }
+        report.timeline = timeline_->Model();
+        report.timelineChosen = timeline_->ChosenGeneral();
     }
     RefuseEmptyReport(report);
     return report;
+}
+
+QString PeriodsInTime::BirthText() const {
+    const periods::GeneralList& listing = form_.LastListing();
+    return (listing.frame.rules.reckoning == periods::ReckoningRule::UniversalTime
+                ? QStringLiteral("%1 (the birth's universal date and time)")
+                : QStringLiteral("%1 (date and time as entered, local time)"))
+        .arg(momentBar_->MomentTextOf(listing.frame.birthJulianDay));
 }
 
 void PeriodsInTime::ExportPdf() {
@@ -473,7 +479,14 @@ void PeriodsInTime::SaveTimelineImage() {
     if (path.isEmpty()) {
         return;
     }
-    timeline_->SaveImage(path);
+    QStringList caption{form_.EditName->text()};
+    if (HasListing()) {
+        caption.append(QStringLiteral("Born %1").arg(BirthText()));
+        if (const QString place = BirthPlaceText(*form_.BirthPlace); !place.isEmpty()) {
+            caption.append(place);
+        }
+    }
+    timeline_->SaveImage(path, caption);
 }
 
 }  // namespace kalvero::app

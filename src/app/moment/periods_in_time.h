@@ -102,6 +102,8 @@ class PeriodsInTime : public QObject {
     // sub-period. Nothing when the user cancels; throws when no sub-period is opened.
     std::optional<reports::ReportSpan> CalendarSpan() const;
     void TakeMomentForChart();
+    // The listing's birth: "2/24/2016 07:33 (date and time as entered, local time)".
+    QString BirthText() const;
     // Another date style was chosen: the moment, the in-force line and the timeline follow it.
     void DateStyleChosen();
     // The chosen lots with their signs in the cast chart; none without a chart.

@@ -1,5 +1,7 @@
 #include "app/output/periods_report.h"
 
+#include "chart/zodiac_position.h"
+
 namespace kalvero::app {
 
 namespace {
@@ -18,6 +20,20 @@ std::vector<ReportRow> ReportRowsOf(const std::vector<std::string>& rows,
                             period < marks.size() ? marks[period] : PeriodMarks{}});
     }
     return reported;
+}
+
+std::vector<std::pair<QString, QString>> ChartTableOf(const chart::Chart& chart) {
+    const auto position = [](double longitude) {
+        return QString::fromStdString(chart::SignPositionText(longitude));
+    };
+    return {{QStringLiteral("Sun"), position(chart.sun)},
+            {QStringLiteral("Moon"), position(chart.moon)},
+            {QStringLiteral("Ascendant"), position(chart.ascendant)},
+            {QStringLiteral("Midheaven"), position(chart.midheaven)},
+            {QStringLiteral("Sect"),
+             chart.sect == chart::Sect::Day ? QStringLiteral("Day") : QStringLiteral("Night")},
+            {QStringLiteral("Fortune"), position(chart.lots.fortune)},
+            {QStringLiteral("Spirit"), position(chart.lots.spirit)}};
 }
 
 void RefuseEmptyReport(const PeriodsReport& report) {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/listing/period_marks.h"
+#include "app/timeline/timeline_model.h"
 #include "app/wheel/chart_wheel_model.h"
+#include "chart/chart.h"
 
 namespace kalvero::app {
 
@@ -35,8 +37,18 @@ struct PeriodsReport {
     std::vector<ReportRow> generalRows;  // the general list's period rows
     QString level34Heading;              // empty when no level 3-4 list is open
     std::vector<ReportRow> level34Rows;
+    // The cast chart in a small table, ("Sun", "23°16′ Gemini"), ...; empty without a chart.
+    std::vector<std::pair<QString, QString>> chart;
     ChartWheelModel wheel;  // the birth chart's wheel, on a page of its own; empty without a chart
+    // The timeline as the window draws it, with the sub-periods of general period
+    // `timelineChosen` (-1 for none), on a page of its own; empty without a listing.
+    TimelineModel timeline;
+    int timelineChosen = -1;
 };
+
+// The table of a cast chart: Sun, Moon, Ascendant, Midheaven (degrees and minutes in the sign),
+// sect ("Day" or "Night"), Lot of Fortune and Lot of Spirit.
+std::vector<std::pair<QString, QString>> ChartTableOf(const chart::Chart& chart);
 
 // The period rows of a list (from the first row below its three header rows) with the marks of
 // their periods, one entry per period.

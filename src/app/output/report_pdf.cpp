@@ -12,6 +12,7 @@
 #include "app/listing/listing_marks.h"
 #include "app/listing/mark_glyphs.h"
 #include "app/output/file_write_error.h"
+#include "app/timeline/timeline_painter.h"
 #include "app/wheel/chart_wheel_painter.h"
 
 namespace kalvero::app {
@@ -68,6 +69,13 @@ std::vector<Block> Blocks(const PeriodsReport& report) {
     blocks.push_back({BlockKind::Title, report.title, {}, {}});
     for (const auto& [label, value] : report.facts) {
         blocks.push_back({BlockKind::Fact, value, label, {}});
+    }
+    if (!report.chart.empty()) {
+        blocks.push_back({BlockKind::Gap, {}, {}, {}});
+        blocks.push_back({BlockKind::Heading, QStringLiteral("Chart"), {}, {}});
+        for (const auto& [label, value] : report.chart) {
+            blocks.push_back({BlockKind::Fact, value, label, {}});
+        }
     }
     blocks.push_back({BlockKind::Gap, {}, {}, {}});
     if (!report.rules.isEmpty()) {
@@ -269,6 +277,29 @@ void PaintWheelPage(QPainter& painter, const PageStyle& style, const ChartWheelM
     painter.restore();
 }
 
+// The timeline across the page's width, under a heading, drawn as the window draws it at a
+// width of kTimelineWidth with a font of kTimelineFontPixels, scaled to the page.
+void PaintTimelinePage(QPainter& painter, const PageStyle& style, const PeriodsReport& report) {
+    constexpr int kTimelineWidth = 900;
+    constexpr int kTimelineFontPixels = 11;
+    const QRectF content = style.content();
+    painter.setFont(style.bold());
+    painter.setPen(kInk);
+    const double heading = QFontMetricsF(style.bold()).lineSpacing() * 2.0;
+    painter.drawText(QRectF(content.left(), content.top(), content.width(), heading),
+                     Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Timeline"));
+    const QSize logical(kTimelineWidth,
+                        TimelineLayout::HeightFor(static_cast<int>(report.timeline.lanes.size())));
+    painter.save();
+    painter.translate(content.left(), content.top() + heading);
+    painter.scale(content.width() / kTimelineWidth, content.width() / kTimelineWidth);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(kTimelineFontPixels);
+    painter.setFont(font);
+    PaintTimeline(painter, logical, report.timeline, report.timelineChosen);
+    painter.restore();
+}
+
 void PaintReport(QPdfWriter& writer, const PeriodsReport& report) {
     QPainter painter;
     if (!painter.begin(&writer)) {
@@ -281,7 +312,8 @@ void PaintReport(QPdfWriter& writer, const PeriodsReport& report) {
     const double footer = QFontMetricsF(style.text()).lineSpacing() * 2.0;
     const std::vector<std::size_t> starts = PageStarts(blocks, style, footer);
     const int listPages = static_cast<int>(starts.size());
-    const int pages = listPages + (report.wheel.empty ? 0 : 1);
+    const bool timeline = !report.timeline.empty();
+    const int pages = listPages + (timeline ? 1 : 0) + (report.wheel.empty ? 0 : 1);
     for (int page = 0; page < listPages; ++page) {
         if (page > 0) {
             writer.newPage();
@@ -295,6 +327,11 @@ void PaintReport(QPdfWriter& writer, const PeriodsReport& report) {
             top += style.Height(blocks[index]);
         }
         PaintFooter(painter, style, page + 1, pages);
+    }
+    if (timeline) {
+        writer.newPage();
+        PaintTimelinePage(painter, style, report);
+        PaintFooter(painter, style, listPages + 1, pages);
     }
     if (!report.wheel.empty) {
         writer.newPage();

@@ -1,12 +1,15 @@
 #include "app/timeline/timeline_widget.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSaveFile>
+#include <QStringList>
 #include <QToolTip>
+#include <cmath>
 
 #include "app/listing/mark_glyphs.h"
 #include "app/output/file_write_error.h"
@@ -181,19 +184,37 @@ void TimelineWidget::Render(QPainter& painter, QSize size) const {
     PaintTimeline(painter, size, model_, chosen_);
 }
 
-QImage TimelineWidget::ToImage() const {
+QImage TimelineWidget::ToImage(const QStringList& caption) const {
     const qreal scale = devicePixelRatioF();
-    QImage image(size() * scale, QImage::Format_ARGB32_Premultiplied);
+    const QFontMetricsF metrics(font());
+    constexpr double kMargin = 6.0;
+    const int captionHeight =
+        caption.isEmpty()
+            ? 0
+            : static_cast<int>(std::ceil(metrics.lineSpacing() * caption.size() + 2 * kMargin));
+    const QSize whole(width(), height() + captionHeight);
+    QImage image(whole * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setFont(font());
     painter.setRenderHint(QPainter::Antialiasing);
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setPen(Qt::black);
+    for (qsizetype line = 0; line < caption.size(); ++line) {
+        painter.setFont(line == 0 ? bold : font());
+        painter.drawText(QRectF(kMargin, kMargin + metrics.lineSpacing() * line,
+                                width() - 2 * kMargin, metrics.lineSpacing()),
+                         Qt::AlignLeft | Qt::AlignVCenter, caption[line]);
+    }
+    painter.translate(0.0, captionHeight);
+    painter.setFont(font());
     Render(painter, size());
     return image;
 }
 
-void TimelineWidget::SaveImage(const QString& path) const {
-    const QImage image = ToImage();
+void TimelineWidget::SaveImage(const QString& path, const QStringList& caption) const {
+    const QImage image = ToImage(caption);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         throw EFileWrite(QStringLiteral("The image could not be saved to %1: %2")

@@ -46,11 +46,13 @@ class TimelineWidget : public QWidget {
 
     // Draws the whole timeline at the given size, as on screen.
     void Render(QPainter& painter, QSize size) const;
-    QImage ToImage() const;
+    // The timeline as on screen, under the caption's lines when there are some (the first in
+    // bold: the person's name, then the birth data), on white.
+    QImage ToImage(const QStringList& caption = {}) const;
 
-    // Writes the timeline as a PNG file. Throws EFileWrite when it cannot; a file already at
-    // the path is only replaced by a complete image.
-    void SaveImage(const QString& path) const;
+    // Writes the timeline (with its caption) as a PNG file. Throws EFileWrite when it cannot; a
+    // file already at the path is only replaced by a complete image.
+    void SaveImage(const QString& path, const QStringList& caption = {}) const;
 
     // "Save Timeline Image…" in the widget's context menu; the window decides where to save.
     QAction* saveImageAction() const { return saveImageAction_; }
