@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -412,9 +413,12 @@ void FormChartTest::timeLordsFollowTheMomentAndTheChosenLots() {
     TimeLordsWidget& view = *window->TimeLordsPanel;
     QVERIFY(view.lblTimeLordsHeading->text().startsWith(QStringLiteral("Cast the birth chart")));
     Click(window->StartFromGroup->rbStartFortune);
-    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("ChartReadings"));
-    QVERIFY(tabs != nullptr);
-    tabs->setCurrentWidget(&view);
+    // The time lords have a dock of their own beside the chart's, shown with the chart.
+    auto* dock = window->findChild<QDockWidget*>(QStringLiteral("TimeLordsDock"));
+    QVERIFY(dock != nullptr);
+    QCOMPARE(dock->widget(), &view);
+    dock->raise();
+    QApplication::processEvents();
     QVERIFY(view.isVisible());
     // The field's moment, the birth's minute, counts as the birth.
     QCOMPARE(view.lblTimeLordsHeading->text(), QStringLiteral("At 2/24/2016 07:33 am, age 0"));

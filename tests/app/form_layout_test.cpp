@@ -2,6 +2,7 @@
 // and the layout at its smallest, at its start and when enlarged.
 #include <QAbstractButton>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +22,8 @@
 
 #include "app/entry/arc_dial.h"
 #include "app/entry/toggle_switch.h"
+#include "app/place/birth_place_group.h"
+#include "app/place/chart_box.h"
 #include "app/shell/window_size.h"
 #include "window_fixture.h"
 
@@ -49,11 +52,25 @@ QString ControlText(const QWidget* control) {
     return {};
 }
 
+// A dock stacked as a tab behind another is laid out of the window's sight until its tab is
+// chosen.
+bool InADockTabbedAway(const QWidget* widget, const QWidget* window) {
+    for (const QWidget* up = widget; up != nullptr && up != window; up = up->parentWidget()) {
+        if (qobject_cast<const QDockWidget*>(up) != nullptr) {
+            return !window->rect().intersects(QRect(up->mapTo(window, QPoint()), up->size()));
+        }
+    }
+    return false;
+}
+
 // The controls a user sees and works with, each a whole (the dial panel stands for its dial and
 // markers, a list for its viewport and scroll bars).
 QList<QWidget*> VisibleControls(kalvero::app::TFormTavrel& form) {
     QList<QWidget*> controls;
     for (QWidget* widget : form.findChildren<QWidget*>()) {
+        if (InADockTabbedAway(widget, &form)) {
+            continue;
+        }
         const bool control = qobject_cast<QLabel*>(widget) || qobject_cast<QLineEdit*>(widget) ||
                              qobject_cast<QAbstractButton*>(widget) ||
                              qobject_cast<QListView*>(widget) || widget == form.PnlArcDial;
@@ -83,6 +100,18 @@ QRect InContent(const QWidget* widget, const kalvero::app::TFormTavrel& form) {
     return QRect(widget->mapTo(&form, QPoint(0, 0)) + QPoint(100000, 0), widget->size());
 }
 
+void CastNewYorkChart(kalvero::app::TFormTavrel& form) {
+    form.BirthPlace->SetLatitudeText(QStringLiteral("40.7"));
+    form.BirthPlace->SetLongitudeText(QStringLiteral("-73.83"));
+    form.BirthPlace->SetZoneText(QStringLiteral("America/New_York"));
+    QTest::mouseClick(form.ChartPanel->btnCastChart, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+QDockWidget* Dock(kalvero::app::TFormTavrel& form, const char* name) {
+    return form.findChild<QDockWidget*>(QString::fromLatin1(name));
+}
+
 }  // namespace
 
 class FormLayoutTest : public QObject {
@@ -99,6 +128,11 @@ class FormLayoutTest : public QObject {
     void noControlOverlapsAnotherOrIsCutOff_data();
     void noControlOverlapsAnotherOrIsCutOff();
     void extraRoomGoesToTheLists();
+    void aLaptopShowsTheBirthTheListsAndTheMomentWithoutScrolling_data();
+    void aLaptopShowsTheBirthTheListsAndTheMomentWithoutScrolling();
+    void theViewMenuListsTheDocks();
+    void docksRearrangedAreRestoredAfterARestart_data();
+    void docksRearrangedAreRestoredAfterARestart();
     void listBoundaryCanBeDragged();
     void everyRowOfALongListingCanBeSeen_data();
     void everyRowOfALongListingCanBeSeen();
@@ -244,17 +278,26 @@ void FormLayoutTest::windowTellsItsMinimumSize() {
 
 void FormLayoutTest::noControlOverlapsAnotherOrIsCutOff_data() {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("smallest") << QSize(0, 0);
-    QTest::newRow("700 x 520, once drawn over") << QSize(700, 520);
-    QTest::newRow("as opened") << QSize();
-    QTest::newRow("1024 x 700, a small laptop") << QSize(1024, 700);
-    QTest::newRow("1366 x 768, a laptop") << QSize(1366, 768);
-    QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+    QTest::addColumn<bool>("chart");
+    QTest::newRow("smallest") << QSize(0, 0) << false;
+    QTest::newRow("700 x 520, once drawn over") << QSize(700, 520) << false;
+    QTest::newRow("as opened") << QSize() << false;
+    QTest::newRow("1024 x 700, a small laptop") << QSize(1024, 700) << false;
+    QTest::newRow("1366 x 768, a laptop") << QSize(1366, 768) << false;
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000) << false;
+    // A cast chart shows its docks beneath the lists.
+    QTest::newRow("1024 x 700 with a chart") << QSize(1024, 700) << true;
+    QTest::newRow("1366 x 768 with a chart") << QSize(1366, 768) << true;
 }
 
 void FormLayoutTest::noControlOverlapsAnotherOrIsCutOff() {
     QFETCH(QSize, size);
+    QFETCH(bool, chart);
     OpenWindow window;
+    if (chart) {
+        CastNewYorkChart(window.form());
+        QCOMPARE(window.errors(), QStringList());
+    }
     if (size.isValid()) {
         window->resize(size);
     }
@@ -312,6 +355,126 @@ void FormLayoutTest::extraRoomGoesToTheLists() {
     QCOMPARE(window->btnCalculateTavrel->geometry().width(), buttonBefore.width());
     QVERIFY(window->ListBoxTavrel->width() > 300);
     QVERIFY(window->ListBoxLevel3->width() > 300);
+}
+
+void FormLayoutTest::aLaptopShowsTheBirthTheListsAndTheMomentWithoutScrolling_data() {
+    QTest::addColumn<bool>("chart");
+    QTest::newRow("as started") << false;
+    QTest::newRow("with a chart cast") << true;
+}
+
+void FormLayoutTest::aLaptopShowsTheBirthTheListsAndTheMomentWithoutScrolling() {
+    QFETCH(bool, chart);
+    OpenWindow window;
+    if (chart) {
+        CastNewYorkChart(window.form());
+        QCOMPARE(window.errors(), QStringList());
+    }
+    window->resize(1366, 768);
+    QApplication::processEvents();
+    QCOMPARE(window->size(), QSize(1366, 768));
+
+    // The whole birth panel is in sight: it has nothing to scroll.
+    const auto* leftArea = window->findChild<QScrollArea*>(QStringLiteral("LeftArea"));
+    QCOMPARE(leftArea->verticalScrollBar()->maximum(), 0);
+    QVERIFY(leftArea->viewport()->height() >= leftArea->widget()->minimumSizeHint().height());
+    const QRect shown = window->rect();
+    for (const char* name :
+         {"LeftArea", "EditName", "EditDate", "EditTime", "gbBirthPlace", "gbStartFrom",
+          "PnlArcDial", "EditNumMajPeriods", "SwitchSignLength", "SwitchLooseBondMajor",
+          "btnCalculateTavrel", "btnClearList", "btnExit", "gbMoment", "lblNowStatus",
+          "ListBoxTavrel", "ListBoxLevel3"}) {
+        const auto* widget = window->findChild<QWidget*>(QString::fromLatin1(name));
+        QVERIFY2(widget != nullptr && widget->isVisible(), name);
+        QVERIFY2(shown.contains(InWindow(widget, &window.form())), name);
+    }
+    // The lists have the height of many rows, not of a few.
+    for (const char* name : {"ListBoxTavrel", "ListBoxLevel3"}) {
+        const auto* list = window->findChild<QListWidget*>(QString::fromLatin1(name));
+        const int rows = list->viewport()->height() / QFontMetrics(list->font()).height();
+        QVERIFY2(rows >= (chart ? 12 : 20),
+                 qPrintable(QStringLiteral("%1: %2").arg(name).arg(rows)));
+    }
+    // The moment stands above the lists.
+    const auto* moment = window->findChild<QWidget*>(QStringLiteral("gbMoment"));
+    QVERIFY(InWindow(moment, &window.form()).bottom() <
+            InWindow(window->ListBoxTavrel, &window.form()).top());
+}
+
+void FormLayoutTest::theViewMenuListsTheDocks() {
+    OpenWindow window;
+    const auto* view = window->findChild<QMenu*>(QStringLiteral("ViewMenu"));
+    const QList<QAction*> entries = view->actions();
+    for (const char* name : {"TimelineDock", "ChartDock", "TimeLordsDock"}) {
+        QDockWidget* dock = Dock(window.form(), name);
+        QVERIFY2(dock != nullptr, name);
+        QVERIFY(!dock->accessibleName().isEmpty());
+        QVERIFY2(entries.contains(dock->toggleViewAction()), name);
+        QCOMPARE(dock->toggleViewAction()->text(), dock->windowTitle());
+    }
+    QCOMPARE(Dock(window.form(), "TimelineDock")->windowTitle(), QStringLiteral("Timeline"));
+    QCOMPARE(Dock(window.form(), "ChartDock")->windowTitle(), QStringLiteral("Chart"));
+    QCOMPARE(Dock(window.form(), "TimeLordsDock")->windowTitle(), QStringLiteral("Time lords"));
+    // The chart's docks wait for a chart; the timeline is there from the start.
+    QVERIFY(Dock(window.form(), "TimelineDock")->isVisible());
+    QVERIFY(!Dock(window.form(), "ChartDock")->isVisible());
+    QVERIFY(!Dock(window.form(), "TimeLordsDock")->isVisible());
+
+    QAction* timeline = Dock(window.form(), "TimelineDock")->toggleViewAction();
+    QVERIFY(timeline->isChecked());
+    timeline->trigger();
+    QVERIFY(!Dock(window.form(), "TimelineDock")->isVisible());
+    timeline->trigger();
+    QVERIFY(Dock(window.form(), "TimelineDock")->isVisible());
+
+    CastNewYorkChart(window.form());
+    QVERIFY(Dock(window.form(), "ChartDock")->isVisible());
+    QVERIFY(Dock(window.form(), "ChartDock")->toggleViewAction()->isChecked());
+    QVERIFY(window->tabifiedDockWidgets(Dock(window.form(), "ChartDock"))
+                .contains(Dock(window.form(), "TimeLordsDock")));
+}
+
+void FormLayoutTest::docksRearrangedAreRestoredAfterARestart_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("moved to the right") << "moved";
+    QTest::newRow("floated") << "floated";
+    QTest::newRow("closed") << "closed";
+}
+
+void FormLayoutTest::docksRearrangedAreRestoredAfterARestart() {
+    QFETCH(QString, change);
+    // The settings live in a temporary file, never in the user's own.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("kalvero.ini"));
+    {
+        OpenWindow window;
+        window->RememberChoicesIn(std::make_unique<QSettings>(file, QSettings::IniFormat));
+        QDockWidget* timeline = Dock(window.form(), "TimelineDock");
+        QCOMPARE(window->dockWidgetArea(timeline), Qt::BottomDockWidgetArea);
+        if (change == QStringLiteral("moved")) {
+            window->addDockWidget(Qt::RightDockWidgetArea, timeline);
+        } else if (change == QStringLiteral("floated")) {
+            timeline->setFloating(true);
+        } else {
+            timeline->toggleViewAction()->trigger();
+        }
+        QApplication::processEvents();
+        window->close();
+    }
+    OpenWindow window;
+    QDockWidget* timeline = Dock(window.form(), "TimelineDock");
+    QCOMPARE(window->dockWidgetArea(timeline), Qt::BottomDockWidgetArea);
+    window->RememberChoicesIn(std::make_unique<QSettings>(file, QSettings::IniFormat));
+    QApplication::processEvents();
+
+    QCOMPARE(window->dockWidgetArea(timeline), change == QStringLiteral("moved")
+                                                   ? Qt::RightDockWidgetArea
+                                                   : Qt::BottomDockWidgetArea);
+    QCOMPARE(timeline->isFloating(), change == QStringLiteral("floated"));
+    QCOMPARE(timeline->isVisible(), change != QStringLiteral("closed"));
+    QCOMPARE(timeline->toggleViewAction()->isChecked(), change != QStringLiteral("closed"));
+    // Without a chart its docks stay away, whatever was saved.
+    QVERIFY(!Dock(window.form(), "ChartDock")->isVisible());
 }
 
 void FormLayoutTest::listBoundaryCanBeDragged() {

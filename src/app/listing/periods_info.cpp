@@ -1,6 +1,5 @@
 #include "app/listing/periods_info.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -33,31 +32,26 @@ QPixmap SwatchPixmap(const QColor& colour) {
     return pixmap;
 }
 
-// One key: the mark's picture and a short word, the whole explanation as its tooltip.
-void AddKey(QGridLayout& grid, int index, QWidget* parent, const QPixmap& pixmap,
-            const QString& text, const QString& explanation) {
-    auto* key = new QWidget(parent);
-    auto* row = new QHBoxLayout(key);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-    QLabel* picture = IconLabel(key, pixmap);
+// One key: the mark's picture, its short word as its name and, with the whole explanation, as
+// its tooltip. The keys stand on one line, so that the lists keep the height.
+void AddKey(QHBoxLayout& line, QWidget* parent, const QPixmap& pixmap, const QString& text,
+            const QString& explanation) {
+    QLabel* picture = IconLabel(parent, pixmap);
     picture->setAccessibleName(text);
-    row->addWidget(picture);
-    auto* label = new QLabel(text, key);
-    row->addWidget(label);
-    row->addStretch(1);
-    key->setToolTip(explanation);
-    grid.addWidget(key, index / 3, index % 3);
+    picture->setToolTip(text + QStringLiteral(": ") + explanation);
+    line.addWidget(picture);
 }
 
 QWidget* BuildLegend(QWidget* parent) {
     auto* legend = new QWidget(parent);
     legend->setObjectName(QStringLiteral("MarksLegend"));
     legend->setAccessibleName(QStringLiteral("Key to the marks"));
-    auto* grid = new QGridLayout(legend);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(1);
+    auto* line = new QHBoxLayout(legend);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(4);
+    auto* title = new QLabel(QStringLiteral("Marks:"), legend);
+    title->setToolTip(QStringLiteral("Hover over a mark to read what it means"));
+    line->addWidget(title);
     const auto peak = [](PeakMark mark) {
         PeriodMarks marks;
         marks.peak = mark;
@@ -65,20 +59,21 @@ QWidget* BuildLegend(QWidget* parent) {
     };
     PeriodMarks loosing;
     loosing.loosing = true;
-    AddKey(*grid, 0, legend, MarkPixmap(peak(PeakMark::Major)), QStringLiteral("major peak"),
+    AddKey(*line, legend, MarkPixmap(peak(PeakMark::Major)), QStringLiteral("major peak"),
            QStringLiteral("The 10th sign from Fortune's sign; its rows are bold"));
-    AddKey(*grid, 1, legend, MarkPixmap(peak(PeakMark::Moderate)), QStringLiteral("moderate peak"),
+    AddKey(*line, legend, MarkPixmap(peak(PeakMark::Moderate)), QStringLiteral("moderate peak"),
            QStringLiteral("The 1st or 7th sign from Fortune's sign"));
-    AddKey(*grid, 2, legend, MarkPixmap(peak(PeakMark::Minor)), QStringLiteral("minor peak"),
+    AddKey(*line, legend, MarkPixmap(peak(PeakMark::Minor)), QStringLiteral("minor peak"),
            QStringLiteral("The 4th sign from Fortune's sign"));
     AddKey(
-        *grid, 3, legend, MarkPixmap(loosing), QStringLiteral("loosing"),
+        *line, legend, MarkPixmap(loosing), QStringLiteral("loosing"),
         QStringLiteral("The period after a jump to the opposite sign (the loosing of the bond)"));
-    AddKey(*grid, 4, legend, SwatchPixmap(QColor(255, 236, 150)), QStringLiteral("in force"),
+    AddKey(*line, legend, SwatchPixmap(QColor(255, 236, 150)), QStringLiteral("in force"),
            QStringLiteral("In force at the moment chosen in the Moment group; bold"));
-    AddKey(*grid, 5, legend, SwatchPixmap(QColor(190, 190, 190)),
+    AddKey(*line, legend, SwatchPixmap(QColor(190, 190, 190)),
            QStringLiteral("after the sub-period"),
            QStringLiteral("Grey level 3 - 4 rows begin after the opened sub-period ends"));
+    line->addStretch(1);
     return legend;
 }
 
@@ -112,8 +107,9 @@ PeriodsInfo::PeriodsInfo(QWidget* parent) : QWidget(parent) {
     column->setSpacing(2);
     column->addWidget(lblNowStatus);
     column->addWidget(MarksLegend);
-    column->addWidget(lblRules);
     column->addWidget(lblRuleSet);
+    // The rules every listing follows are the rule set's tooltip: the lists keep the height.
+    lblRules->hide();
 }
 
 void PeriodsInfo::SetStatus(const QString& text) {
@@ -124,6 +120,7 @@ void PeriodsInfo::SetStatus(const QString& text) {
 
 void PeriodsInfo::SetRules(const QString& text) {
     lblRules->setText(text);
+    lblRuleSet->setToolTip(text);
 }
 
 void PeriodsInfo::SetRuleSet(const QString& text) {

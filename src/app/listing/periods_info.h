@@ -6,9 +6,9 @@ class QLabel;
 
 namespace kalvero::app {
 
-// The lines beside the lists: the periods in force at the chosen moment, a key to the marks
-// of the lists and the timeline, the rules every listing follows, and the set of the rules in
-// force with every rule that differs from the default.
+// The lines beside the lists: the periods in force at the chosen moment, a one-line key to the
+// marks of the lists and the timeline, and the set of the rules in force with every rule that
+// differs from the default, with the rules every listing follows as its tooltip.
 class PeriodsInfo : public QWidget {
     Q_OBJECT
 

@@ -28,6 +28,8 @@ ChartBox::ChartBox(QWidget* parent) : QGroupBox(tr("Chart"), parent) {
         value->setObjectName(QString::fromLatin1(name));
         value->setAccessibleName(caption);
         value->setToolTip(tip);
+        // A long zone name wraps rather than widening the birth panel.
+        value->setWordWrap(true);
         form->addRow(caption, value);
         return value;
     };

@@ -41,8 +41,8 @@ void TColumnScrollArea::ShowWhole(const QWidget& control) {
 
 int TColumnScrollArea::ColumnWidth() const {
     const QWidget* column = widget();
-    const int columnWidth = std::max(column->minimumSizeHint().width(), column->sizeHint().width());
-    return columnWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return column->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() +
+           2 * frameWidth();
 }
 
 QSize TColumnScrollArea::sizeHint() const {

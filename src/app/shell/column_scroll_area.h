@@ -4,10 +4,10 @@
 
 namespace kalvero::app {
 
-// A scroll area for a column of controls: it is always as wide as the column needs, so that
-// nothing in it is cut off at the side, and scrolls up and down when the window is lower than
-// the column. It asks for the column's whole height and accepts less. A control in the column
-// that takes the focus is scrolled into sight.
+// A scroll area for a column of controls: it is always as wide as the column needs at least, so
+// that nothing in it is cut off at the side and the rest of the window keeps the width, and
+// scrolls up and down when the window is lower than the column. It asks for the column's whole
+// height and accepts less. A control in the column that takes the focus is scrolled into sight.
 class TColumnScrollArea : public QScrollArea {
     Q_OBJECT
 

@@ -27,14 +27,12 @@
 namespace kalvero::app {
 
 TFormTavrel::TFormTavrel(const rtl::Clock& clock, QWidget* parent)
-    : QWidget(parent),
+    : QMainWindow(parent),
       PrintDialog1(std::make_unique<QtPrintDialog>(this)),
       clock_(clock),
       errorDisplay_(std::make_unique<MessageBoxErrorDisplay>(this)) {
     document_ = new BirthDocument(this);
     BuildLayout();
-    BuildChartGroups();
-    BuildChartView();
     astro::SetDateStyle(SelectedDateStyle());
     DateTime = std::make_unique<astro::TKestDateTime>(clock_);
     ApplyStoredComponentValues(*DateTime);
@@ -57,7 +55,7 @@ void TFormTavrel::closeEvent(QCloseEvent* event) {
         return;
     }
     SaveChoices();
-    QWidget::closeEvent(event);
+    QMainWindow::closeEvent(event);
 }
 
 void TFormTavrel::SetPrintDialog(std::unique_ptr<TPrintDialog> dialog) {
@@ -126,11 +124,11 @@ bool TFormTavrel::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TFormTavrel::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    QMainWindow::showEvent(event);
     if (!event->spontaneous()) {
         RunHandler([this] { FormShow(this); });
     }

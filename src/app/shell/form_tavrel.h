@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 #include "calendar/date_style.h"
 #include "periods/period_listing.h"
 
+class QDockWidget;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -60,13 +61,15 @@ class PeriodNotesPanel;
 class PlanetsTable;
 class TimeLordsWidget;
 
-// The main window: the birth data, the date style, the starting-sign dial, the number of
-// general periods, two switches, and the general and level 3-4 lists.
+// The main window: the birth panel on the left (the birth data, the date style, the place, the
+// "Start from" choice, the starting-sign dial, the number of general periods, two switches and
+// the commands), the moment and the general and level 3-4 lists in the centre, and the chart,
+// the timeline and the time lords as docks the user can rearrange.
 //
 // Building the window creates the date-time component with its stored values and runs the
 // creation step; showing it runs the show step. Every command handler runs through the
 // window's error display: an exception that leaves a handler ends it and shows its message.
-class TFormTavrel : public QWidget {
+class TFormTavrel : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -83,13 +86,18 @@ class TFormTavrel : public QWidget {
     QMenu* helpMenu() const { return helpMenu_; }
     QMenu* settingsMenu() const { return settingsMenu_; }
     QAction* exportAction() const { return actExport; }
-    // The left column: a group added with leftColumn()->addWidget(group) goes below the
-    // controls already there; the column scrolls when the window is lower than it.
+    // The birth panel: a group added with leftColumn()->addWidget(group) goes below the
+    // controls already there; the panel scrolls when the window is lower than it.
     QVBoxLayout* leftColumn() const { return leftColumn_; }
-    // The right area: a vertical splitter holding the two lists (PanelLists). A widget added
-    // with rightArea()->addWidget(w) goes below the lists, insertWidget(0, w) above them; the
-    // lists keep the extra height.
+    // The centre: a vertical splitter holding the two lists (PanelLists), under the moment. A
+    // widget added with rightArea()->addWidget(w) goes below the lists, insertWidget(0, w)
+    // above them; the lists keep the extra height.
     QSplitter* rightArea() const { return rightArea_; }
+    // Adds a view as a dock the user can move, float, tabify or close, listed in the View
+    // menu; its object name keeps its place between runs. Docks added with the same area are
+    // stacked as tabs.
+    QDockWidget* AddDock(QWidget* view, const QString& objectName, const QString& title,
+                         Qt::DockWidgetArea area);
 
     // Remembers the user's choices in these settings: restores them now, saves them when the
     // window closes. A window without settings remembers nothing.
@@ -243,6 +251,10 @@ class TFormTavrel : public QWidget {
     void BuildCommands();
     void BuildLists();
     void BuildColumns();
+    QWidget* BuildBirthPanel();
+    void BuildDocks();
+    // Shows the chart and time lords docks while a chart is cast, hides them without one.
+    void ShowChartDocks(bool shown);
     void BuildMenus();
     void BuildFileMenu();
     void BuildEditMenu();
@@ -312,6 +324,11 @@ class TFormTavrel : public QWidget {
     calendar::DateStyle shownDateStyle_ = calendar::DateStyle::American;
     QSplitter* rightArea_ = nullptr;
     QLabel* listedForLine_ = nullptr;
+    // The central area above the lists: the moment, the status and the key to the marks.
+    QVBoxLayout* centreColumn_ = nullptr;
+    QDockWidget* chartDock_ = nullptr;
+    QDockWidget* timeLordsDock_ = nullptr;
+    QDockWidget* timelineDock_ = nullptr;
 
     std::unique_ptr<QSettings> settings_;
     const rtl::Clock& clock_;

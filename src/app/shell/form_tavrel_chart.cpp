@@ -33,14 +33,11 @@ void TFormTavrel::BuildChartGroups() {
     ChartPanel = new ChartBox(this);
     StartFromGroup = new StartFromChoice(this);
     chartCaster_ = std::make_unique<BirthChartCaster>();
-    // The groups take the column's width and never widen it: the lists keep their room.
+    // The groups take their column's width and never widen it: the lists keep their room.
     for (QWidget* group : {static_cast<QWidget*>(BirthPlace), static_cast<QWidget*>(ChartPanel),
                            static_cast<QWidget*>(StartFromGroup)}) {
         group->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
-    leftColumn()->addWidget(BirthPlace);
-    leftColumn()->addWidget(ChartPanel);
-    leftColumn()->addWidget(StartFromGroup);
     connect(BirthPlace, &BirthPlaceGroup::errorRaised, this, [this](const QString& message) {
         errorDisplay_->ShowError(ErrorDisplayText(message.toStdString()));
     });

@@ -1,11 +1,15 @@
-// Building the window's controls and arranging them: a column of controls on the left, the two
-// lists on the right taking every extra pixel, the menu bar on top.
+// Building the window's controls and arranging them: the birth panel on the left, the moment
+// and the two lists in the centre taking every extra pixel, the docks around them, the menu bar
+// on top.
+#include <QAbstractButton>
+#include <QDockWidget>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,15 +21,20 @@
 
 #include "app/entry/arc_dial.h"
 #include "app/entry/sign_markers.h"
+#include "app/entry/start_from_choice.h"
 #include "app/entry/toggle_switch.h"
 #include "app/listing/general_list_model.h"
 #include "app/listing/level34_list_model.h"
 #include "app/listing/list_actions.h"
 #include "app/listing/period_list_view.h"
+#include "app/moment/periods_in_time.h"
+#include "app/place/birth_place_group.h"
+#include "app/place/chart_box.h"
 #include "app/shell/column_scroll_area.h"
 #include "app/shell/form_tavrel.h"
 #include "app/shell/window_icon.h"
 #include "app/shell/window_size.h"
+#include "app/timeline/timeline_widget.h"
 
 namespace kalvero::app {
 
@@ -139,9 +148,11 @@ void TFormTavrel::BuildLayout() {
     BuildOptions();
     BuildDial();
     BuildCommands();
+    BuildChartGroups();
     BuildColumns();
-    BuildMenus();
     PlacePeriodsInTime();
+    BuildMenus();
+    BuildDocks();
 
     // Size hints hold once every control has its style's fonts and margins.
     ensurePolished();
@@ -150,10 +161,11 @@ void TFormTavrel::BuildLayout() {
     }
     const int generalWidth = ListWidthFor(*ListBoxTavrel, kWidestGeneralRows);
     const int level34Width = ListWidthFor(*ListBoxLevel3, kWidestLevel34Rows);
-    const QSize hint = layout()->sizeHint();
-    const QSize wanted(hint.width() - PanelLists->sizeHint().width() + generalWidth + level34Width +
-                           kSplitterWidth,
-                       std::max(hint.height() + menuBar_->sizeHint().height(), kStartHeight));
+    const QSize birth = findChild<QWidget*>(QStringLiteral("LeftArea"))->sizeHint();
+    const QSize centre = centralWidget()->sizeHint();
+    const QSize wanted(birth.width() + centre.width() - PanelLists->sizeHint().width() +
+                           generalWidth + level34Width + kSplitterWidth,
+                       std::max(birth.height() + menuBar_->sizeHint().height(), kStartHeight));
     const QScreen* shownOn = screen();
     resize(DefaultWindowSize(wanted, minimumSizeHint(),
                              shownOn != nullptr ? shownOn->availableGeometry().size() : wanted));
@@ -258,10 +270,11 @@ void TFormTavrel::BuildDateStyle() {
     rbAmerican = MakeRadio(gbDateStyle, "rbAmerican", "American");
     rbScientific = MakeRadio(gbDateStyle, "rbScientific", "Scientific");
     rbAmerican->setChecked(true);
-    auto* column = new QVBoxLayout(gbDateStyle);
-    column->addWidget(rbEuropean);
-    column->addWidget(rbAmerican);
-    column->addWidget(rbScientific);
+    auto* row = new QHBoxLayout(gbDateStyle);
+    row->addWidget(rbEuropean);
+    row->addWidget(rbAmerican);
+    row->addWidget(rbScientific);
+    row->addStretch(1);
 }
 
 void TFormTavrel::BuildOptions() {
@@ -314,6 +327,8 @@ void TFormTavrel::BuildCommands() {
     EditNumMajPeriods = MakeEdit(this, "EditNumMajPeriods", "12");
     lblPeriods = MakeLabel(this, "lblPeriods", "Number of Major Periods");
     lblPeriods->setBuddy(EditNumMajPeriods);
+    EditNumMajPeriods->setMaximumWidth(
+        EditNumMajPeriods->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     btnCalculateTavrel = MakeButton(this, "btnCalculateTavrel", "List Periods");
     btnClearList = MakeButton(this, "btnClearList", "Clear Lists");
     btnExit = MakeButton(this, "btnExit", "Exit");
@@ -329,21 +344,39 @@ void TFormTavrel::BuildCommands() {
     lblSign->hide();
 }
 
-void TFormTavrel::BuildColumns() {
-    auto* options = new QVBoxLayout;
-    options->addWidget(lblSignNameLength);
-    options->addWidget(SwitchSignLength);
-    options->addLayout(Row({lblShort, nullptr, lblLong}));
-    options->addSpacing(6);
-    options->addWidget(lblLooseBond);
-    options->addWidget(SwitchLooseBondMajor);
-    options->addLayout(Row({lblNever, nullptr, lblAlways}));
-    options->addSpacing(6);
-    options->addWidget(lblPeriods);
-    options->addWidget(EditNumMajPeriods);
-    options->addStretch(1);
+QWidget* TFormTavrel::BuildBirthPanel() {
+    // The birth and its place on the left, the choice of the starting sign, the listing's
+    // options and the commands on the right: the panel fits a laptop's height.
+    auto* birth = new QVBoxLayout;
+    birth->setContentsMargins(0, 0, 0, 0);
+    birth->addLayout(Row({lblName, EditName}));
+    auto* notes = Row({lblNotes, EditNotes});
+    notes->setAlignment(lblNotes, Qt::AlignTop);
+    birth->addLayout(notes);
+    birth->addWidget(GroupBox1);
+    birth->addWidget(gbDateStyle);
+    birth->addWidget(BirthPlace);
+    birth->addStretch(1);
+
+    auto* switches = new QGridLayout;
+    switches->setContentsMargins(0, 0, 0, 0);
+    switches->setVerticalSpacing(2);
+    switches->addWidget(lblSignNameLength, 0, 0, 1, 2);
+    switches->addWidget(SwitchSignLength, 1, 0, 1, 2);
+    switches->addWidget(lblShort, 2, 0);
+    switches->addWidget(lblLong, 2, 1, Qt::AlignRight);
+    switches->addWidget(lblLooseBond, 0, 3, 1, 2);
+    switches->addWidget(SwitchLooseBondMajor, 1, 3, 1, 2);
+    switches->addWidget(lblNever, 2, 3);
+    switches->addWidget(lblAlways, 2, 4, Qt::AlignRight);
+    switches->setColumnMinimumWidth(2, 8);
+    // The switches give up their preferred width before the panel widens the window.
+    for (TSwitch* toggle : {SwitchSignLength, SwitchLooseBondMajor}) {
+        toggle->setMinimumWidth(lblLooseBond->sizeHint().width());
+    }
 
     auto* dial = new QVBoxLayout;
+    dial->setSpacing(2);
     dial->addWidget(lblStart);
     dial->addWidget(PnlArcDial);
     dial->addWidget(lblChosenSign);
@@ -351,47 +384,100 @@ void TFormTavrel::BuildColumns() {
     commands->addWidget(btnCalculateTavrel);
     commands->addWidget(btnClearList);
     commands->addWidget(btnExit);
-
-    auto* column = new QWidget;
-    column->setObjectName(QStringLiteral("LeftColumn"));
-    auto* outer = new QVBoxLayout(column);
-    leftColumn_ = new QVBoxLayout;
-    leftColumn_->setContentsMargins(0, 0, 0, 0);
-    leftColumn_->addLayout(Row({lblName, EditName}));
-    auto* notes = Row({lblNotes, EditNotes});
-    notes->setAlignment(lblNotes, Qt::AlignTop);
-    leftColumn_->addLayout(notes);
-    leftColumn_->addWidget(GroupBox1);
-    auto* styleAndOptions = Row({gbDateStyle});
-    styleAndOptions->addLayout(options, 1);
-    leftColumn_->addLayout(styleAndOptions);
     auto* dialAndCommands = new QHBoxLayout;
     dialAndCommands->addLayout(dial);
     dialAndCommands->addLayout(commands, 1);
-    leftColumn_->addLayout(dialAndCommands);
-    outer->addLayout(leftColumn_);
-    outer->addStretch(1);
 
-    auto* leftArea = new TColumnScrollArea(column, this);
+    leftColumn_ = new QVBoxLayout;
+    leftColumn_->setContentsMargins(0, 0, 0, 0);
+    leftColumn_->addWidget(StartFromGroup);
+    leftColumn_->addWidget(ChartPanel);
+    leftColumn_->addLayout(switches);
+    leftColumn_->addLayout(Row({lblPeriods, EditNumMajPeriods}));
+    leftColumn_->addLayout(dialAndCommands);
+
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("LeftColumn"));
+    auto* outer = new QVBoxLayout(panel);
+    outer->setContentsMargins(6, 4, 6, 4);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(birth);
+    columns->addLayout(leftColumn_);
+    outer->addLayout(columns);
+    outer->addStretch(1);
+    return panel;
+}
+
+void TFormTavrel::BuildColumns() {
+    auto* leftArea = new TColumnScrollArea(BuildBirthPanel(), this);
     leftArea->setObjectName(QStringLiteral("LeftArea"));
+    leftArea->setAccessibleName(QStringLiteral("Birth"));
     leftArea->setFocusPolicy(Qt::NoFocus);
+    leftArea->setFrameShape(QFrame::NoFrame);
 
     rightArea_ = Named(new QSplitter(Qt::Vertical, this), "RightArea");
     rightArea_->setChildrenCollapsible(false);
     rightArea_->addWidget(PanelLists);
     rightArea_->setStretchFactor(0, 1);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    menuBar_ = new QMenuBar(this);
+    menuBar_ = menuBar();
     menuBar_->setObjectName(QStringLiteral("MenuBar"));
-    root->setMenuBar(menuBar_);
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(0, 0, 6, 6);
-    body->addWidget(leftArea);
-    body->addWidget(rightArea_, 1);
-    root->addLayout(body, 1);
+    auto* centre = Named(new QWidget(this), "CentreArea");
+    centreColumn_ = new QVBoxLayout(centre);
+    centreColumn_->setContentsMargins(0, 0, 6, 0);
+    centreColumn_->setSpacing(2);
+    centreColumn_->addWidget(rightArea_, 1);
+    setCentralWidget(centre);
+
+    // The birth panel is part of the window, not a view to close or move: a dock without a
+    // title bar, so that it owns the left side from the menu bar to the bottom.
+    auto* birthDock = Named(new QDockWidget(QStringLiteral("Birth"), this), "BirthDock");
+    birthDock->setAccessibleName(QStringLiteral("Birth"));
+    birthDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    birthDock->setTitleBarWidget(new QWidget(birthDock));
+    birthDock->setWidget(leftArea);
+    addDockWidget(Qt::LeftDockWidgetArea, birthDock);
+}
+
+QDockWidget* TFormTavrel::AddDock(QWidget* view, const QString& objectName, const QString& title,
+                                  Qt::DockWidgetArea area) {
+    auto* dock = new QDockWidget(title, this);
+    dock->setObjectName(objectName);
+    dock->setAccessibleName(title);
+    dock->setWidget(view);
+    const QList<QDockWidget*> inArea = findChildren<QDockWidget*>();
+    addDockWidget(area, dock);
+    for (QDockWidget* other : inArea) {
+        if (other != dock && dockWidgetArea(other) == area && !other->isFloating()) {
+            tabifyDockWidget(other, dock);
+            break;
+        }
+    }
+    // The dock's own buttons say what they do, to the eye and to a screen reader.
+    const auto describe = [&](const char* name, const QString& text) {
+        if (auto* button = dock->findChild<QAbstractButton*>(QString::fromLatin1(name))) {
+            button->setToolTip(text);
+            button->setAccessibleName(text);
+        }
+    };
+    describe("qt_dockwidget_floatbutton", QStringLiteral("Float or dock ") + title);
+    describe("qt_dockwidget_closebutton", QStringLiteral("Close ") + title);
+    QAction* toggle = dock->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("act") + objectName);
+    viewMenu_->addAction(toggle);
+    return dock;
+}
+
+void TFormTavrel::BuildDocks() {
+    // The birth panel owns the left side from top to bottom; the docks below the lists take
+    // the centre's width only.
+    setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setDockNestingEnabled(true);
+    viewMenu_->addSeparator();
+    timelineDock_ = AddDock(periodsInTime_->timeline(), QStringLiteral("TimelineDock"),
+                            QStringLiteral("Timeline"), Qt::BottomDockWidgetArea);
+    BuildChartView();
 }
 
 }  // namespace kalvero::app

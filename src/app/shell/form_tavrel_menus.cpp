@@ -1,4 +1,5 @@
-// The menu bar: File, Edit, View and Help, and what their commands do.
+// The menu bar, built here from the actions the window's parts publish: File, Edit, View
+// (with the docks), Settings and Help, and what their own commands do.
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "app/entry/toggle_switch.h"
 #include "app/listing/list_actions.h"
 #include "app/listing/period_list_view.h"
+#include "app/moment/periods_in_time.h"
 #include "app/shell/form_tavrel.h"
 #include "app/shell/help_texts.h"
 
@@ -67,8 +69,14 @@ void TFormTavrel::BuildFileMenu() {
     actQuit->setMenuRole(QAction::QuitRole);
     connect(actQuit, &QAction::triggered, this,
             [this] { RunHandler([this] { btnExitClick(actQuit); }); });
+    // The reports the periods in time publish go beside the text export and the print.
     fileMenu_->addAction(actExport);
+    fileMenu_->addAction(periodsInTime_->exportPdfAction());
+    fileMenu_->addMenu(periodsInTime_->exportListingMenu());
+    fileMenu_->addSeparator();
     fileMenu_->addAction(actPrint);
+    fileMenu_->addAction(periodsInTime_->printLevel34Action());
+    fileMenu_->addAction(periodsInTime_->saveTimelineAction());
     fileMenu_->addSeparator();
     fileMenu_->addAction(actQuit);
     // The window owns the shortcuts, so they work whichever control has the focus.

@@ -1,5 +1,6 @@
 // The user's choices remembered between runs: date style, sign name length, the switches, the
-// number of periods, the window's size, the boundary between the lists and the export folder.
+// number of periods, the window's size, the boundary between the lists, the arrangement of the
+// docks and the export folder.
 #include <QLineEdit>
 #include <QSettings>
 #include <QSplitter>
@@ -9,6 +10,14 @@
 #include "app/shell/form_tavrel.h"
 
 namespace kalvero::app {
+
+namespace {
+
+// The arrangement of the docks saved by this layout of the window; a saved arrangement of
+// another layout is not restored.
+constexpr int kDocksVersion = 1;
+
+}  // namespace
 
 void TFormTavrel::RememberChoicesIn(std::unique_ptr<QSettings> settings) {
     settings_ = std::move(settings);
@@ -24,6 +33,9 @@ void TFormTavrel::RememberChoicesIn(std::unique_ptr<QSettings> settings) {
     restoreGeometry(settings_->value(QStringLiteral("geometry")).toByteArray());
     SplitMain->restoreState(settings_->value(QStringLiteral("listBoundary")).toByteArray());
     periodsInTime_->RememberFolderIn(settings_.get());
+    restoreState(settings_->value(QStringLiteral("docks")).toByteArray(), kDocksVersion);
+    // The chart's docks are shown while there is a chart to show.
+    ShowChartDocks(document_->Chart().has_value());
 }
 
 void TFormTavrel::SaveChoices() {
@@ -36,6 +48,7 @@ void TFormTavrel::SaveChoices() {
     settings_->setValue(QStringLiteral("numberOfPeriods"), EditNumMajPeriods->text());
     settings_->setValue(QStringLiteral("geometry"), saveGeometry());
     settings_->setValue(QStringLiteral("listBoundary"), SplitMain->saveState());
+    settings_->setValue(QStringLiteral("docks"), saveState(kDocksVersion));
     settings_->sync();
 }
 

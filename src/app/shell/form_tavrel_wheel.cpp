@@ -1,8 +1,8 @@
-// The cast chart beside the lists: the wheel, the planets table and the notes of the period
-// selected in either list, with each period row's notes as its tooltip, all drawn from the
-// document's chart reading; and the time lords of the chart at the document's moment.
+// The cast chart's docks: the wheel, the planets table and the notes of the period selected in
+// either list, with each period row's notes as its tooltip, all drawn from the document's chart
+// reading; and the time lords of the chart at the document's moment.
+#include <QDockWidget>
 #include <QSplitter>
-#include <QTabWidget>
 
 #include "app/listing/period_list_view.h"
 #include "app/place/chart_box.h"
@@ -18,35 +18,39 @@
 
 namespace kalvero::app {
 
+namespace {
+
+constexpr int kChartDockHeight = 230;
+
+}  // namespace
+
 void TFormTavrel::BuildChartView() {
     auto* view = new QSplitter(Qt::Horizontal, this);
     view->setObjectName(QStringLiteral("ChartView"));
     view->setAccessibleName(QStringLiteral("Chart"));
     view->setChildrenCollapsible(false);
     ChartWheel = new ChartWheelWidget(view);
-    // The readings beside the wheel: the planets with the selected period's notes, and the
-    // time lords, each on its own tab.
-    auto* tabs = new QTabWidget(view);
-    tabs->setObjectName(QStringLiteral("ChartReadings"));
-    tabs->setAccessibleName(QStringLiteral("Chart readings"));
-    tabs->setUsesScrollButtons(false);
-    auto* readings = new QSplitter(Qt::Vertical, tabs);
+    // The readings beside the wheel: the planets with the selected period's notes.
+    auto* readings = new QSplitter(Qt::Vertical, view);
+    readings->setObjectName(QStringLiteral("ChartReadings"));
+    readings->setAccessibleName(QStringLiteral("Chart readings"));
     readings->setChildrenCollapsible(false);
     PlanetsPanel = new PlanetsTable(readings);
     NotesPanel = new PeriodNotesPanel(readings);
-    tabs->addTab(readings, QStringLiteral("Planets"));
-    TimeLordsPanel = new TimeLordsWidget(tabs);
+    view->addWidget(ChartWheel);
+    view->addWidget(readings);
+    TimeLordsPanel = new TimeLordsWidget(this);
     auto* timeLords = new TimeLordsFollower(*document_, *chartCaster_, *TimeLordsPanel);
     connect(timeLords, &TimeLordsFollower::rulersChanged, ChartWheel,
             [this](const QList<int>& signs, const QStringList& planets) {
                 ChartWheel->ShowRulers({std::vector<int>(signs.begin(), signs.end()), planets});
             });
-    tabs->addTab(TimeLordsPanel, QStringLiteral("Time lords"));
-    view->addWidget(ChartWheel);
-    view->addWidget(tabs);
+    chartDock_ = AddDock(view, QStringLiteral("ChartDock"), QStringLiteral("Chart"),
+                         Qt::BottomDockWidgetArea);
+    timeLordsDock_ = AddDock(TimeLordsPanel, QStringLiteral("TimeLordsDock"),
+                             QStringLiteral("Time lords"), Qt::BottomDockWidgetArea);
     // Shown once a chart is cast: the lists keep the window's room until then.
-    view->setVisible(false);
-    rightArea()->addWidget(view);
+    ShowChartDocks(false);
     connect(document_, &BirthDocument::chartChanged, this, &TFormTavrel::ShowChartView);
     connect(ListBoxTavrel, &PeriodListView::currentRowChanged, this,
             [this] { ShowNotesOfSelectedRow(*ListBoxTavrel, document_->Listing().periods); });
@@ -54,18 +58,33 @@ void TFormTavrel::BuildChartView() {
             [this] { ShowNotesOfSelectedRow(*ListBoxLevel3, document_->Opened().periods); });
 }
 
+void TFormTavrel::ShowChartDocks(bool shown) {
+    if (shown == chartDock_->isVisibleTo(this) && shown == timeLordsDock_->isVisibleTo(this)) {
+        return;
+    }
+    timeLordsDock_->setVisible(shown);
+    chartDock_->setVisible(shown);
+    if (shown) {
+        chartDock_->raise();
+        // A wheel needs more height than the timeline the chart shares the area with.
+        if (!chartDock_->isFloating() && chartDock_->height() < kChartDockHeight) {
+            resizeDocks({chartDock_}, {kChartDockHeight}, Qt::Vertical);
+        }
+    }
+}
+
 void TFormTavrel::ShowChartView() {
     const std::optional<chart::Chart>& birthChart = document_->Chart();
     if (!birthChart || !document_->Bodies() || !document_->Reading()) {
         ChartPanel->Clear();
         NotesPanel->Clear();
-        ChartWheel->parentWidget()->setVisible(false);
+        ShowChartDocks(false);
         return;
     }
     ChartPanel->ShowChart(*birthChart);
     ChartWheel->SetModel(WheelModelOf(*birthChart, *document_->Bodies()));
     PlanetsPanel->ShowReading(*document_->Reading());
-    ChartWheel->parentWidget()->setVisible(true);
+    ShowChartDocks(true);
     ShowNotesOfSelectedRow(*ListBoxTavrel, document_->Listing().periods);
 }
 

@@ -21,7 +21,8 @@
 namespace {
 
 constexpr int kOpenedRow = 4;
-const QSize kShownSize(1480, 1420);
+// A laptop's screen: the size the window is laid out for.
+const QSize kShownSize(1366, 768);
 
 void ShowListingAndDrillDown(kalvero::app::TFormTavrel& form) {
     form.EditName->setText(QStringLiteral("Ada Example"));
@@ -49,8 +50,6 @@ int main(int argc, char* argv[]) {
                                          kalvero::rtl::EncodeTime(7, 33, 46, 0));
     kalvero::app::TFormTavrel form(clock);
     form.show();
-    // Tall and wide enough for the whole left column, with its birth place, chart and "Start
-    // from" groups, beside the lists.
     form.resize(kShownSize.expandedTo(form.minimumSizeHint()));
     ShowListingAndDrillDown(form);
     QApplication::processEvents();
