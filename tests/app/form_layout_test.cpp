@@ -390,7 +390,7 @@ void FormLayoutTest::aLaptopShowsTheBirthTheListsAndTheMomentWithoutScrolling() 
     }
     // The lists have the height of many rows, not of a few.
     for (const char* name : {"ListBoxTavrel", "ListBoxLevel3"}) {
-        const auto* list = window->findChild<QListWidget*>(QString::fromLatin1(name));
+        const auto* list = window->findChild<QListView*>(QString::fromLatin1(name));
         const int rows = list->viewport()->height() / QFontMetrics(list->font()).height();
         QVERIFY2(rows >= (chart ? 12 : 20),
                  qPrintable(QStringLiteral("%1: %2").arg(name).arg(rows)));
