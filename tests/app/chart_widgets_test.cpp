@@ -268,7 +268,11 @@ void ChartWidgetsTest::chartBoxShowsSignPositions() {
     c.lots = {328.09, 331.672768};
     box.ShowChart(c);
     QVERIFY(box.HasChart());
-    QCOMPARE(box.lblUniversalTime->text(), QStringLiteral("1946-06-14 14:54:00 UT"));
+    QCOMPARE(box.lblUniversalTime->text(), QStringLiteral("6/14/1946 14:54 UT"));
+    box.SetDateStyle(kalvero::calendar::DateStyle::European);
+    QCOMPARE(box.lblUniversalTime->text(), QStringLiteral("14/6/1946 14:54 UT"));
+    box.SetDateStyle(kalvero::calendar::DateStyle::Scientific);
+    QCOMPARE(box.lblUniversalTime->text(), QStringLiteral("1946/6/14 14:54 UT"));
     QCOMPARE(box.lblZone->text(), QStringLiteral("America/New_York, EDT -04:00:00"));
     QCOMPARE(box.lblSun->text(), QStringLiteral("22°55′ Gemini"));
     QCOMPARE(box.lblMoon->text(), QStringLiteral("21°12′ Sagittarius"));

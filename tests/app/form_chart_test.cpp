@@ -156,8 +156,11 @@ void FormChartTest::lotChoiceTurnsTheDial() {
              QString::fromStdString(kalvero::chart::SignPositionText(expected.ascendant)));
     QCOMPARE(window->ChartPanel->lblZone->text(),
              QStringLiteral("America/New_York, EST -05:00:00"));
-    QCOMPARE(window->ChartPanel->lblUniversalTime->text(),
-             QStringLiteral("2016-02-24 12:33:46 UT"));
+    QCOMPARE(window->ChartPanel->lblUniversalTime->text(), QStringLiteral("2/24/2016 12:33 UT"));
+    // The universal date follows the date style chosen, as every date beside the lists.
+    window->rbEuropean->click();
+    QCOMPARE(window->ChartPanel->lblUniversalTime->text(), QStringLiteral("24/2/2016 12:33 UT"));
+    window->rbAmerican->click();
     // The listing starts from that sign.
     Click(window->btnCalculateTavrel);
     QVERIFY(RowText(window->ListBoxTavrel, 3)
@@ -372,8 +375,7 @@ void FormChartTest::listingFromALotCastsTheChartOfTheFieldsFirst() {
             .startsWith(QString::fromUtf8(kalvero::zodiac::ShortSignName(evening.fortuneSign))));
     QCOMPARE(window->periodsInTime().momentBar()->FortuneSign(),
              std::optional<int>(evening.fortuneSign));
-    QCOMPARE(window->ChartPanel->lblUniversalTime->text(),
-             QStringLiteral("2016-02-25 00:33:46 UT"));
+    QCOMPARE(window->ChartPanel->lblUniversalTime->text(), QStringLiteral("2/25/2016 00:33 UT"));
 }
 
 namespace {
@@ -421,13 +423,13 @@ void FormChartTest::timeLordsFollowTheMomentAndTheChosenLots() {
     QApplication::processEvents();
     QVERIFY(view.isVisible());
     // The field's moment, the birth's minute, counts as the birth.
-    QCOMPARE(view.lblTimeLordsHeading->text(), QStringLiteral("At 2/24/2016 07:33 am, age 0"));
+    QCOMPARE(view.lblTimeLordsHeading->text(), QStringLiteral("At 2/24/2016 07:33, age 0"));
 
     MomentBar& moment = *window->periodsInTime().momentBar();
     TypeInto(moment.EditMoment, QStringLiteral("2040-05-17 13:20"));
     Click(moment.btnMomentShow);
     QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
-    QCOMPARE(view.lblTimeLordsHeading->text(), QStringLiteral("At 5/17/2040 01:20 pm, age 24"));
+    QCOMPARE(view.lblTimeLordsHeading->text(), QStringLiteral("At 5/17/2040 13:20, age 24"));
     const auto stack =
         NewYorkStack(QStringLiteral("2040-05-17 13:20"), {Lot::Fortune, Lot::Spirit});
     // Two lots at four levels, the profected year and month, the firdaria period and
@@ -461,7 +463,7 @@ void FormChartTest::timeLordsFollowTheMomentAndTheChosenLots() {
     // Another moment, and Eros added from the "Lots" menu.
     TypeInto(moment.EditMoment, QStringLiteral("2071-11-02 06:05"));
     Click(moment.btnMomentShow);
-    QCOMPARE(view.lblTimeLordsHeading->text(), QStringLiteral("At 11/2/2071 06:05 am, age 55"));
+    QCOMPARE(view.lblTimeLordsHeading->text(), QStringLiteral("At 11/2/2071 06:05, age 55"));
     const auto later =
         NewYorkStack(QStringLiteral("2071-11-02 06:05"), {Lot::Fortune, Lot::Spirit});
     QCOMPARE(Cell(view.tblTimeLordsInForce, 3, 1), Sign(later.releasing[0].periods.levels[3].sign));

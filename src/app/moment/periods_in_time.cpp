@@ -17,6 +17,7 @@
 #include "app/output/report_choices.h"
 #include "app/output/report_pdf.h"
 #include "app/place/birth_place_group.h"
+#include "app/place/chart_box.h"
 #include "app/shell/form_tavrel.h"
 #include "app/timeline/timeline_from_listing.h"
 #include "app/timeline/timeline_lanes.h"
@@ -149,6 +150,9 @@ PeriodsInTime::PeriodsInTime(TFormTavrel& form, const rtl::Clock& clock)
 
 void PeriodsInTime::DateStyleChosen() {
     momentBar_->SetDateStyle(form_.SelectedDateStyle());
+    if (form_.ChartPanel != nullptr) {
+        form_.ChartPanel->SetDateStyle(form_.SelectedDateStyle());
+    }
     if (!HasListing()) {
         return;
     }

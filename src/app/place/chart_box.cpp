@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "chart/universal_time_text.h"
 #include "chart/zodiac_position.h"
 #include "chart/zone_offset_text.h"
 
@@ -62,10 +61,8 @@ ChartBox::ChartBox(QWidget* parent) : QGroupBox(tr("Chart"), parent) {
 }
 
 void ChartBox::ShowChart(const chart::Chart& c) {
-    std::string universal = chart::UniversalTimeText(c.time.universal);
-    universal[10] = ' ';
-    universal.back() = ' ';
-    lblUniversalTime->setText(QString::fromStdString(universal + "UT"));
+    universal_ = c.time.universal;
+    ShowUniversalTime();
     lblZone->setText(QString::fromStdString(c.zone + ", " + c.time.zoneAbbreviation + " " +
                                             chart::OffsetText(c.time.zoneOffsetSeconds)));
     lblSun->setText(Position(c.sun));
@@ -84,6 +81,24 @@ void ChartBox::ShowChart(const chart::Chart& c) {
         }
     }
     hasChart_ = true;
+}
+
+void ChartBox::SetDateStyle(calendar::DateStyle style) {
+    style_ = style;
+    if (hasChart_) {
+        ShowUniversalTime();
+    }
+}
+
+// The date in the style and the time to the minute on the 24-hour clock, as every time beside
+// the lists.
+void ChartBox::ShowUniversalTime() {
+    const chart::CivilDateTime& at = universal_;
+    lblUniversalTime->setText(
+        QStringLiteral("%1 %2:%3 UT")
+            .arg(QString::fromStdString(calendar::FormatDate(at.year, at.month, at.day, style_)))
+            .arg(at.hour, 2, 10, QChar('0'))
+            .arg(at.minute, 2, 10, QChar('0')));
 }
 
 void ChartBox::Clear() {

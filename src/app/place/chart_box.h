@@ -2,7 +2,9 @@
 
 #include <QGroupBox>
 
+#include "calendar/date_style.h"
 #include "chart/chart.h"
+#include "chart/civil_time.h"
 
 class QLabel;
 class QPushButton;
@@ -19,6 +21,9 @@ class ChartBox : public QGroupBox {
     explicit ChartBox(QWidget* parent = nullptr);
 
     void ShowChart(const chart::Chart& chart);
+    // The date style the universal date is written in ("6/14/1946 14:54 UT"); a chart shown is
+    // written again.
+    void SetDateStyle(calendar::DateStyle style);
     // Shows no chart (another birth was put in the window).
     void Clear();
     bool HasChart() const { return hasChart_; }
@@ -38,7 +43,11 @@ class ChartBox : public QGroupBox {
     void castRequested();
 
   private:
+    void ShowUniversalTime();
+
     bool hasChart_ = false;
+    calendar::DateStyle style_ = calendar::DateStyle::American;
+    chart::CivilDateTime universal_;
 };
 
 }  // namespace kalvero::app

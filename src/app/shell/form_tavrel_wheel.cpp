@@ -81,6 +81,7 @@ void TFormTavrel::ShowChartView() {
         ShowChartDocks(false);
         return;
     }
+    ChartPanel->SetDateStyle(SelectedDateStyle());
     ChartPanel->ShowChart(*birthChart);
     ChartWheel->SetModel(WheelModelOf(*birthChart, *document_->Bodies()));
     PlanetsPanel->ShowReading(*document_->Reading());

@@ -4,6 +4,7 @@
 
 #include "calendar/date.h"
 #include "chart/lot_names.h"
+#include "periods/moment_text.h"
 #include "periods/row_format.h"
 #include "timelords/change_text.h"
 
@@ -15,11 +16,10 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// "6/1/2030 12:00 pm": the date in the style and the time of day, as the level 3-4 rows.
+// "6/1/2030 12:00": the date in the style and the time of day on the 24-hour clock, as every
+// time beside the lists.
 QString WhenText(double julianDay, calendar::DateStyle style) {
-    calendar::TDate date;
-    date.JulianToDate(periods::RoundToMillisecond(julianDay));
-    return Text(periods::FormatDateStyle(date, style) + " " + periods::FormatRowTime(date));
+    return Text(periods::StyledMomentText(julianDay, style));
 }
 
 QString SignAndLord(std::int32_t sign, timelords::Lord lord) {
