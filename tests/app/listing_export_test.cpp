@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -110,6 +111,8 @@ class ListingExportTest : public QObject {
     void aCalendarOfLevels3And4CoversTheSpanChosen();
     void aCalendarOfLevels3And4NeedsAnOpenedSubPeriod();
     void filesAreOfferedUnderThePersonsNameInTheLastFolder();
+    void theTextExportIsOfferedUnderThePersonsName();
+    void theSpanDialogProposesAndReturnsTheSpan();
 };
 
 void ListingExportTest::theExportEntriesAreInTheFileMenu() {
@@ -453,6 +456,55 @@ void ListingExportTest::filesAreOfferedUnderThePersonsNameInTheLastFolder() {
              QStringList({exports + QStringLiteral("/Client; _A_ - periods.pdf"),
                           exports + QStringLiteral("/Client; _A_ - timeline.png"),
                           exports + QStringLiteral("/Client; _A_ - periods.ics")}));
+}
+
+void ListingExportTest::theTextExportIsOfferedUnderThePersonsName() {
+    QTemporaryDir folder;
+    OpenWindow window;
+    ListWorkedExample(window);
+    auto choices = std::make_unique<FixedChoices>(folder.filePath(QStringLiteral("both")));
+    FixedChoices* asked = choices.get();
+    Periods(window).SetReportChoices(std::move(choices));
+    auto* exportLists = window->findChild<QAction*>(QStringLiteral("actExport"));
+    QVERIFY(exportLists != nullptr);
+    exportLists->trigger();
+    QCOMPARE(window.errors(), QStringList());
+    QCOMPARE(asked->suggested, QStringList({QStringLiteral("Client; _A_ - lists.txt")}));
+    const QString text = ReadText(folder.filePath(QStringLiteral("both.txt")));
+    QVERIFY2(text.contains(QStringLiteral("Ar major and sub begin 2/24/2016")), qPrintable(text));
+}
+
+// The window's own span question: a dialog with the proposal in its two fields, which returns
+// what the user leaves there, and nothing when cancelled.
+void ListingExportTest::theSpanDialogProposesAndReturnsTheSpan() {
+    OpenWindow window;
+    kalvero::app::DialogReportChoices choices(&window.form());
+    const kalvero::app::SpanTexts proposed{QStringLiteral("2/24/2016 07:33"),
+                                           QStringLiteral("5/19/2017 07:33")};
+    for (const bool accept : {true, false}) {
+        QStringList seen;
+        QTimer::singleShot(0, [&seen, accept] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->objectName(), QStringLiteral("CalendarSpanDialog"));
+            auto* from = dialog->findChild<QLineEdit*>(QStringLiteral("EditSpanFrom"));
+            auto* to = dialog->findChild<QLineEdit*>(QStringLiteral("EditSpanTo"));
+            QVERIFY(from != nullptr && to != nullptr);
+            seen = {from->text(), to->text(), from->accessibleName(), to->accessibleName()};
+            TypeInto(to, QStringLiteral("6/1/2016"));
+            accept ? dialog->accept() : dialog->reject();
+        });
+        const std::optional<kalvero::app::SpanTexts> answer = choices.CalendarSpan(proposed);
+        QCOMPARE(seen, QStringList({proposed.from, proposed.to, QStringLiteral("From"),
+                                    QStringLiteral("To")}));
+        if (accept) {
+            QVERIFY(answer.has_value());
+            QCOMPARE(answer->from, proposed.from);
+            QCOMPARE(answer->to, QStringLiteral("6/1/2016"));
+        } else {
+            QVERIFY(!answer.has_value());
+        }
+    }
 }
 
 QTEST_MAIN(ListingExportTest)

@@ -90,12 +90,13 @@ class PeriodsInTime : public QObject {
     // The periods in force at the moment last shown, when it lies within the listing.
     const std::optional<periods::ActivePeriods>& Active() const { return active_; }
 
-  private:
-    // Asks where to write a file of the given kind ("periods", "timeline"), offering the
-    // person's name and the kind as its name ("Ada Example - periods.pdf") in the folder last
-    // used; the path with the suffix added when the user typed none, empty when cancelled.
+    // Asks where to write a file of the given kind ("periods", "timeline", "lists"), offering
+    // the person's name and the kind as its name ("Ada Example - periods.pdf") in the folder
+    // last used; the path with the suffix added when the user typed none, empty when cancelled.
     QString AskForFile(const QString& title, const QString& filter, const QString& kind,
                        const QString& suffix);
+
+  private:
     // The birth's place and clock for the data exports, as far as known.
     reports::ReportBirth ExportBirth() const;
     // The span a calendar of levels 3 and 4 covers: the user's choice, proposed as the opened

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -166,9 +165,9 @@ void TFormTavrel::ExportClick() {
     if (document_->Listing().rows.empty()) {
         throw std::runtime_error("There is nothing to export: list the periods first");
     }
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export the Lists"), QStringLiteral("periods.txt"),
-        QStringLiteral("Text files (*.txt);;All files (*)"));
+    const QString path = periodsInTime_->AskForFile(
+        QStringLiteral("Export the Lists"), QStringLiteral("Text files (*.txt)"),
+        QStringLiteral("lists"), QStringLiteral(".txt"));
     if (path.isEmpty()) {
         return;
     }
