@@ -71,6 +71,7 @@ class FormKeyboardTest : public QObject {
     void tabIntoARadioGroupLandsOnItsCheckedButton_data();
     void tabIntoARadioGroupLandsOnItsCheckedButton();
     void theFocusedControlIsAlwaysInSight();
+    void noHiddenControlIsInTheAccessibilityTree();
 };
 
 void FormKeyboardTest::tabFollowsTheReadingOrder() {
@@ -390,6 +391,54 @@ void FormKeyboardTest::theFocusedControlIsAlwaysInSight() {
     window->btnClearList->click();
     QCOMPARE(Focused(), window->EditDate);
     QVERIFY(inSight(window->EditDate));
+}
+
+namespace {
+
+// Every widget the accessibility tree reaches below `node`, through the shown widgets.
+void CollectShownTree(QAccessibleInterface* node, QList<QWidget*>& reached) {
+    for (int child = 0; child < node->childCount(); ++child) {
+        QAccessibleInterface* inner = node->child(child);
+        auto* widget = inner != nullptr ? qobject_cast<QWidget*>(inner->object()) : nullptr;
+        if (widget == nullptr) {
+            continue;
+        }
+        reached.append(widget);
+        if (widget->isVisible()) {
+            CollectShownTree(inner, reached);
+        }
+    }
+}
+
+}  // namespace
+
+// The controls the window never shows are not in its accessibility tree; what is hidden only
+// for now (the line over a listing that still fits its fields ...) says it is invisible; the
+// dial tells its sign.
+void FormKeyboardTest::noHiddenControlIsInTheAccessibilityTree() {
+    OpenWindow window;
+    QList<QWidget*> reached;
+    CollectShownTree(QAccessible::queryAccessibleInterface(&window.form()), reached);
+    QVERIFY(reached.contains(window->ArcDialZodiac));
+    QVERIFY(reached.contains(window->EditNotes));
+    for (const char* never : {"btnRestoreDefaults", "btnSaveSettings", "lblAries", "lblSign"}) {
+        auto* control = window->findChild<QWidget*>(QString::fromLatin1(never));
+        QVERIFY2(control != nullptr, never);
+        QVERIFY2(!reached.contains(control), never);
+    }
+    for (QWidget* widget : reached) {
+        if (!widget->isVisible()) {
+            QVERIFY2(QAccessible::queryAccessibleInterface(widget)->state().invisible,
+                     qPrintable(widget->objectName()));
+        }
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->ArcDialZodiac)->text(QAccessible::Value),
+             QStringLiteral("Aries"));
+    window->ArcDialZodiac->setFocus();
+    QTest::keyClick(window->ArcDialZodiac, Qt::Key_Right);
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->ArcDialZodiac)->text(QAccessible::Value),
+             window->lblChosenSign->text());
+    QVERIFY(window->lblChosenSign->text() != QStringLiteral("Aries"));
 }
 
 QTEST_MAIN(FormKeyboardTest)

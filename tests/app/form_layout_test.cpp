@@ -167,8 +167,8 @@ void FormLayoutTest::everyControlIsBuiltWithItsTextAndState_data() {
     row("btnShowJulian", "GroupBox1", "Show Julian");
     row("btnShowDate", "GroupBox1", "Show Date");
     row("btnNow", "GroupBox1", "Now");
-    row("btnRestoreDefaults", "GroupBox1", "Restore Defaults", true);
-    row("btnSaveSettings", "GroupBox1", "Save Settings", true);
+    row("btnRestoreDefaults", "HiddenControls", "Restore Defaults", true);
+    row("btnSaveSettings", "HiddenControls", "Save Settings", true);
     row("gbDateStyle", "", "Date Style");
     row("rbEuropean", "gbDateStyle", "European");
     row("rbAmerican", "gbDateStyle", "American");
@@ -196,7 +196,8 @@ void FormLayoutTest::everyControlIsBuiltWithItsTextAndState_data() {
     row("PanelLists", "", "");
     row("ListBoxTavrel", "SplitMain", "");
     row("ListBoxLevel3", "", "");
-    row("lblSign", "", "Aries", true);
+    row("lblSign", "HiddenControls", "Aries", true);
+    row("lblAries", "HiddenControls", "lblAries", true);
 }
 
 void FormLayoutTest::everyControlIsBuiltWithItsTextAndState() {
@@ -211,7 +212,8 @@ void FormLayoutTest::everyControlIsBuiltWithItsTextAndState() {
     if (!container.isEmpty()) {
         QCOMPARE(widget->parent(), window->findChild<QObject*>(container));
     }
-    QCOMPARE(widget->window(), &window.form());
+    // A control never shown is kept off the window (and so out of its accessibility tree).
+    QCOMPARE(widget->window() == &window.form(), !hidden);
     QCOMPARE(ControlText(widget), text);
     QCOMPARE(widget->isHidden(), hidden);
 }

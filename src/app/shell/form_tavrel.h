@@ -323,6 +323,9 @@ class TFormTavrel : public QMainWindow {
     // The date style the date field's text is written in.
     calendar::DateStyle shownDateStyle_ = calendar::DateStyle::American;
     QSplitter* rightArea_ = nullptr;
+    // A window of its own, never shown, holding the controls that are never shown: so they stay
+    // out of the window's accessibility tree (a Qt child).
+    QWidget* hiddenControls_ = nullptr;
     QLabel* listedForLine_ = nullptr;
     // The central area above the lists: the moment, the status and the key to the marks.
     QVBoxLayout* centreColumn_ = nullptr;

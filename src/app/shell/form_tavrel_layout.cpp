@@ -139,6 +139,7 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
 void TFormTavrel::BuildLayout() {
     setWindowTitle(QStringLiteral("Kalvero 2.0.0.2"));
     setWindowIcon(KalveroIcon());
+    hiddenControls_ = Named(new QWidget(this, Qt::Window), "HiddenControls");
     BuildLists();
     EditName = MakeEdit(this, "EditName", kDefaultName);
     lblName = MakeLabel(this, "lblName", "Name");
@@ -235,9 +236,10 @@ void TFormTavrel::BuildBirthData() {
     btnShowJulian = MakeButton(GroupBox1, "btnShowJulian", "Show Julian");
     btnShowDate = MakeButton(GroupBox1, "btnShowDate", "Show Date");
     btnNow = MakeButton(GroupBox1, "btnNow", "Now");
-    btnRestoreDefaults = MakeButton(GroupBox1, "btnRestoreDefaults", "Restore Defaults");
+    // Two buttons the window never shows, kept with the controls that are never shown.
+    btnRestoreDefaults = MakeButton(hiddenControls_, "btnRestoreDefaults", "Restore Defaults");
     btnRestoreDefaults->hide();
-    btnSaveSettings = MakeButton(GroupBox1, "btnSaveSettings", "Save Settings");
+    btnSaveSettings = MakeButton(hiddenControls_, "btnSaveSettings", "Save Settings");
     btnSaveSettings->hide();
     lblDate->setBuddy(EditDate);
     lblTime->setBuddy(EditTime);
@@ -259,8 +261,6 @@ void TFormTavrel::BuildBirthData() {
     grid->addWidget(EditJD, 3, 0, 1, 2);
     grid->addWidget(btnShowJulian, 3, 2);
     grid->addWidget(btnNow, 4, 0, 1, 3);
-    grid->addWidget(btnRestoreDefaults, 5, 0);
-    grid->addWidget(btnSaveSettings, 5, 1);
     btnNow->setMinimumHeight(30);
 }
 
@@ -291,9 +291,9 @@ void TFormTavrel::BuildDial() {
     PnlArcDial = Named(new QFrame(this), "PnlArcDial");
     PnlArcDial->setFixedSize(kDialPanelSide, kDialPanelSide);
     PnlArcDial->setAutoFillBackground(true);
-    // The design label lies beneath the dial, where nobody sees it; it stays hidden so that a
-    // screen reader does not read it either.
-    lblAries = MakeLabel(PnlArcDial, "lblAries", "lblAries");
+    // The design label would lie beneath the dial, where nobody sees it; it is kept with the
+    // controls that are never shown, so that a screen reader does not read it either.
+    lblAries = MakeLabel(hiddenControls_, "lblAries", "lblAries");
     lblAries->setGeometry(55, 86, 120, 15);
     lblAries->setFont(QFont(QStringLiteral("AstroZT")));
     lblAries->hide();
@@ -340,7 +340,7 @@ void TFormTavrel::BuildCommands() {
     SwitchLooseBondMajor = Named(new TSwitch(this), "SwitchLooseBondMajor");
     lblSignNameLength->setBuddy(SwitchSignLength);
     lblLooseBond->setBuddy(SwitchLooseBondMajor);
-    lblSign = MakeLabel(this, "lblSign", "lblSign");
+    lblSign = MakeLabel(hiddenControls_, "lblSign", "lblSign");
     lblSign->hide();
 }
 
