@@ -1,7 +1,8 @@
 // The moment text of `kalvero-cli periods --at`: any text is read as a moment or refused with a
 // message that names it; a moment that is read is written back as a text that reads as the
 // same moment. Any Julian day is written as a moment text or refused, and that text reads back
-// as the minute that holds the day.
+// as the minute that holds the day. The same in each date style, as the window's Moment field
+// reads and writes moments.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -43,6 +44,24 @@ void CheckText(const std::string& text) {
     FUZZ_CHECK(SameMoment(periods::ParseMomentText(written), moment));
 }
 
+void CheckStyledText(const std::string& text, calendar::DateStyle style) {
+    periods::LocalMoment moment;
+    try {
+        moment = periods::ParseStyledMomentText(text, style);
+    } catch (const periods::EMomentText& error) {
+        const std::string message = error.what();
+        FUZZ_CHECK(message.rfind(AsMessage("'" + text + "' is not a moment: write "), 0) == 0);
+        return;
+    } catch (const periods::EListingOutOfRange& error) {
+        FUZZ_CHECK(std::strlen(error.what()) > 0);
+        return;
+    }
+    FUZZ_CHECK(moment.hour >= 0 && moment.hour <= 23);
+    FUZZ_CHECK(moment.minute >= 0 && moment.minute <= 59);
+    const std::string written = periods::StyledMomentText(periods::MomentJulianDay(moment), style);
+    FUZZ_CHECK(SameMoment(periods::ParseStyledMomentText(written, style), moment));
+}
+
 void CheckJulianDay(double julianDay) {
     std::string written;
     try {
@@ -67,7 +86,13 @@ void CheckJulianDay(double julianDay) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    CheckText(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    CheckText(text);
+    for (const calendar::DateStyle style :
+         {calendar::DateStyle::American, calendar::DateStyle::European,
+          calendar::DateStyle::Scientific}) {
+        CheckStyledText(text, style);
+    }
     if (size >= sizeof(double)) {
         // The first eight bytes as a raw double, and as a day spread over the calendar's range.
         double julianDay = 0.0;
