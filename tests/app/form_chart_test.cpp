@@ -536,6 +536,11 @@ void FormChartTest::theTimelineHasALaneForEachChosenLot() {
     // The lanes are drawn under the sub-periods, on the listing's time axis.
     QVERIFY(timeline.LaneBand(2).top() > timeline.SubBand().bottom());
     QVERIFY(!timeline.ToImage().isNull());
+    // The lanes' dates follow the date style chosen, as the band's above them do.
+    window->rbEuropean->click();
+    QCOMPARE(timeline.Model().lanes[2].periods[0].beginsText, QStringLiteral("24/2/2016 07:33"));
+    QCOMPARE(timeline.Model().generals[0].period.beginsText, QStringLiteral("24/2/2016 07:33"));
+    window->rbAmerican->click();
     // Unchecking Eros takes its lane away.
     eros->trigger();
     QCOMPARE(timeline.Model().lanes.size(), std::size_t{2});

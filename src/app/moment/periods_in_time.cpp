@@ -287,8 +287,10 @@ void PeriodsInTime::MarkGeneralList() {
     const int chosen = timeline_->ChosenGeneral();
     TimelineModel model =
         TimelineFromListing(listing, marks, momentBar_->Now(), form_.SelectedDateStyle());
+    // The lanes name their signs as the rows do, their dates in the style chosen.
+    const periods::RowStyle laneStyle{listingStyle_.longSignNames, form_.SelectedDateStyle()};
     model.lanes = TimelineLanes(listing.frame, LaneLots(), FortuneSignIndex(),
-                                form_.document().Moment(), listingStyle_);
+                                form_.document().Moment(), laneStyle);
     timeline_->SetModel(std::move(model));
     if (active_) {
         timeline_->ChooseGeneral(
