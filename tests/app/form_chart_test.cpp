@@ -252,7 +252,9 @@ void FormChartTest::aSkippedOrDoubledHourIsToldInOneSentence() {
 void FormChartTest::castChartShowsTheWheelPlanetsAndPeriodNotes() {
     OpenWindow window;
     EnterNewYork(window.form());
-    QVERIFY(!window->ChartWheel->isVisible());
+    // Without a chart the wheel is not even built.
+    QVERIFY(window->ChartWheel == nullptr);
+    QVERIFY(!window->findChild<QDockWidget*>(QStringLiteral("ChartDock"))->isVisible());
     Click(window->StartFromGroup->rbStartFortune);
     Click(window->btnCalculateTavrel);
     QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
@@ -412,12 +414,18 @@ void FormChartTest::timeLordsFollowTheMomentAndTheChosenLots() {
     using kalvero::chart::Lot;
     OpenWindow window;
     EnterNewYork(window.form());
-    TimeLordsWidget& view = *window->TimeLordsPanel;
-    QVERIFY(view.lblTimeLordsHeading->text().startsWith(QStringLiteral("Cast the birth chart")));
-    Click(window->StartFromGroup->rbStartFortune);
-    // The time lords have a dock of their own beside the chart's, shown with the chart.
+    // The time lords have a dock of their own beside the chart's, shown with the chart; the
+    // View menu shows it before.
     auto* dock = window->findChild<QDockWidget*>(QStringLiteral("TimeLordsDock"));
     QVERIFY(dock != nullptr);
+    QVERIFY(!dock->isVisible());
+    dock->toggleViewAction()->trigger();
+    QVERIFY(dock->isVisible());
+    QVERIFY(window->TimeLordsPanel != nullptr);
+    TimeLordsWidget& view = *window->TimeLordsPanel;
+    QCOMPARE(dock->widget(), &view);
+    QVERIFY(view.lblTimeLordsHeading->text().startsWith(QStringLiteral("Cast the birth chart")));
+    Click(window->StartFromGroup->rbStartFortune);
     QCOMPARE(dock->widget(), &view);
     dock->raise();
     QApplication::processEvents();

@@ -224,7 +224,8 @@ class TFormTavrel : public QMainWindow {
     BirthPlaceGroup* BirthPlace = nullptr;
     ChartBox* ChartPanel = nullptr;
     StartFromChoice* StartFromGroup = nullptr;
-    // The cast chart's view beside the lists (form_tavrel_wheel.cpp).
+    // The cast chart's views in their docks (form_tavrel_wheel.cpp), built when a dock is first
+    // shown: null until then.
     ChartWheelWidget* ChartWheel = nullptr;
     PlanetsTable* PlanetsPanel = nullptr;
     PeriodNotesPanel* NotesPanel = nullptr;
@@ -255,6 +256,8 @@ class TFormTavrel : public QMainWindow {
     void BuildDocks();
     // Shows the chart and time lords docks while a chart is cast, hides them without one.
     void ShowChartDocks(bool shown);
+    // Builds the wheel, the planets, the notes and the time lords in their docks, once.
+    void FillChartDocks();
     void BuildMenus();
     void BuildFileMenu();
     void BuildEditMenu();
@@ -332,6 +335,8 @@ class TFormTavrel : public QMainWindow {
     QDockWidget* chartDock_ = nullptr;
     QDockWidget* timeLordsDock_ = nullptr;
     QDockWidget* timelineDock_ = nullptr;
+    // While a saved arrangement of the docks is put back.
+    bool restoringDocks_ = false;
 
     std::unique_ptr<QSettings> settings_;
     const rtl::Clock& clock_;

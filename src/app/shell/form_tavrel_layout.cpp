@@ -444,7 +444,9 @@ QDockWidget* TFormTavrel::AddDock(QWidget* view, const QString& objectName, cons
     auto* dock = new QDockWidget(title, this);
     dock->setObjectName(objectName);
     dock->setAccessibleName(title);
-    dock->setWidget(view);
+    if (view != nullptr) {
+        dock->setWidget(view);
+    }
     const QList<QDockWidget*> inArea = findChildren<QDockWidget*>();
     addDockWidget(area, dock);
     for (QDockWidget* other : inArea) {

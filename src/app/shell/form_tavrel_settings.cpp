@@ -33,7 +33,9 @@ void TFormTavrel::RememberChoicesIn(std::unique_ptr<QSettings> settings) {
     restoreGeometry(settings_->value(QStringLiteral("geometry")).toByteArray());
     SplitMain->restoreState(settings_->value(QStringLiteral("listBoundary")).toByteArray());
     periodsInTime_->RememberFolderIn(settings_.get());
+    restoringDocks_ = true;
     restoreState(settings_->value(QStringLiteral("docks")).toByteArray(), kDocksVersion);
+    restoringDocks_ = false;
     // The chart's docks are shown while there is a chart to show.
     ShowChartDocks(document_->Chart().has_value());
 }

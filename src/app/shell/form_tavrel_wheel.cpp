@@ -1,6 +1,8 @@
 // The cast chart's docks: the wheel, the planets table and the notes of the period selected in
 // either list, with each period row's notes as its tooltip, all drawn from the document's chart
-// reading; and the time lords of the chart at the document's moment.
+// reading; and the time lords of the chart at the document's moment. What the docks show is
+// built when they are first shown.
+#include <QAction>
 #include <QDockWidget>
 #include <QSplitter>
 
@@ -25,7 +27,41 @@ constexpr int kChartDockHeight = 230;
 }  // namespace
 
 void TFormTavrel::BuildChartView() {
-    auto* view = new QSplitter(Qt::Horizontal, this);
+    // The docks are placed now, so that a saved arrangement finds them; what they show is built
+    // when one is first shown (a chart cast, or the dock chosen in the View menu).
+    chartDock_ = AddDock(nullptr, QStringLiteral("ChartDock"), QStringLiteral("Chart"),
+                         Qt::BottomDockWidgetArea);
+    timeLordsDock_ = AddDock(nullptr, QStringLiteral("TimeLordsDock"), QStringLiteral("Time lords"),
+                             Qt::BottomDockWidgetArea);
+    for (QDockWidget* dock : {chartDock_, timeLordsDock_}) {
+        connect(dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+            // A saved arrangement shows them only until the chart's absence hides them again.
+            if (visible && !restoringDocks_) {
+                FillChartDocks();
+            }
+        });
+        // Chosen in the View menu: built and brought to the front of its tabs.
+        connect(dock->toggleViewAction(), &QAction::triggered, this, [this, dock](bool shown) {
+            if (shown) {
+                FillChartDocks();
+                dock->raise();
+            }
+        });
+    }
+    // Shown once a chart is cast: the lists keep the window's room until then.
+    ShowChartDocks(false);
+    connect(document_, &BirthDocument::chartChanged, this, &TFormTavrel::ShowChartView);
+    connect(ListBoxTavrel, &PeriodListView::currentRowChanged, this,
+            [this] { ShowNotesOfSelectedRow(*ListBoxTavrel, document_->Listing().periods); });
+    connect(ListBoxLevel3, &PeriodListView::currentRowChanged, this,
+            [this] { ShowNotesOfSelectedRow(*ListBoxLevel3, document_->Opened().periods); });
+}
+
+void TFormTavrel::FillChartDocks() {
+    if (ChartWheel != nullptr) {
+        return;
+    }
+    auto* view = new QSplitter(Qt::Horizontal, chartDock_);
     view->setObjectName(QStringLiteral("ChartView"));
     view->setAccessibleName(QStringLiteral("Chart"));
     view->setChildrenCollapsible(false);
@@ -39,23 +75,15 @@ void TFormTavrel::BuildChartView() {
     NotesPanel = new PeriodNotesPanel(readings);
     view->addWidget(ChartWheel);
     view->addWidget(readings);
-    TimeLordsPanel = new TimeLordsWidget(this);
+    chartDock_->setWidget(view);
+    TimeLordsPanel = new TimeLordsWidget(timeLordsDock_);
+    timeLordsDock_->setWidget(TimeLordsPanel);
     auto* timeLords = new TimeLordsFollower(*document_, *chartCaster_, *TimeLordsPanel);
     connect(timeLords, &TimeLordsFollower::rulersChanged, ChartWheel,
             [this](const QList<int>& signs, const QStringList& planets) {
                 ChartWheel->ShowRulers({std::vector<int>(signs.begin(), signs.end()), planets});
             });
-    chartDock_ = AddDock(view, QStringLiteral("ChartDock"), QStringLiteral("Chart"),
-                         Qt::BottomDockWidgetArea);
-    timeLordsDock_ = AddDock(TimeLordsPanel, QStringLiteral("TimeLordsDock"),
-                             QStringLiteral("Time lords"), Qt::BottomDockWidgetArea);
-    // Shown once a chart is cast: the lists keep the window's room until then.
-    ShowChartDocks(false);
-    connect(document_, &BirthDocument::chartChanged, this, &TFormTavrel::ShowChartView);
-    connect(ListBoxTavrel, &PeriodListView::currentRowChanged, this,
-            [this] { ShowNotesOfSelectedRow(*ListBoxTavrel, document_->Listing().periods); });
-    connect(ListBoxLevel3, &PeriodListView::currentRowChanged, this,
-            [this] { ShowNotesOfSelectedRow(*ListBoxLevel3, document_->Opened().periods); });
+    timeLords->Refresh();
 }
 
 void TFormTavrel::ShowChartDocks(bool shown) {
@@ -77,10 +105,13 @@ void TFormTavrel::ShowChartView() {
     const std::optional<chart::Chart>& birthChart = document_->Chart();
     if (!birthChart || !document_->Bodies() || !document_->Reading()) {
         ChartPanel->Clear();
-        NotesPanel->Clear();
+        if (NotesPanel != nullptr) {
+            NotesPanel->Clear();
+        }
         ShowChartDocks(false);
         return;
     }
+    FillChartDocks();
     ChartPanel->SetDateStyle(SelectedDateStyle());
     ChartPanel->ShowChart(*birthChart);
     ChartWheel->SetModel(WheelModelOf(*birthChart, *document_->Bodies()));
@@ -93,7 +124,7 @@ void TFormTavrel::ShowNotesOfSelectedRow(const PeriodListView& list,
                                          const std::vector<periods::PeriodRow>& periods) {
     const std::optional<std::size_t> period =
         periods::PeriodAtPosition(list.currentRow(), periods.size());
-    if (!document_->Reading() || !period) {
+    if (!document_->Reading() || !period || NotesPanel == nullptr) {
         return;
     }
     NotesPanel->ShowNotes(chart::NotesOfSign(*document_->Reading(), periods[*period].sign));
