@@ -25,6 +25,15 @@ kalvero::app::PeriodListView* ListNamed(OpenWindow& window, const QString& name)
     return window->findChild<kalvero::app::PeriodListView*>(name);
 }
 
+// The birth data a copy of the worked example's rows opens with, then an empty line.
+const QString kHeader = QStringLiteral(
+    "Periods of Your Name Here\n"
+    "Born: 2/24/2016 07:33:46 (local time)\n"
+    "Starting sign: Aries, chosen by hand\n"
+    "Rule set: default\n"
+    "Marks: peaks counted from Aries; loosing: the loosing of the bond\n"
+    "\n");
+
 QStringList ActionTexts(const QWidget* widget) {
     QStringList texts;
     for (const QAction* action : widget->actions()) {
@@ -64,7 +73,11 @@ void ListActionsTest::ctrlACtrlCCopiesEveryRowInListOrder() {
     QTest::keyClick(rows, Qt::Key_C, Qt::ControlModifier);
 
     QCOMPARE(rows->selectionModel()->selectedRows().size(), rows->count());
-    QCOMPARE(QGuiApplication::clipboard()->text(), Rows(rows).join(QChar('\n')));
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.startsWith(kHeader), qPrintable(copied.left(400)));
+    const QString problem =
+        kalvero::app::testing::MarkedLinesProblem(copied.mid(kHeader.size()).split('\n'), rows);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void ListActionsTest::ctrlCCopiesTheSelectedRowsInListOrder_data() {
@@ -73,9 +86,10 @@ void ListActionsTest::ctrlCCopiesTheSelectedRowsInListOrder_data() {
     QTest::newRow("general list, blanks kept")
         << "ListBoxTavrel"
         << "        Ta sub begins 5/19/2017\nTa major and sub begin 12/7/2030";
-    QTest::newRow("level 3-4 list")
+    QTest::newRow("level 3-4 list, with the marks' column")
         << "ListBoxLevel3"
-        << "     Ar L4 begins 2/24/2016, 07:33 am\n     Ge L4 begins 2/29/2016, 02:33 am";
+        << "     Ar L4 begins 2/24/2016, 07:33 am  moderate peak\n"
+           "     Ge L4 begins 2/29/2016, 02:33 am";
 }
 
 void ListActionsTest::ctrlCCopiesTheSelectedRowsInListOrder() {
@@ -97,7 +111,7 @@ void ListActionsTest::ctrlCCopiesTheSelectedRowsInListOrder() {
                       rows->visualRect(RowIndex(rows, first)).center());
     QTest::keyClick(rows, Qt::Key_C, Qt::ControlModifier);
 
-    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QCOMPARE(QGuiApplication::clipboard()->text(), kHeader + copied);
 }
 
 void ListActionsTest::contextMenusOfferSelectCopyAndPrint() {
@@ -119,7 +133,11 @@ void ListActionsTest::contextMenuCopyUsesTheSameRows() {
     actions.at(0)->trigger();
     actions.at(1)->trigger();
 
-    QCOMPARE(QGuiApplication::clipboard()->text(), Rows(window->ListBoxLevel3).join(QChar('\n')));
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(copied.startsWith(kHeader));
+    const QString problem = kalvero::app::testing::MarkedLinesProblem(
+        copied.mid(kHeader.size()).split('\n'), window->ListBoxLevel3);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(ListActionsTest)

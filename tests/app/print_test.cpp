@@ -122,13 +122,6 @@ double DrawingAreaLeft() {
     return printer.pageLayout().paintRect(QPageLayout::Point).left();
 }
 
-QString RightTrimmed(QString text) {
-    while (text.endsWith(QChar(' '))) {
-        text.chop(1);
-    }
-    return text;
-}
-
 }  // namespace
 
 class PrintTest : public QObject {
@@ -156,18 +149,29 @@ void PrintTest::printoutHoldsEveryRowAfterTwelveSpaces() {
 
     window->PrintClick(window->ListBoxTavrel);
 
-    QStringList expected;
-    for (const QString& row : kalvero::app::testing::Rows(window->ListBoxTavrel)) {
-        expected.append(RightTrimmed(QStringLiteral("            ") + row));
-    }
     const std::vector<PrintedPage> pages = PdfWords(path);
     const QStringList printed = PrintedLines(pages, DrawingAreaLeft());
     QVERIFY(pages.size() > 1);
-    QCOMPARE(printed.mid(0, 4), (QStringList{"            General and Sub Period Releasings For:",
-                                             "            Ada Example", "",
-                                             "            Ar major and sub begin 2/24/2016"}));
-    QCOMPARE(printed.at(4), QStringLiteral("                    Ta sub begins 5/19/2017"));
-    QCOMPARE(printed, expected);
+    // The birth data, then the rows with the column of their marks.
+    QCOMPARE(printed.mid(0, 6), (QStringList{"            Periods of Ada Example",
+                                             "            Born: 2/24/2016 07:33:46 (local time)",
+                                             "            Starting sign: Aries, chosen by hand",
+                                             "            Rule set: default",
+                                             "            Marks: peaks counted from Aries; "
+                                             "loosing: the loosing of the bond",
+                                             ""}));
+    constexpr int kRows = 6;
+    QCOMPARE(printed.mid(kRows, 4),
+             (QStringList{
+                 "            General and Sub Period Releasings For:", "            Ada Example",
+                 "", "            Ar major and sub begin 2/24/2016        moderate peak"}));
+    QCOMPARE(printed.at(kRows + 4), QStringLiteral("                    Ta sub begins 5/19/2017"));
+    QStringList rows = printed.mid(kRows);
+    // Blank header rows print as empty lines.
+    rows[2] = QStringLiteral("             ");
+    const QString problem = kalvero::app::testing::MarkedLinesProblem(
+        rows, window->ListBoxTavrel, 0, QStringLiteral("            "));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(!printed.join(QChar('\n')).contains(QStringLiteral("L3 begins")));
 }
 

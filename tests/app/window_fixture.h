@@ -16,6 +16,7 @@
 #include <numbers>
 
 #include "app/listing/period_list_view.h"
+#include "app/listing/period_rows_model.h"
 #include "app/shell/error_display.h"
 #include "app/shell/form_tavrel.h"
 #include "rtl/clock.h"
@@ -98,6 +99,49 @@ inline QStringList Rows(const QAbstractItemView* list) {
         rows.append(RowText(list, row));
     }
     return rows;
+}
+
+// The words the column of marks gives a row of a list ("minor peak, loosing"), from its roles.
+inline QString MarksWords(const QAbstractItemView* list, int row) {
+    const PeriodMarks marks = MarksAt(RowIndex(list, row));
+    QStringList words;
+    const char* const peaks[] = {"", "minor peak", "moderate peak", "major peak"};
+    if (marks.peak != PeakMark::None) {
+        words.append(QString::fromLatin1(peaks[static_cast<int>(marks.peak)]));
+    }
+    if (marks.loosing) {
+        words.append(QStringLiteral("loosing"));
+    }
+    return words.join(QStringLiteral(", "));
+}
+
+// What is wrong with lines that should give the list's rows from `first` on, in order, each
+// after `indent`, a row with marks followed by blanks and its marks' words in a column that
+// begins at one place for all of them; empty when nothing is.
+inline QString MarkedLinesProblem(const QStringList& lines, const QAbstractItemView* list,
+                                  int first = 0, const QString& indent = QString()) {
+    if (lines.size() != list->model()->rowCount() - first) {
+        return QStringLiteral("%1 lines for %2 rows")
+            .arg(lines.size())
+            .arg(list->model()->rowCount() - first);
+    }
+    qsizetype column = -1;
+    for (int k = 0; k < lines.size(); ++k) {
+        const QString row = indent + RowText(list, first + k);
+        const QString words = MarksWords(list, first + k);
+        const QString& line = lines.at(k);
+        if (!line.startsWith(row) || line.mid(row.size()).trimmed() != words) {
+            return QStringLiteral("line '%1' for row '%2' marked '%3'").arg(line, row, words);
+        }
+        if (!words.isEmpty()) {
+            const qsizetype at = line.size() - words.size();
+            if (column >= 0 && at != column) {
+                return QStringLiteral("marks of '%1' out of their column").arg(line);
+            }
+            column = at;
+        }
+    }
+    return column >= 0 ? QString() : QStringLiteral("no row has marks");
 }
 
 // The point on a 120 x 120 dial turned by 180 degrees, like the starting-sign dial, that a value

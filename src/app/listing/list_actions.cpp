@@ -1,32 +1,36 @@
 #include "app/listing/list_actions.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QStringList>
 #include <algorithm>
+#include <vector>
+
+#include "app/listing/list_text.h"
+#include "app/listing/period_list_view.h"
 
 namespace kalvero::app {
 
-QString SelectedRowsText(const QAbstractItemView& list) {
-    QModelIndexList selected = list.selectionModel()->selectedRows();
-    std::sort(selected.begin(), selected.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    QStringList rows;
-    rows.reserve(selected.size());
-    for (const QModelIndex& index : selected) {
-        rows.append(index.data(Qt::DisplayRole).toString());
+QString SelectedRowsText(const PeriodListView& list) {
+    std::vector<int> chosen;
+    for (const QModelIndex& index : list.selectionModel()->selectedRows()) {
+        chosen.push_back(index.row());
     }
-    return rows.join('\n');
+    std::sort(chosen.begin(), chosen.end());
+    QStringList lines;
+    for (const std::string& line : ListText(list.periodRows(), chosen)) {
+        lines.append(QString::fromStdString(line));
+    }
+    return lines.join('\n');
 }
 
-void CopySelectedRows(const QAbstractItemView& list) {
+void CopySelectedRows(const PeriodListView& list) {
     QGuiApplication::clipboard()->setText(SelectedRowsText(list));
 }
 
-void InstallListActions(QAbstractItemView& list) {
+void InstallListActions(PeriodListView& list) {
     list.setSelectionMode(QAbstractItemView::ExtendedSelection);
     list.setContextMenuPolicy(Qt::ActionsContextMenu);
 

@@ -21,20 +21,6 @@ PeakMark ToPeakMark(periods::Peak peak) {
     return PeakMark::None;
 }
 
-periods::Peak ToPeak(PeakMark mark) {
-    switch (mark) {
-        case PeakMark::Major:
-            return periods::Peak::Major;
-        case PeakMark::Moderate:
-            return periods::Peak::Moderate;
-        case PeakMark::Minor:
-            return periods::Peak::Minor;
-        case PeakMark::None:
-            break;
-    }
-    return periods::Peak::None;
-}
-
 std::vector<PeriodMarks> PeakAndLoosingMarks(const std::vector<periods::PeriodRow>& rows,
                                              const periods::GeneralList& list, int fortuneSign) {
     const std::vector<bool> loosing = periods::LoosingMarks(rows);
@@ -55,8 +41,22 @@ void MarkActive(std::vector<PeriodMarks>& marks, std::size_t index) {
 
 }  // namespace
 
+periods::Peak CorePeak(PeakMark mark) {
+    switch (mark) {
+        case PeakMark::Major:
+            return periods::Peak::Major;
+        case PeakMark::Moderate:
+            return periods::Peak::Moderate;
+        case PeakMark::Minor:
+            return periods::Peak::Minor;
+        case PeakMark::None:
+            break;
+    }
+    return periods::Peak::None;
+}
+
 bool IsBold(const PeriodMarks& marks) {
-    return periods::RowIsBold(ToPeak(marks.peak), marks.active);
+    return periods::RowIsBold(CorePeak(marks.peak), marks.active);
 }
 
 PeakMark PeakOfSign(std::int32_t sign, int countingSign, periods::PeakGradeRule grades) {

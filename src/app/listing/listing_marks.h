@@ -5,6 +5,7 @@
 
 #include "app/listing/period_marks.h"
 #include "periods/active_periods.h"
+#include "periods/fortune_angle.h"
 #include "periods/period_listing.h"
 
 namespace kalvero::app {
@@ -18,6 +19,9 @@ namespace kalvero::app {
 // Whether the row of a period with these marks is set in bold (periods::RowIsBold): the lists
 // and the reports ask here.
 bool IsBold(const PeriodMarks& marks);
+
+// The core's peak of a mark.
+periods::Peak CorePeak(PeakMark mark);
 
 PeakMark PeakOfSign(std::int32_t sign, int countingSign, periods::PeakGradeRule grades);
 

@@ -39,6 +39,10 @@ class PeriodRowsModel : public QAbstractListModel {
     void ShowMarks(int firstRow, const std::vector<PeriodMarks>& marks);
     // notes[k] belongs to row k (an empty text for none); rows without an entry have no notes.
     void ShowNotes(const QStringList& notes);
+    // The lines a text of the list opens with (the birth data, as the core writes them); kept
+    // when other rows are shown.
+    void ShowHeader(std::vector<std::string> header) { header_ = std::move(header); }
+    const std::vector<std::string>& Header() const { return header_; }
 
     // The rows as the core wrote them.
     const QStringList& Rows() const { return rows_; }
@@ -55,6 +59,7 @@ class PeriodRowsModel : public QAbstractListModel {
     std::vector<PeriodMarks> marks_;
     std::vector<bool> marked_;
     QStringList notes_;
+    std::vector<std::string> header_;
 };
 
 // The marks a model index carries, read from its roles.

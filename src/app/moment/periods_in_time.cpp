@@ -28,6 +28,7 @@
 #include "periods/rule_choices.h"
 #include "periods/rules_in_force.h"
 #include "reports/export_file_name.h"
+#include "reports/listing_text.h"
 #include "timelords/cast_birth_stack.h"
 #include "zodiac/sign_names.h"
 
@@ -284,6 +285,9 @@ void PeriodsInTime::MarkGeneralList() {
     const periods::GeneralList& listing = form_.LastListing();
     const std::vector<PeriodMarks> marks = GeneralListMarks(listing, FortuneSignIndex(), active_);
     form_.ListBoxTavrel->periodRows().ShowMarks(kFirstRow, marks);
+    const std::vector<std::string> header = ListingHeader();
+    form_.ListBoxTavrel->periodRows().ShowHeader(header);
+    form_.ListBoxLevel3->periodRows().ShowHeader(header);
     const int chosen = timeline_->ChosenGeneral();
     TimelineModel model =
         TimelineFromListing(listing, marks, momentBar_->Now(), form_.SelectedDateStyle());
@@ -305,6 +309,19 @@ void PeriodsInTime::MarkGeneralList() {
     } else if (chosen >= 0) {
         timeline_->ChooseGeneral(chosen);
     }
+}
+
+std::vector<std::string> PeriodsInTime::ListingHeader() const {
+    const BirthDocument& document = form_.document();
+    const periods::GeneralList& listing = form_.LastListing();
+    reports::ListingTextBirth birth;
+    birth.name = listing.rows.size() > 1 ? listing.rows[1] : std::string();
+    birth.frame = listing.frame;
+    birth.dateStyle = document.ListingStyle().dateStyle;
+    birth.birth = ExportBirth();
+    birth.ruleSetLine = periods::RuleSetLine(document.RuleSetName(), listing.frame.rules);
+    birth.peaksCountedFrom = PeakCountingSignOf(listing, FortuneSignIndex());
+    return reports::ListingTextHeader(birth);
 }
 
 std::vector<LaneLot> PeriodsInTime::LaneLots() const {
@@ -472,7 +489,7 @@ void PeriodsInTime::ExportPdf() {
 }
 
 void PeriodsInTime::PrintLevel34() {
-    PrintLevel34List(form_.document().Opened().rows, *form_.PrintDialog1);
+    PrintLevel34List(form_.ListBoxLevel3->periodRows(), *form_.PrintDialog1);
 }
 
 void PeriodsInTime::SaveTimelineImage() {

@@ -109,6 +109,8 @@ class PeriodsInTime : public QObject {
     void DateStyleChosen();
     // The chosen lots with their signs in the cast chart; none without a chart.
     std::vector<LaneLot> LaneLots() const;
+    // The birth data a text of the lists opens with (reports::ListingTextHeader).
+    std::vector<std::string> ListingHeader() const;
     void BuildActions();
     void BuildListingExport();
     int FortuneSignIndex() const;

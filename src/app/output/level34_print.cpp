@@ -2,6 +2,8 @@
 
 #include <QPrinter>
 
+#include "app/listing/list_text.h"
+#include "app/listing/period_rows_model.h"
 #include "app/output/periods_report.h"
 #include "app/output/print_dialog.h"
 #include "app/output/printer_text_channel.h"
@@ -11,7 +13,7 @@ namespace kalvero::app {
 namespace {
 
 const QString kPrintIndent = QStringLiteral("            ");
-constexpr std::size_t kHeaderRows = 3;
+constexpr int kHeaderRows = 3;
 
 }  // namespace
 
@@ -28,12 +30,16 @@ void PrintListRows(const std::vector<std::string>& rows, TPrintDialog& dialog) {
     channel.Close();
 }
 
-void PrintLevel34List(const std::vector<std::string>& rows, TPrintDialog& dialog) {
-    if (rows.size() <= kHeaderRows) {
+void PrintList(const PeriodRowsModel& list, TPrintDialog& dialog) {
+    PrintListRows(ListText(list), dialog);
+}
+
+void PrintLevel34List(const PeriodRowsModel& list, TPrintDialog& dialog) {
+    if (list.rowCount() <= kHeaderRows) {
         throw EEmptyReport(
             "The level 3 - 4 list is empty: double-click a period in the general list first");
     }
-    PrintListRows(rows, dialog);
+    PrintList(list, dialog);
 }
 
 }  // namespace kalvero::app

@@ -12,7 +12,9 @@
 
 #include "app/entry/toggle_switch.h"
 #include "app/listing/list_actions.h"
+#include "app/listing/list_text.h"
 #include "app/listing/period_list_view.h"
+#include "app/listing/period_rows_model.h"
 #include "app/moment/periods_in_time.h"
 #include "app/shell/form_tavrel.h"
 #include "app/shell/help_texts.h"
@@ -176,10 +178,16 @@ void TFormTavrel::ExportClick() {
         throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
                                  file.errorString().toStdString());
     }
+    // The birth data, then both lists with their marks, each followed by an empty line.
     QStringList rows;
-    for (const std::vector<std::string>* list :
-         {&document_->Listing().rows, &document_->Opened().rows}) {
-        for (const std::string& row : *list) {
+    for (const std::string& line : ListBoxTavrel->periodRows().Header()) {
+        rows.append(QString::fromStdString(line));
+    }
+    if (!rows.isEmpty()) {
+        rows.append(QString());
+    }
+    for (const PeriodListView* list : {ListBoxTavrel, ListBoxLevel3}) {
+        for (const std::string& row : MarkedRows(list->periodRows())) {
             rows.append(QString::fromStdString(row));
         }
         rows.append(QString());

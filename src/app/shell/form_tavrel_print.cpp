@@ -1,17 +1,18 @@
-// Printing the general list: every row after a twelve-space indent.
+// Printing the general list: the birth data and every row with its marks, after a twelve-space
+// indent.
 #include <stdexcept>
 
+#include "app/listing/period_list_view.h"
 #include "app/output/level34_print.h"
 #include "app/shell/form_tavrel.h"
 
 namespace kalvero::app {
 
 void TFormTavrel::PrintClick(QObject* /*Sender*/) {
-    const std::vector<std::string>& rows = document_->Listing().rows;
-    if (rows.empty()) {
+    if (document_->Listing().rows.empty()) {
         throw std::runtime_error("There is nothing to print: list the periods first");
     }
-    PrintListRows(rows, *PrintDialog1);
+    PrintList(ListBoxTavrel->periodRows(), *PrintDialog1);
 }
 
 }  // namespace kalvero::app
