@@ -221,6 +221,7 @@ class BirthsWindowTest : public QObject {
     void theBirthsCommandsAreInTheFileMenu();
     void oneSettingsFileHoldsTheChoicesAndTheBirths();
     void returnInTheDialogOpensTheHighlightedBirthAfterADelete();
+    void aDoubleClickOnASavedBirthOpensIt();
     void saveAsNewHasItsKeyOnEveryPlatform();
     void theFileIsOpenedOnlyOnFirstUse();
     void theLastOpenedBirthReopensAtStart();
@@ -298,7 +299,7 @@ void BirthsWindowTest::aBirthIsSavedReopenedAndDeleted() {
     QTest::keySequence(&form, QKeySequence::Open);
     TBirthsDialog* dialog = second.session->Dialog();
     QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->ListBirths->count(), 1);
+    QCOMPARE(dialog->ListBirths->model()->rowCount(), 1);
     Click(dialog->btnOpen);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(form.EditName->text(), QStringLiteral("Ada Lovelace"));
@@ -314,12 +315,12 @@ void BirthsWindowTest::aBirthIsSavedReopenedAndDeleted() {
     QTest::keySequence(&form, QKeySequence::Open);
     second.questions->deleteAnswer = false;
     Click(dialog->btnDelete);
-    QCOMPARE(dialog->ListBirths->count(), 1);
+    QCOMPARE(dialog->ListBirths->model()->rowCount(), 1);
     second.questions->deleteAnswer = true;
     Click(dialog->btnDelete);
     QCOMPARE(second.questions->asked, QStringList({QStringLiteral("delete Ada Lovelace"),
                                                    QStringLiteral("delete Ada Lovelace")}));
-    QCOMPARE(dialog->ListBirths->count(), 0);
+    QCOMPARE(dialog->ListBirths->model()->rowCount(), 0);
     QCOMPARE(second.session->OpenedId(), std::int64_t{0});
     QCOMPARE(second.session->Store()->Count(), std::int64_t{0});
     QCOMPARE(form.windowTitle(), QStringLiteral("Kalvero 2.0.0.2"));
@@ -372,7 +373,7 @@ void BirthsWindowTest::theNotesAreSavedAndComeBack() {
     second.session->ShowBirths();
     TBirthsDialog* dialog = second.session->Dialog();
     TypeInto(dialog->EditSearch, QStringLiteral("accession"));
-    QCOMPARE(dialog->ListBirths->count(), 1);
+    QCOMPARE(dialog->ListBirths->model()->rowCount(), 1);
     dialog->hide();
     second.session->OpenBirth(id);
     QCOMPARE(form.EditNotes->toPlainText(), notes);
@@ -792,13 +793,27 @@ void BirthsWindowTest::returnInTheDialogOpensTheHighlightedBirthAfterADelete() {
     birth.session->ShowBirths();
     TBirthsDialog* dialog = birth.session->Dialog();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    dialog->ListBirths->setCurrentRow(0);  // Ann
+    dialog->ListBirths->setCurrentIndex(dialog->ListBirths->model()->index(0, 0));  // Ann
     dialog->btnDelete->setFocus();
     QTest::mouseClick(dialog->btnDelete, Qt::LeftButton);
     QCOMPARE(Rows(dialog->ListBirths).size(), 2);
-    dialog->ListBirths->setCurrentRow(0);  // Bea; the window still shows Cid, saved last
+    dialog->ListBirths->setCurrentIndex(
+        dialog->ListBirths->model()->index(0, 0));  // Bea; the window still shows Cid, saved last
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
                     Qt::Key_Return);
+    QCOMPARE(form.EditName->text(), QStringLiteral("Bea"));
+}
+
+void BirthsWindowTest::aDoubleClickOnASavedBirthOpensIt() {
+    BirthsWindow birth(path_);
+    TFormTavrel& form = birth.window.form();
+    QVERIFY(SaveEachAsNew(birth,
+                          {QStringLiteral("Ann"), QStringLiteral("Bea"), QStringLiteral("Cid")}));
+    birth.session->ShowBirths();
+    TBirthsDialog* dialog = birth.session->Dialog();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(Rows(dialog->ListBirths).at(1).startsWith(QStringLiteral("Bea")));
+    DoubleClickRow(dialog->ListBirths, 1);
     QCOMPARE(form.EditName->text(), QStringLiteral("Bea"));
 }
 

@@ -4,30 +4,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/births/birth_summaries_model.h"
 #include "store/birth_store.h"
 
 namespace kalvero::app {
-
-namespace {
-
-// "Ada Example  —  2/24/2016 07:33, Zurich": the date in the style, the time to the minute on
-// the 24-hour clock, as every time beside the lists.
-QString SummaryText(const store::BirthSummary& birth, calendar::DateStyle style) {
-    QString text =
-        QString::fromStdString(birth.name) + QStringLiteral("  \u2014  ") +
-        QString::fromStdString(calendar::FormatDate(birth.year, birth.month, birth.day, style)) +
-        QChar(' ') + QString::fromStdString(birth.time.substr(0, 5));
-    if (!birth.place.empty()) {
-        text += QStringLiteral(", ") + QString::fromStdString(birth.place);
-    }
-    return text;
-}
-
-}  // namespace
 
 TBirthsDialog::TBirthsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("BirthsDialog"));
@@ -35,9 +19,9 @@ TBirthsDialog::TBirthsDialog(QWidget* parent) : QDialog(parent) {
     BuildLayout();
     connect(EditSearch, &QLineEdit::textChanged, this, &TBirthsDialog::Refresh);
     connect(ComboSort, &QComboBox::currentIndexChanged, this, &TBirthsDialog::Refresh);
-    connect(ListBirths, &QListWidget::currentRowChanged, this, &TBirthsDialog::UpdateButtons);
-    connect(ListBirths, &QListWidget::itemActivated, this,
-            [this] { emit openRequested(ChosenId()); });
+    connect(ListBirths->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TBirthsDialog::UpdateButtons);
+    connect(ListBirths, &QListView::activated, this, [this] { emit openRequested(ChosenId()); });
     connect(btnOpen, &QPushButton::clicked, this, [this] { emit openRequested(ChosenId()); });
     connect(btnDelete, &QPushButton::clicked, this, [this] { emit deleteRequested(ChosenId()); });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -52,7 +36,11 @@ void TBirthsDialog::BuildLayout() {
     ComboSort = new QComboBox(this);
     ComboSort->addItems({QStringLiteral("By name"), QStringLiteral("By last change")});
     ComboSort->setAccessibleName(QStringLiteral("Sort births"));
-    ListBirths = new QListWidget(this);
+    births_ = new BirthSummariesModel(this);
+    ListBirths = new QListView(this);
+    ListBirths->setModel(births_);
+    ListBirths->setUniformItemSizes(true);
+    ListBirths->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBirths->setAccessibleName(QStringLiteral("Saved births"));
     lblCount = new QLabel(this);
     lblCount->setAccessibleName(QStringLiteral("Number of births shown"));
@@ -103,37 +91,32 @@ void TBirthsDialog::SetDateStyle(calendar::DateStyle style) {
 
 void TBirthsDialog::Refresh() {
     const std::int64_t chosen = ChosenId();
-    ListBirths->clear();
+    std::vector<store::BirthSummary> summaries;
     if (store_ != nullptr) {
         const store::BirthQuery query{
             EditSearch->text().toStdString(),
             ComboSort->currentIndex() == 0 ? store::SortOrder::Name : store::SortOrder::LastChange};
-        for (const store::BirthSummary& birth : store_->ListSummaries(query)) {
-            auto* item = new QListWidgetItem(SummaryText(birth, style_), ListBirths);
-            item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(birth.id));
-        }
+        summaries = store_->ListSummaries(query);
     }
-    const int count = ListBirths->count();
+    births_->ShowSummaries(std::move(summaries), style_);
+    const int count = births_->rowCount();
     lblCount->setText(count == 1 ? QStringLiteral("1 birth")
                                  : QStringLiteral("%1 births").arg(count));
     Choose(chosen);
-    if (ListBirths->currentRow() < 0 && ListBirths->count() > 0) {
-        ListBirths->setCurrentRow(0);
+    if (!ListBirths->currentIndex().isValid() && count > 0) {
+        ListBirths->setCurrentIndex(births_->index(0));
     }
     UpdateButtons();
 }
 
 std::int64_t TBirthsDialog::ChosenId() const {
-    const QListWidgetItem* item = ListBirths->currentItem();
-    return item == nullptr ? 0 : item->data(Qt::UserRole).toLongLong();
+    const QModelIndex current = ListBirths->currentIndex();
+    return current.isValid() ? births_->IdAt(current.row()) : 0;
 }
 
 void TBirthsDialog::Choose(std::int64_t id) {
-    for (int row = 0; row < ListBirths->count(); ++row) {
-        if (ListBirths->item(row)->data(Qt::UserRole).toLongLong() == id) {
-            ListBirths->setCurrentRow(row);
-            return;
-        }
+    if (const int row = births_->RowOf(id); row >= 0) {
+        ListBirths->setCurrentIndex(births_->index(row));
     }
 }
 

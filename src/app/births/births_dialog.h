@@ -8,7 +8,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace kalvero::store {
@@ -16,6 +16,8 @@ class BirthStore;
 }
 
 namespace kalvero::app {
+
+class BirthSummariesModel;
 
 // The "Births" dialog: the saved births, found by name, place, date or notes as the user types,
 // sorted by name or by last change. "Open" (or a double click, or Enter) asks to open the chosen
@@ -40,7 +42,8 @@ class TBirthsDialog : public QDialog {
 
     QLineEdit* EditSearch = nullptr;
     QComboBox* ComboSort = nullptr;
-    QListWidget* ListBirths = nullptr;
+    // A view of the store's summaries (BirthSummariesModel).
+    QListView* ListBirths = nullptr;
     QLabel* lblCount = nullptr;
     QPushButton* btnOpen = nullptr;
     QPushButton* btnDelete = nullptr;
@@ -55,6 +58,7 @@ class TBirthsDialog : public QDialog {
     void UpdateButtons();
 
     const store::BirthStore* store_ = nullptr;
+    BirthSummariesModel* births_ = nullptr;
     calendar::DateStyle style_ = calendar::DateStyle::American;
 };
 
