@@ -10,15 +10,9 @@
 #include "periods/period_listing.h"
 #include "periods/period_row.h"
 #include "periods/rule_choices.h"
+#include "reports/empty_report.h"
 
 namespace kalvero::reports {
-
-// A report that has nothing to show: "There are no periods to report: list at least one
-// general period".
-class EEmptyReport : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // Which levels a report of the whole listing opens: the general list's rows (levels 1 and 2),
 // or also, after each of them, the level-3 and level-4 rows of its drill-down that begin

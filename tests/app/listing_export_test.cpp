@@ -245,8 +245,7 @@ void ListingExportTest::anEmptyListingIsRefused() {
     ListWorkedExample(window);
     Click(window->btnClearList);
     Periods(window).exportListingAction(ListingFormat::Csv)->trigger();
-    const QString message =
-        QStringLiteral("There are no periods to export: list the periods first, then export them.");
+    const QString message = QStringLiteral("There are no periods listed: list the periods first.");
     QCOMPARE(window.errors(), QStringList({message, message, message, message}));
     QCOMPARE(asked->asked, 0);
     QVERIFY(QDir(folder.path()).isEmpty());

@@ -717,12 +717,17 @@ void PeriodsInTimeTest::reportsOfAnEmptyListAreRefused() {
     Periods(window).exportPdfAction()->trigger();
     Periods(window).printLevel34Action()->trigger();
     Periods(window).saveTimelineAction()->trigger();
+    window->actPrint->trigger();
+    window->actExport->trigger();
+    Click(Periods(window).momentBar()->btnMomentShow);
+    // One wording wherever listed periods are needed; the level 3-4 list names its own step.
+    const QString nothingListed =
+        QStringLiteral("There are no periods listed: list the periods first.");
     QCOMPARE(window.errors(),
-             (QStringList{"There are no periods to report: list the periods first, then write "
-                          "the report.",
+             (QStringList{nothingListed,
                           "The level 3 - 4 list is empty: double-click a period in the general "
                           "list first.",
-                          "The timeline is empty: list the periods first, then save its image."}));
+                          nothingListed, nothingListed, nothingListed, nothingListed}));
     QCOMPARE(asked->asked, 0);
     QVERIFY(QDir(folder.path()).isEmpty());
 }

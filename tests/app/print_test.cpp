@@ -199,7 +199,7 @@ void PrintTest::emptyListIsRefusedWithAMessage() {
 
     QVERIFY(!QFile::exists(path));
     QCOMPARE(window.errors(),
-             QStringList{QStringLiteral("There is nothing to print: list the periods first.")});
+             QStringList{QStringLiteral("There are no periods listed: list the periods first.")});
 }
 
 void PrintTest::longLinesWrapAndFullPagesBreak() {

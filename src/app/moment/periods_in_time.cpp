@@ -27,6 +27,7 @@
 #include "periods/moment_text.h"
 #include "periods/rule_choices.h"
 #include "periods/rules_in_force.h"
+#include "reports/empty_report.h"
 #include "reports/export_file_name.h"
 #include "reports/listing_text.h"
 #include "timelords/cast_birth_stack.h"
@@ -383,7 +384,7 @@ void PeriodsInTime::ShowMoment() {
     BirthDocument& document = form_.document();
     if (!HasListing()) {
         if (!document.Chart()) {
-            throw std::runtime_error("List the periods first: the moment is shown in the lists");
+            throw EEmptyReport(reports::kNothingListed);
         }
         // Without a listing the moment is that of the chart's time lords.
         document.SetMoment(momentBar_->Moment(), std::nullopt);
@@ -494,7 +495,7 @@ void PeriodsInTime::PrintLevel34() {
 
 void PeriodsInTime::SaveTimelineImage() {
     if (timeline_->Model().empty()) {
-        throw EEmptyReport("The timeline is empty: list the periods first, then save its image");
+        throw EEmptyReport(reports::kNothingListed);
     }
     const QString path =
         AskForFile(QStringLiteral("Save Timeline Image"), QStringLiteral("PNG images (*.png)"),

@@ -15,6 +15,7 @@
 #include "chart/place.h"
 #include "periods/active_periods.h"
 #include "reports/atomic_file.h"
+#include "reports/empty_report.h"
 
 namespace kalvero::app {
 
@@ -84,8 +85,7 @@ void PeriodsInTime::SetStampClock(std::function<std::chrono::sys_seconds()> cloc
 
 void PeriodsInTime::ExportListing(ListingFormat format) {
     if (!HasListing()) {
-        throw EEmptyReport(
-            "There are no periods to export: list the periods first, then export them");
+        throw EEmptyReport(reports::kNothingListed);
     }
     const periods::GeneralList& listing = form_.LastListing();
     ListingExportRequest request;

@@ -38,8 +38,7 @@ std::vector<std::pair<QString, QString>> ChartTableOf(const chart::Chart& chart)
 
 void RefuseEmptyReport(const PeriodsReport& report) {
     if (report.generalRows.empty()) {
-        throw EEmptyReport(
-            "There are no periods to report: list the periods first, then write the report");
+        throw EEmptyReport(reports::kNothingListed);
     }
 }
 

@@ -10,14 +10,12 @@
 #include "app/timeline/timeline_model.h"
 #include "app/wheel/chart_wheel_model.h"
 #include "chart/chart.h"
+#include "reports/empty_report.h"
 
 namespace kalvero::app {
 
 // A report was asked of a list that holds no periods. The message says what to do first.
-class EEmptyReport : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+using EEmptyReport = reports::EEmptyReport;
 
 // One row of a list as a report shows it: its text as the list shows it, and its marks.
 struct ReportRow {

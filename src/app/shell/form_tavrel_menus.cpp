@@ -18,6 +18,7 @@
 #include "app/moment/periods_in_time.h"
 #include "app/shell/form_tavrel.h"
 #include "app/shell/help_texts.h"
+#include "reports/empty_report.h"
 
 namespace kalvero::app {
 
@@ -165,7 +166,7 @@ void TFormTavrel::SelectAllClick() {
 
 void TFormTavrel::ExportClick() {
     if (document_->Listing().rows.empty()) {
-        throw std::runtime_error("There is nothing to export: list the periods first");
+        throw reports::EEmptyReport(reports::kNothingListed);
     }
     const QString path = periodsInTime_->AskForFile(
         QStringLiteral("Export the Lists"), QStringLiteral("Text files (*.txt)"),

@@ -5,12 +5,13 @@
 #include "app/listing/period_list_view.h"
 #include "app/output/level34_print.h"
 #include "app/shell/form_tavrel.h"
+#include "reports/empty_report.h"
 
 namespace kalvero::app {
 
 void TFormTavrel::PrintClick(QObject* /*Sender*/) {
     if (document_->Listing().rows.empty()) {
-        throw std::runtime_error("There is nothing to print: list the periods first");
+        throw reports::EEmptyReport(reports::kNothingListed);
     }
     PrintList(ListBoxTavrel->periodRows(), *PrintDialog1);
 }
