@@ -1,19 +1,13 @@
 #include "app/births/birth_session.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 #include <stdexcept>
 
-#include "app/births/birth_window_fields.h"
+#include "app/births/birth_window.h"
 #include "app/births/births_dialog.h"
 #include "app/births/rule_sets_session.h"
-#include "app/entry/arc_dial.h"
-#include "app/entry/toggle_switch.h"
-#include "app/place/birth_place_group.h"
-#include "app/shell/form_tavrel.h"
+#include "app/document/birth_document.h"
 #include "app/shell/settings_file.h"
 #include "store/birth_store.h"
 #include "store/store_error.h"
@@ -38,12 +32,12 @@ QAction* NewAction(QObject* parent, const QString& text, const QString& name,
 
 }  // namespace
 
-TBirthSession::TBirthSession(TFormTavrel& form, const store::UtcClock& clock)
-    : QObject(&form),
+TBirthSession::TBirthSession(BirthWindow& form, const store::UtcClock& clock)
+    : QObject(&form.Window()),
       form_(form),
       clock_(clock),
-      questions_(std::make_unique<MessageBoxQuestions>(&form)),
-      baseTitle_(form.windowTitle()) {
+      questions_(std::make_unique<MessageBoxQuestions>(&form.Window())),
+      baseTitle_(form.Window().windowTitle()) {
     CreateActions();
     ruleSets_ = new TRuleSetsSession(form_, *this);
     WatchFields();
@@ -95,30 +89,15 @@ void TBirthSession::CreateActions() {
     const QList<QAction*> actions = {actNew,    actBirths, actSave,
                                      actSaveAs, actDelete, actChooseFile};
     // The window owns the shortcuts, so they work whichever control has the focus.
-    form_.addActions(actions);
-    if (QMenu* file = form_.fileMenu(); file != nullptr) {
-        QAction* first = file->actions().isEmpty() ? nullptr : file->actions().front();
-        file->insertActions(first, actions);
-        file->insertSeparator(first);
-    }
+    form_.Window().addActions(actions);
+    QMenu& file = form_.FileMenu();
+    QAction* first = file.actions().isEmpty() ? nullptr : file.actions().front();
+    file.insertActions(first, actions);
+    file.insertSeparator(first);
 }
 
 void TBirthSession::WatchFields() {
-    for (QLineEdit* edit :
-         {form_.EditName, form_.EditDate, form_.EditTime, form_.EditNumMajPeriods}) {
-        connect(edit, &QLineEdit::textEdited, this, &TBirthSession::MarkModified);
-    }
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             form_.rbAmerican, form_.rbEuropean, form_.rbScientific, form_.SwitchSignLength,
-             form_.SwitchLooseBondMajor}) {
-        connect(button, &QAbstractButton::toggled, this, &TBirthSession::MarkModified);
-    }
-    connect(form_.EditNotes, &QPlainTextEdit::textChanged, this, &TBirthSession::MarkModified);
-    connect(form_.ArcDialZodiac, &TArcDial::mouseReleased, this, &TBirthSession::MarkModified);
-    connect(form_.BirthPlace, &BirthPlaceGroup::fieldsEdited, this, &TBirthSession::MarkModified);
-    connect(form_.StartFromGroup, &StartFromChoice::choiceChanged, this,
-            &TBirthSession::MarkModified);
-    connect(&form_.document(), &BirthDocument::rulesChanged, this, &TBirthSession::MarkModified);
+    form_.WhenBirthEdited(*this, [this] { MarkModified(); });
 }
 
 void TBirthSession::MarkModified() {
@@ -141,10 +120,10 @@ void TBirthSession::SetOpened(const store::BirthRecord& birth) {
 void TBirthSession::UpdateTitle() {
     const QString person =
         opened_.id != 0 ? QString::fromStdString(opened_.name) : QStringLiteral("New birth");
-    form_.setWindowTitle(opened_.id != 0 || modified_
-                             ? person + QStringLiteral("[*] \u2014 ") + baseTitle_
-                             : baseTitle_);
-    form_.setWindowModified(modified_);
+    form_.Window().setWindowTitle(opened_.id != 0 || modified_
+                                      ? person + QStringLiteral("[*] \u2014 ") + baseTitle_
+                                      : baseTitle_);
+    form_.Window().setWindowModified(modified_);
 }
 
 std::string TBirthSession::ChosenStorePath() const {
@@ -169,11 +148,11 @@ const store::BirthStore* TBirthSession::Store() {
         const std::string message =
             std::string(error.what()) +
             ". Saving is off until another births file is chosen (Choose Births File)";
-        form_.RunHandler([&] { throw std::runtime_error(message); });
+        form_.RunCommand([&] { throw std::runtime_error(message); });
         return nullptr;
     }
     if (!store_->Notice().empty()) {
-        form_.RunHandler([&] { throw std::runtime_error(store_->Notice()); });
+        form_.RunCommand([&] { throw std::runtime_error(store_->Notice()); });
     }
     return store_.get();
 }
@@ -188,7 +167,7 @@ store::BirthStore& TBirthSession::WritableStore() {
 
 TBirthsDialog* TBirthSession::Dialog() {
     if (dialog_ == nullptr) {
-        dialog_ = new TBirthsDialog(&form_);
+        dialog_ = new TBirthsDialog(&form_.Window());
         connect(dialog_, &TBirthsDialog::openRequested, this, [this](qint64 id) {
             OpenBirth(id);
             dialog_->accept();
@@ -214,7 +193,7 @@ void TBirthSession::NewBirth() {
         return;
     }
     loading_ = true;
-    form_.RunHandler([this] { WriteNewBirthToWindow(form_); });
+    form_.RunCommand([this] { form_.ShowNewBirth(); });
     loading_ = false;
     SetOpened(store::BirthRecord{});
 }
@@ -223,11 +202,11 @@ void TBirthSession::OpenBirth(std::int64_t id) {
     if (id == 0 || Store() == nullptr || !MayClose()) {
         return;
     }
-    form_.RunHandler([&] {
+    form_.RunCommand([&] {
         const store::BirthRecord birth = store_->Get(id);
         loading_ = true;
         try {
-            WriteBirthToWindow(form_, birth);
+            form_.ShowBirth(birth);
         } catch (...) {
             loading_ = false;
             throw;
@@ -239,19 +218,19 @@ void TBirthSession::OpenBirth(std::int64_t id) {
         return;
     }
     loading_ = true;
-    form_.RunHandler([&] { ruleSets_->PutBirthSetInForce(*store_, id); });
+    form_.RunCommand([&] { ruleSets_->PutBirthSetInForce(*store_, id); });
     loading_ = false;
     // A chart that cannot be cast now (a zone that changed its meaning ...) is reported, and
     // the periods are listed from the sign saved with the birth.
-    form_.RunHandler([&] { CastOpenedBirthChart(form_); });
-    form_.RunHandler([&] { ListPeriodsInWindow(form_); });
+    form_.RunCommand([&] { form_.CastBirthChart(); });
+    form_.RunCommand([&] { form_.ListPeriods(); });
 }
 
 bool TBirthSession::SaveRecord(bool asNew) {
     bool saved = false;
-    form_.RunHandler([&] {
+    form_.RunCommand([&] {
         store::BirthStore& births = WritableStore();
-        store::BirthRecord record = ReadBirthFromWindow(form_, opened_);
+        store::BirthRecord record = form_.ReadBirth(opened_);
         if (!asNew && record.id != 0 && record.name != opened_.name) {
             // Another person typed over the opened one: never replace it without asking.
             switch (questions_->AskReplaceOrNew(QString::fromStdString(opened_.name),
@@ -274,7 +253,7 @@ bool TBirthSession::SaveRecord(bool asNew) {
         }
     });
     if (saved) {
-        form_.RunHandler([&] { ruleSets_->RecordBirthSet(WritableStore(), opened_.id); });
+        form_.RunCommand([&] { ruleSets_->RecordBirthSet(WritableStore(), opened_.id); });
     }
     if (saved && dialog_ != nullptr) {
         dialog_->Refresh();
@@ -320,7 +299,7 @@ void TBirthSession::DeleteBirth(std::int64_t id) {
     if (id == 0) {
         return;
     }
-    form_.RunHandler([&] {
+    form_.RunCommand([&] {
         store::BirthStore& births = WritableStore();
         const store::BirthRecord birth = births.Get(id);
         if (!questions_->ConfirmDelete(QString::fromStdString(birth.name))) {
@@ -384,7 +363,7 @@ bool TBirthSession::MayClose() {
     if (!modified_) {
         return true;
     }
-    const QString name = form_.EditName->text();
+    const QString name = form_.PersonName();
     switch (questions_->AskToSaveChanges(name)) {
         case SaveAnswer::Save:
             return Save();

@@ -20,7 +20,7 @@ class UtcClock;
 namespace kalvero::app {
 
 class TBirthsDialog;
-class TFormTavrel;
+class BirthWindow;
 class TRuleSetsSession;
 
 // The window's saved births: New Birth (Ctrl+N), the "Births" dialog, Open (Ctrl+O), Save (Ctrl+S),
@@ -36,7 +36,7 @@ class TBirthSession : public QObject {
     Q_OBJECT
 
   public:
-    TBirthSession(TFormTavrel& form, const store::UtcClock& clock);
+    TBirthSession(BirthWindow& form, const store::UtcClock& clock);
     ~TBirthSession() override;
 
     void SetQuestions(std::unique_ptr<BirthQuestions> questions);
@@ -45,7 +45,7 @@ class TBirthSession : public QObject {
 
     // Commands. Errors go to the window's error box.
     // Asks about unsaved changes first, then puts the default birth in the window (see
-    // WriteNewBirthToWindow) with nothing opened and nothing unsaved.
+    // BirthWindow::ShowNewBirth) with nothing opened and nothing unsaved.
     void NewBirth();
     void ShowBirths();
     void OpenBirth(std::int64_t id);
@@ -87,7 +87,7 @@ class TBirthSession : public QObject {
     bool UpdateOpened(store::BirthStore& births, const store::BirthRecord& record);
     std::string ChosenStorePath() const;
 
-    TFormTavrel& form_;
+    BirthWindow& form_;
     const store::UtcClock& clock_;
     std::unique_ptr<BirthQuestions> questions_;
     std::optional<std::string> storePath_;

@@ -15,7 +15,7 @@ class BirthStore;
 namespace kalvero::app {
 
 class TBirthSession;
-class TFormTavrel;
+class BirthWindow;
 
 // Settings ▸ Rules…: the Rules dialog over the births file's rule sets. Saving and deleting a
 // set go to the births file at once; OK puts the chosen rules and their set's name into the
@@ -25,7 +25,7 @@ class TRuleSetsSession : public QObject {
     Q_OBJECT
 
   public:
-    TRuleSetsSession(TFormTavrel& form, TBirthSession& births);
+    TRuleSetsSession(BirthWindow& form, TBirthSession& births);
 
     void ShowRules();
     TRulesDialog* Dialog();
@@ -45,7 +45,7 @@ class TRuleSetsSession : public QObject {
     void DeleteSet(const QString& name);
     void PutInForce();
 
-    TFormTavrel& form_;
+    BirthWindow& form_;
     TBirthSession& births_;
     TRulesDialog* dialog_ = nullptr;
 };

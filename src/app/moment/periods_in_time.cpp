@@ -1,24 +1,20 @@
 #include "app/moment/periods_in_time.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 
-#include "app/entry/toggle_switch.h"
+#include "app/document/birth_document.h"
 #include "app/listing/listing_marks.h"
 #include "app/listing/mark_glyphs.h"
 #include "app/listing/period_list_view.h"
 #include "app/listing/period_rows_model.h"
 #include "app/listing/periods_info.h"
 #include "app/listing/status_line.h"
+#include "app/moment/listing_window.h"
 #include "app/moment/moment_bar.h"
 #include "app/output/level34_print.h"
 #include "app/output/report_choices.h"
 #include "app/output/report_pdf.h"
 #include "app/place/birth_place_group.h"
-#include "app/place/chart_box.h"
-#include "app/shell/form_tavrel.h"
 #include "app/timeline/timeline_from_listing.h"
 #include "app/timeline/timeline_lanes.h"
 #include "app/timeline/timeline_widget.h"
@@ -68,9 +64,9 @@ QString BirthPlaceText(const BirthPlaceGroup& group) {
 // The starting sign and how it was chosen: "Aquarius, the Lot of Fortune's sign in the birth
 // chart" while the "Start from" choice is a lot and the dial still shows the listing's sign,
 // else "Aries, chosen on the dial".
-QString StartingSignText(const TFormTavrel& form, int startSign) {
+QString StartingSignText(const ListingWindow& form, int startSign) {
     const QString sign = SignName(startSign);
-    const std::optional<chart::Lot> lot = chart::LotOf(form.StartFromGroup->Choice());
+    const std::optional<chart::Lot> lot = chart::LotOf(form.ChosenStartFrom());
     if (lot && form.ChosenSign() == startSign) {
         return QStringLiteral("%1, the Lot of %2's sign in the birth chart")
             .arg(sign, QString::fromUtf8(chart::LotTitle(*lot)));
@@ -112,13 +108,13 @@ QString PeaksKey(const periods::PeriodRules& rules) {
 
 }  // namespace
 
-PeriodsInTime::PeriodsInTime(TFormTavrel& form, const rtl::Clock& clock)
-    : QObject(&form),
+PeriodsInTime::PeriodsInTime(ListingWindow& form, const rtl::Clock& clock)
+    : QObject(&form.Window()),
       form_(form),
-      momentBar_(new MomentBar(clock, &form)),
-      timeline_(new TimelineWidget(&form)),
-      info_(new PeriodsInfo(&form)),
-      choices_(std::make_unique<DialogReportChoices>(&form)) {
+      momentBar_(new MomentBar(clock, &form.Window())),
+      timeline_(new TimelineWidget(&form.Window())),
+      info_(new PeriodsInfo(&form.Window())),
+      choices_(std::make_unique<DialogReportChoices>(&form.Window())) {
     info_->SetRules(QString::fromStdString(periods::RulesInForce()));
     BuildActions();
     connect(momentBar_, &MomentBar::momentChosen, this, [this] { Run([this] { ShowMoment(); }); });
@@ -129,32 +125,21 @@ PeriodsInTime::PeriodsInTime(TFormTavrel& form, const rtl::Clock& clock)
         });
     });
     // A chart cast before any moment was shown takes the field's moment for its time lords.
-    connect(&form_.document(), &BirthDocument::chartChanged, this,
+    connect(&form_.Document(), &BirthDocument::chartChanged, this,
             &PeriodsInTime::TakeMomentForChart);
     // The timeline's lanes are the chart's chosen lots.
     for (const auto changed : {&BirthDocument::chartChanged, &BirthDocument::chosenLotsChanged}) {
-        connect(&form_.document(), changed, this, [this] { Run([this] { MarkGeneralList(); }); });
+        connect(&form_.Document(), changed, this, [this] { Run([this] { MarkGeneralList(); }); });
     }
     connect(timeline_, &TimelineWidget::periodActivated, this,
             [this](int position) { Run([this, position] { OpenGeneralRow(position); }); });
-    connect(&form_.document(), &BirthDocument::rulesChanged, this, [this] { ShowRuleSet(); });
+    connect(&form_.Document(), &BirthDocument::rulesChanged, this, [this] { ShowRuleSet(); });
     ShowRuleSet();
-    // Every date beside the lists is written in the date style chosen.
-    for (QRadioButton* style : {form_.rbEuropean, form_.rbAmerican, form_.rbScientific}) {
-        connect(style, &QRadioButton::toggled, this, [this](bool chosen) {
-            if (chosen) {
-                Run([this] { DateStyleChosen(); });
-            }
-        });
-    }
     momentBar_->SetDateStyle(form_.SelectedDateStyle());
 }
 
 void PeriodsInTime::DateStyleChosen() {
     momentBar_->SetDateStyle(form_.SelectedDateStyle());
-    if (form_.ChartPanel != nullptr) {
-        form_.ChartPanel->SetDateStyle(form_.SelectedDateStyle());
-    }
     if (!HasListing()) {
         return;
     }
@@ -163,7 +148,7 @@ void PeriodsInTime::DateStyleChosen() {
 }
 
 void PeriodsInTime::ShowRuleSet() {
-    const BirthDocument& document = form_.document();
+    const BirthDocument& document = form_.Document();
     info_->SetRuleSet(
         QString::fromStdString(periods::RuleSetLine(document.RuleSetName(), document.Rules())));
 }
@@ -172,7 +157,7 @@ PeriodsInTime::~PeriodsInTime() = default;
 
 void PeriodsInTime::BuildActions() {
     const auto action = [this](const char* name, const char* text) {
-        auto* made = new QAction(QString::fromUtf8(text), &form_);
+        auto* made = new QAction(QString::fromUtf8(text), &form_.Window());
         made->setObjectName(QString::fromLatin1(name));
         return made;
     };
@@ -181,12 +166,12 @@ void PeriodsInTime::BuildActions() {
     printLevel34_ = action("actPrintLevel34", "Print Level 3 - 4 List\u2026");
     printLevel34_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     printLevel34_->setShortcutContext(Qt::WindowShortcut);
-    form_.addAction(printLevel34_);
+    form_.Window().addAction(printLevel34_);
     connect(printLevel34_, &QAction::triggered, this, [this] { Run([this] { PrintLevel34(); }); });
-    auto* separator = new QAction(form_.ListBoxLevel3);
+    auto* separator = new QAction(&form_.Level34List());
     separator->setSeparator(true);
-    form_.ListBoxLevel3->addAction(separator);
-    form_.ListBoxLevel3->addAction(printLevel34_);
+    form_.Level34List().addAction(separator);
+    form_.Level34List().addAction(printLevel34_);
     saveTimeline_ = timeline_->saveImageAction();
     connect(saveTimeline_, &QAction::triggered, this,
             [this] { Run([this] { SaveTimelineImage(); }); });
@@ -204,7 +189,7 @@ void PeriodsInTime::RememberFolderIn(QSettings* settings) {
 QString PeriodsInTime::AskForFile(const QString& title, const QString& filter, const QString& kind,
                                   const QString& suffix) {
     const std::string fileName = reports::ExportFileName(
-        form_.EditName->text().toStdString(), kind.toStdString(), suffix.mid(1).toStdString());
+        form_.PersonName().toStdString(), kind.toStdString(), suffix.mid(1).toStdString());
     const QString path =
         choices_->SavePath(title, filter, exportFolder_.PathFor(QString::fromStdString(fileName)));
     if (path.isEmpty()) {
@@ -216,16 +201,16 @@ QString PeriodsInTime::AskForFile(const QString& title, const QString& filter, c
 
 template <typename Command>
 void PeriodsInTime::Run(Command&& command) {
-    form_.RunHandler(std::forward<Command>(command));
+    form_.RunCommand(std::forward<Command>(command));
 }
 
 int PeriodsInTime::FortuneSignIndex() const {
     const std::optional<int> chosen = momentBar_->FortuneSign();
-    return chosen ? *chosen : form_.LastListing().frame.startSign % 12;
+    return chosen ? *chosen : form_.Document().Listing().frame.startSign % 12;
 }
 
 bool PeriodsInTime::HasListing() const {
-    return form_.document().HasListing();
+    return form_.Document().HasListing();
 }
 
 void PeriodsInTime::ListingShown() {
@@ -233,14 +218,14 @@ void PeriodsInTime::ListingShown() {
     // The moment is read on the listing's clock from now on; a field that showed the present
     // shows it on that clock.
     const bool showedNow = momentBar_->ShowsNow();
-    momentBar_->SetListingClock(form_.document().ListingClockOffset());
+    momentBar_->SetListingClock(form_.Document().ListingClockOffset());
     if (showedNow) {
         momentBar_->SetToNow();
     }
     if (!HasListing()) {
         return;
     }
-    const periods::GeneralList& listing = form_.LastListing();
+    const periods::GeneralList& listing = form_.Document().Listing();
     listingStyle_ = form_.SelectedRowStyle();
     info_->SetRules(QString::fromStdString(
         periods::RulesInForce(listing.frame.rules, listing.frame.looseBondMajor)));
@@ -251,7 +236,7 @@ void PeriodsInTime::ListingShown() {
     try {
         moment_ = momentBar_->Moment();
         active_ = periods::FindActivePeriods(listing.frame, moment_);
-        form_.document().SetMoment(moment_, active_);
+        form_.Document().SetMoment(moment_, active_);
     } catch (const std::exception& error) {
         // Shown in the status line: a listing that does not reach the moment is no error.
         info_->SetStatus(QStringLiteral("No periods in force are shown: %1.")
@@ -267,7 +252,7 @@ void PeriodsInTime::Level34Shown(int position, const periods::Level34List& level
     MarkLevel34List();
     if (active_ && openedPosition_ == kFirstRow + static_cast<int>(active_->levels[1].rowIndex)) {
         const int row = kFirstRow + static_cast<int>(active_->levels[3].rowIndex);
-        form_.ListBoxLevel3->scrollToRow(row, QAbstractItemView::PositionAtCenter);
+        form_.Level34List().scrollToRow(row, QAbstractItemView::PositionAtCenter);
     }
 }
 
@@ -283,19 +268,19 @@ void PeriodsInTime::MarkGeneralList() {
     if (!HasListing()) {
         return;
     }
-    const periods::GeneralList& listing = form_.LastListing();
+    const periods::GeneralList& listing = form_.Document().Listing();
     const std::vector<PeriodMarks> marks = GeneralListMarks(listing, FortuneSignIndex(), active_);
-    form_.ListBoxTavrel->periodRows().ShowMarks(kFirstRow, marks);
+    form_.GeneralList().periodRows().ShowMarks(kFirstRow, marks);
     const std::vector<std::string> header = ListingHeader();
-    form_.ListBoxTavrel->periodRows().ShowHeader(header);
-    form_.ListBoxLevel3->periodRows().ShowHeader(header);
+    form_.GeneralList().periodRows().ShowHeader(header);
+    form_.Level34List().periodRows().ShowHeader(header);
     const int chosen = timeline_->ChosenGeneral();
     TimelineModel model =
         TimelineFromListing(listing, marks, momentBar_->Now(), form_.SelectedDateStyle());
     // The lanes name their signs as the rows do, their dates in the style chosen.
     const periods::RowStyle laneStyle{listingStyle_.longSignNames, form_.SelectedDateStyle()};
     model.lanes = TimelineLanes(listing.frame, LaneLots(), FortuneSignIndex(),
-                                form_.document().Moment(), laneStyle);
+                                form_.Document().Moment(), laneStyle);
     timeline_->SetModel(std::move(model));
     if (active_) {
         timeline_->ChooseGeneral(
@@ -313,8 +298,8 @@ void PeriodsInTime::MarkGeneralList() {
 }
 
 std::vector<std::string> PeriodsInTime::ListingHeader() const {
-    const BirthDocument& document = form_.document();
-    const periods::GeneralList& listing = form_.LastListing();
+    const BirthDocument& document = form_.Document();
+    const periods::GeneralList& listing = form_.Document().Listing();
     reports::ListingTextBirth birth;
     birth.name = listing.rows.size() > 1 ? listing.rows[1] : std::string();
     birth.frame = listing.frame;
@@ -326,7 +311,7 @@ std::vector<std::string> PeriodsInTime::ListingHeader() const {
 }
 
 std::vector<LaneLot> PeriodsInTime::LaneLots() const {
-    const BirthDocument& document = form_.document();
+    const BirthDocument& document = form_.Document();
     if (!document.Chart() || !document.Bodies() || !document.ChartCastFor()) {
         return {};  // the lots' signs come from the chart
     }
@@ -341,13 +326,13 @@ std::vector<LaneLot> PeriodsInTime::LaneLots() const {
 }
 
 void PeriodsInTime::MarkLevel34List() {
-    if (!HasListing() || openedPosition_ < kFirstRow || form_.ListBoxLevel3->count() <= kFirstRow) {
+    if (!HasListing() || openedPosition_ < kFirstRow || form_.Level34List().count() <= kFirstRow) {
         return;
     }
     const auto index = static_cast<std::size_t>(openedPosition_ - kFirstRow);
-    form_.ListBoxLevel3->periodRows().ShowMarks(
+    form_.Level34List().periodRows().ShowMarks(
         kFirstRow,
-        Level34ListMarks(form_.LastListing(), index, level34_, FortuneSignIndex(), active_));
+        Level34ListMarks(form_.Document().Listing(), index, level34_, FortuneSignIndex(), active_));
 }
 
 QString PeriodsInTime::MomentHeading(double moment) const {
@@ -359,9 +344,10 @@ void PeriodsInTime::ShowInForceLine() {
     if (!active_) {
         return;
     }
-    info_->SetStatus(PeriodsInForceText(
-        MomentHeading(moment_), *active_, moment_, periods::ListingEnd(form_.LastListing().frame),
-        form_.SwitchSignLength->isChecked(), form_.SelectedDateStyle()));
+    info_->SetStatus(PeriodsInForceText(MomentHeading(moment_), *active_, moment_,
+                                        periods::ListingEnd(form_.Document().Listing().frame),
+                                        form_.SelectedRowStyle().longSignNames,
+                                        form_.SelectedDateStyle()));
 }
 
 void PeriodsInTime::ShowInForce(bool openActiveSubPeriod) {
@@ -369,7 +355,7 @@ void PeriodsInTime::ShowInForce(bool openActiveSubPeriod) {
         return;
     }
     const periods::ActivePeriods& active = *active_;
-    PeriodListView& general = *form_.ListBoxTavrel;
+    PeriodListView& general = form_.GeneralList();
     const int generalRow = kFirstRow + static_cast<int>(active.levels[0].rowIndex);
     const int subRow = kFirstRow + static_cast<int>(active.levels[1].rowIndex);
     general.scrollToRow(generalRow, QAbstractItemView::PositionAtTop);
@@ -381,7 +367,7 @@ void PeriodsInTime::ShowInForce(bool openActiveSubPeriod) {
 }
 
 void PeriodsInTime::ShowMoment() {
-    BirthDocument& document = form_.document();
+    BirthDocument& document = form_.Document();
     if (!HasListing()) {
         if (!document.Chart()) {
             throw EEmptyReport(reports::kNothingListed);
@@ -392,7 +378,8 @@ void PeriodsInTime::ShowMoment() {
     }
     // Both steps may throw; nothing changes before they have succeeded.
     const double moment = momentBar_->Moment();
-    periods::ActivePeriods active = periods::FindActivePeriods(form_.LastListing().frame, moment);
+    periods::ActivePeriods active =
+        periods::FindActivePeriods(form_.Document().Listing().frame, moment);
     moment_ = moment;
     active_ = active;
     document.SetMoment(moment_, active_);
@@ -401,7 +388,7 @@ void PeriodsInTime::ShowMoment() {
 }
 
 void PeriodsInTime::TakeMomentForChart() {
-    BirthDocument& document = form_.document();
+    BirthDocument& document = form_.Document();
     if (document.Moment() || !document.Chart()) {
         return;
     }
@@ -413,24 +400,24 @@ void PeriodsInTime::TakeMomentForChart() {
 }
 
 void PeriodsInTime::OpenGeneralRow(int position) {
-    PeriodListView& general = *form_.ListBoxTavrel;
+    PeriodListView& general = form_.GeneralList();
     if (position < 0 || position >= general.count()) {
         return;
     }
     general.setCurrentRow(position, QItemSelectionModel::ClearAndSelect);
     general.scrollToRow(position, QAbstractItemView::EnsureVisible);
-    form_.ListBoxTavrelDblClick(&general);
+    form_.OpenSelectedGeneralPeriod();
 }
 
 PeriodsReport PeriodsInTime::Report() const {
     PeriodsReport report;
     if (HasListing()) {
-        const periods::GeneralList& listing = form_.LastListing();
-        const QString name = form_.EditName->text();
+        const periods::GeneralList& listing = form_.Document().Listing();
+        const QString name = form_.PersonName();
         report.title = QStringLiteral("Periods of %1").arg(name);
         report.facts.emplace_back(QStringLiteral("Name"), name);
         report.facts.emplace_back(QStringLiteral("Birth"), BirthText());
-        if (const QString place = BirthPlaceText(*form_.BirthPlace); !place.isEmpty()) {
+        if (const QString place = BirthPlaceText(form_.Place()); !place.isEmpty()) {
             report.facts.emplace_back(QStringLiteral("Birth place"), place);
         }
         report.facts.emplace_back(QStringLiteral("Starting sign"),
@@ -441,14 +428,14 @@ PeriodsReport PeriodsInTime::Report() const {
         if (active_) {
             report.facts.emplace_back(QStringLiteral("In force"), info_->Status());
         }
-        report.facts.emplace_back(QStringLiteral("Rule set"), RuleSetText(form_.document()));
+        report.facts.emplace_back(QStringLiteral("Rule set"), RuleSetText(form_.Document()));
         report.rules = QString::fromStdString(
             periods::RulesInForce(listing.frame.rules, listing.frame.looseBondMajor));
         report.peaksKey = PeaksKey(listing.frame.rules);
         report.generalHeading = QStringLiteral("General and sub-periods");
         report.generalRows =
             ReportRowsOf(listing.rows, GeneralListMarks(listing, FortuneSignIndex(), active_));
-        const BirthDocument& document = form_.document();
+        const BirthDocument& document = form_.Document();
         if (const std::optional<std::size_t> opened = document.OpenedPeriod()) {
             report.level34Heading =
                 QStringLiteral("Level 3 and 4 periods from: %1")
@@ -471,7 +458,7 @@ PeriodsReport PeriodsInTime::Report() const {
 }
 
 QString PeriodsInTime::BirthText() const {
-    const periods::GeneralList& listing = form_.LastListing();
+    const periods::GeneralList& listing = form_.Document().Listing();
     return (listing.frame.rules.reckoning == periods::ReckoningRule::UniversalTime
                 ? QStringLiteral("%1 (the birth's universal date and time)")
                 : QStringLiteral("%1 (date and time as entered, local time)"))
@@ -490,7 +477,7 @@ void PeriodsInTime::ExportPdf() {
 }
 
 void PeriodsInTime::PrintLevel34() {
-    PrintLevel34List(form_.ListBoxLevel3->periodRows(), *form_.PrintDialog1);
+    PrintLevel34List(form_.Level34List().periodRows(), form_.PrintDialog());
 }
 
 void PeriodsInTime::SaveTimelineImage() {
@@ -503,10 +490,10 @@ void PeriodsInTime::SaveTimelineImage() {
     if (path.isEmpty()) {
         return;
     }
-    QStringList caption{form_.EditName->text()};
+    QStringList caption{form_.PersonName()};
     if (HasListing()) {
         caption.append(QStringLiteral("Born %1").arg(BirthText()));
-        if (const QString place = BirthPlaceText(*form_.BirthPlace); !place.isEmpty()) {
+        if (const QString place = BirthPlaceText(form_.Place()); !place.isEmpty()) {
             caption.append(place);
         }
     }

@@ -26,7 +26,7 @@ namespace kalvero::app {
 
 class MomentBar;
 class PeriodsInfo;
-class TFormTavrel;
+class ListingWindow;
 class TReportChoices;
 class TimelineWidget;
 
@@ -39,7 +39,7 @@ class PeriodsInTime : public QObject {
     Q_OBJECT
 
   public:
-    PeriodsInTime(TFormTavrel& form, const rtl::Clock& clock);
+    PeriodsInTime(ListingWindow& form, const rtl::Clock& clock);
     ~PeriodsInTime() override;
 
     MomentBar* momentBar() const { return momentBar_; }
@@ -65,6 +65,8 @@ class PeriodsInTime : public QObject {
     void RememberFolderIn(QSettings* settings);
 
     // What the window reports.
+    // Another date style was chosen: the moment, the in-force line and the timeline follow it.
+    void DateStyleChosen();
     void ListingShown();
     void Level34Shown(int position, const periods::Level34List& level34);
     void ListsCleared();
@@ -105,8 +107,6 @@ class PeriodsInTime : public QObject {
     void TakeMomentForChart();
     // The listing's birth: "2/24/2016 07:33 (date and time as entered, local time)".
     QString BirthText() const;
-    // Another date style was chosen: the moment, the in-force line and the timeline follow it.
-    void DateStyleChosen();
     // The chosen lots with their signs in the cast chart; none without a chart.
     std::vector<LaneLot> LaneLots() const;
     // The birth data a text of the lists opens with (reports::ListingTextHeader).
@@ -126,7 +126,7 @@ class PeriodsInTime : public QObject {
     template <typename Command>
     void Run(Command&& command);
 
-    TFormTavrel& form_;
+    ListingWindow& form_;
     MomentBar* momentBar_ = nullptr;
     TimelineWidget* timeline_ = nullptr;
     PeriodsInfo* info_ = nullptr;

@@ -4,13 +4,14 @@
 #include <filesystem>
 
 #include "app/entry/start_from_choice.h"
+#include "app/document/birth_document.h"
 #include "app/listing/listing_marks.h"
+#include "app/moment/listing_window.h"
 #include "app/moment/moment_bar.h"
 #include "app/moment/periods_in_time.h"
 #include "app/output/periods_report.h"
 #include "app/output/report_choices.h"
 #include "app/place/birth_place_group.h"
-#include "app/shell/form_tavrel.h"
 #include "chart/lot_names.h"
 #include "chart/place.h"
 #include "periods/active_periods.h"
@@ -39,7 +40,7 @@ std::optional<double> CoordinateOf(Read read) {
 
 void PeriodsInTime::BuildListingExport() {
     stampClock_ = SystemStamp;
-    exportListing_ = new QMenu(QStringLiteral("Export &Listing"), &form_);
+    exportListing_ = new QMenu(QStringLiteral("Export &Listing"), &form_.Window());
     exportListing_->setObjectName(QStringLiteral("ExportListingMenu"));
     exportListing_->setToolTipsVisible(true);
     struct Entry {
@@ -65,7 +66,7 @@ void PeriodsInTime::BuildListingExport() {
         action->setToolTip(QString::fromUtf8(entry.tip));
         const ListingFormat format = entry.format;
         connect(action, &QAction::triggered, this,
-                [this, format] { form_.RunHandler([this, format] { ExportListing(format); }); });
+                [this, format] { form_.RunCommand([this, format] { ExportListing(format); }); });
         exportListing_->addAction(action);
         exportFormats_[static_cast<std::size_t>(format)] = action;
     }
@@ -87,12 +88,12 @@ void PeriodsInTime::ExportListing(ListingFormat format) {
     if (!HasListing()) {
         throw EEmptyReport(reports::kNothingListed);
     }
-    const periods::GeneralList& listing = form_.LastListing();
+    const periods::GeneralList& listing = form_.Document().Listing();
     ListingExportRequest request;
     request.format = format;
     request.allLevels = allLevels_->isChecked();
     request.fortuneSign = PeakCountingSignOf(listing, FortuneSignIndex());
-    request.ruleSet = form_.document().RuleSetName();
+    request.ruleSet = form_.Document().RuleSetName();
     request.stamp = stampClock_();
     request.birth = ExportBirth();
     if (format == ListingFormat::Calendar && request.allLevels) {
@@ -113,15 +114,15 @@ void PeriodsInTime::ExportListing(ListingFormat format) {
 }
 
 reports::ReportBirth PeriodsInTime::ExportBirth() const {
-    const BirthPlaceGroup& place = *form_.BirthPlace;
+    const BirthPlaceGroup& place = form_.Place();
     reports::ReportBirth birth;
     birth.place = place.PlaceName().trimmed().toStdString();
     birth.latitude = CoordinateOf([&place] { return place.LatitudeValue(); });
     birth.longitude = CoordinateOf([&place] { return place.LongitudeValue(); });
     birth.zone = place.ZoneText().trimmed().toStdString();
-    const periods::GeneralList& listing = form_.LastListing();
-    birth.utcOffsetSeconds = form_.document().BirthClockOffset();
-    const std::optional<chart::Lot> lot = chart::LotOf(form_.StartFromGroup->Choice());
+    const periods::GeneralList& listing = form_.Document().Listing();
+    birth.utcOffsetSeconds = form_.Document().BirthClockOffset();
+    const std::optional<chart::Lot> lot = chart::LotOf(form_.ChosenStartFrom());
     if (lot && form_.ChosenSign() == listing.frame.startSign % 12) {
         birth.startFrom = std::string(chart::LotKey(*lot));
     }
@@ -129,8 +130,8 @@ reports::ReportBirth PeriodsInTime::ExportBirth() const {
 }
 
 std::optional<reports::ReportSpan> PeriodsInTime::CalendarSpan() const {
-    const std::optional<std::size_t> opened = form_.document().OpenedPeriod();
-    const periods::GeneralList& listing = form_.LastListing();
+    const std::optional<std::size_t> opened = form_.Document().OpenedPeriod();
+    const periods::GeneralList& listing = form_.Document().Listing();
     if (!opened || *opened >= listing.periods.size()) {
         throw std::runtime_error(
             "A calendar of levels 3 and 4 covers a span, the opened sub-period unless you choose "

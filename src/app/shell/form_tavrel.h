@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "app/births/birth_window.h"
 #include "app/document/birth_document.h"
 #include "app/entry/start_from_choice.h"
+#include "app/moment/listing_window.h"
 #include "app/output/print_dialog.h"
 #include "app/place/birth_chart_caster.h"
 #include "app/shell/error_display.h"
@@ -69,7 +71,7 @@ class TimeLordsWidget;
 // Building the window creates the date-time component with its stored values and runs the
 // creation step; showing it runs the show step. Every command handler runs through the
 // window's error display: an exception that leaves a handler ends it and shows its message.
-class TFormTavrel : public QMainWindow {
+class TFormTavrel : public QMainWindow, public BirthWindow, public ListingWindow {
     Q_OBJECT
 
   public:
@@ -108,7 +110,27 @@ class TFormTavrel : public QMainWindow {
     void SetErrorDisplay(std::unique_ptr<ErrorDisplay> display);
     void SetPrintDialog(std::unique_ptr<TPrintDialog> dialog);
     // Asked before the window closes (the window's close button or Exit); false keeps it open.
-    void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+    void SetCloseGuard(std::function<bool()> guard) override { closeGuard_ = std::move(guard); }
+
+    // What the window hands its parts (form_tavrel_parts.cpp, form_tavrel_birth_fields.cpp).
+    QWidget& Window() override { return *this; }
+    BirthDocument& Document() const override { return *document_; }
+    QMenu& FileMenu() const override { return *fileMenu_; }
+    QMenu& SettingsMenu() const override { return *settingsMenu_; }
+    void RunCommand(const std::function<void()>& command) noexcept override;
+    void WhenBirthEdited(QObject& receiver, std::function<void()> edited) override;
+    QString PersonName() const override;
+    store::BirthRecord ReadBirth(store::BirthRecord base) override;
+    void ShowBirth(const store::BirthRecord& birth) override;
+    void ShowNewBirth() override;
+    void CastBirthChart() override;
+    void ListPeriods() override;
+    PeriodListView& GeneralList() const override { return *ListBoxTavrel; }
+    PeriodListView& Level34List() const override { return *ListBoxLevel3; }
+    void OpenSelectedGeneralPeriod() override;
+    TPrintDialog& PrintDialog() const override { return *PrintDialog1; }
+    const BirthPlaceGroup& Place() const override { return *BirthPlace; }
+    StartFrom ChosenStartFrom() const override;
 
     // The last listing, and the moment, marks, timeline and reports beside the lists.
     const periods::GeneralList& LastListing() const { return document_->Listing(); }
@@ -117,7 +139,7 @@ class TFormTavrel : public QMainWindow {
     PeriodsInTime& periodsInTime() const { return *periodsInTime_; }
 
     // The date style of the Date Style buttons, which is also the component's date order.
-    calendar::DateStyle SelectedDateStyle() const;
+    calendar::DateStyle SelectedDateStyle() const override;
     void SelectDateStyle(calendar::DateStyle style);
 
     // Window steps.
@@ -147,9 +169,9 @@ class TFormTavrel : public QMainWindow {
     void PutStartFrom(StartFrom choice);
     void TurnDialToSign(int signIndex);
     // The starting sign chosen on the dial (or by a lot), as a sign index; lblSign shows its name.
-    int ChosenSign() const { return chosenSign_; }
+    int ChosenSign() const override { return chosenSign_; }
     // The rows' sign names and date style the switches and the date style choose.
-    periods::RowStyle SelectedRowStyle() const;
+    periods::RowStyle SelectedRowStyle() const override;
 
     // The window's own routines.
     void GetCurrentDateTime();

@@ -12,6 +12,8 @@
 #include "app/entry/arc_dial.h"
 #include "app/entry/toggle_switch.h"
 #include "app/listing/period_list_view.h"
+#include "app/moment/periods_in_time.h"
+#include "app/place/chart_box.h"
 #include "app/shell/form_tavrel.h"
 #include "astro/date_text.h"
 #include "calendar/date_style.h"
@@ -127,6 +129,9 @@ void TFormTavrel::ShowDatePlaceholder() {
 }
 
 void TFormTavrel::DateStyleChosen() {
+    // Every date beside the lists and in the chart box is written in the date style chosen.
+    RunHandler([this] { periodsInTime_->DateStyleChosen(); });
+    ChartPanel->SetDateStyle(SelectedDateStyle());
     const calendar::DateStyle chosen = SelectedDateStyle();
     const calendar::DateStyle before = std::exchange(shownDateStyle_, chosen);
     ShowDatePlaceholder();
