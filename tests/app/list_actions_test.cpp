@@ -54,6 +54,7 @@ class ListActionsTest : public QObject {
     void ctrlCCopiesTheSelectedRowsInListOrder();
     void contextMenusOfferSelectCopyAndPrint();
     void contextMenuCopyUsesTheSameRows();
+    void aFailedListingCopiesNoEarlierBirthData();
 };
 
 void ListActionsTest::ctrlACtrlCCopiesEveryRowInListOrder_data() {
@@ -138,6 +139,19 @@ void ListActionsTest::contextMenuCopyUsesTheSameRows() {
     const QString problem = kalvero::app::testing::MarkedLinesProblem(
         copied.mid(kHeader.size()).split('\n'), window->ListBoxLevel3);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void ListActionsTest::aFailedListingCopiesNoEarlierBirthData() {
+    OpenWindow window;
+    ListWorkedExample(window);
+    Click(window->btnClearList);
+    TypeInto(window->EditNumMajPeriods, QStringLiteral("many"));
+    Click(window->btnCalculateTavrel);
+    QCOMPARE(window.errors().size(), 1);
+    window->ListBoxTavrel->setFocus();
+    QTest::keyClick(window->ListBoxTavrel, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window->ListBoxTavrel, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Rows(window->ListBoxTavrel).join(QChar('\n')));
 }
 
 QTEST_MAIN(ListActionsTest)

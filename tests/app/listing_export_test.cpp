@@ -112,6 +112,7 @@ class ListingExportTest : public QObject {
     void aCalendarOfLevels3And4NeedsAnOpenedSubPeriod();
     void filesAreOfferedUnderThePersonsNameInTheLastFolder();
     void theTextExportIsOfferedUnderThePersonsName();
+    void theTextExportCarriesTheBirthDataAndTheMarks();
     void theSpanDialogProposesAndReturnsTheSpan();
 };
 
@@ -471,6 +472,38 @@ void ListingExportTest::theTextExportIsOfferedUnderThePersonsName() {
     QCOMPARE(asked->suggested, QStringList({QStringLiteral("Client; _A_ - lists.txt")}));
     const QString text = ReadText(folder.filePath(QStringLiteral("both.txt")));
     QVERIFY2(text.contains(QStringLiteral("Ar major and sub begin 2/24/2016")), qPrintable(text));
+}
+
+void ListingExportTest::theTextExportCarriesTheBirthDataAndTheMarks() {
+    QTemporaryDir folder;
+    OpenWindow window;
+    ListWorkedExample(window);
+    kalvero::app::testing::DoubleClickRow(window->ListBoxTavrel, 3);
+    Periods(window).SetReportChoices(
+        std::make_unique<FixedChoices>(folder.filePath(QStringLiteral("both.txt"))));
+    window->findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    QCOMPARE(window.errors(), QStringList());
+    const QStringList lines = ReadText(folder.filePath(QStringLiteral("both.txt"))).split('\n');
+    const QStringList header = {
+        QStringLiteral("Periods of Client; \"A\""),
+        QStringLiteral("Born: 2/24/2016 07:33:46 (local time)"),
+        QStringLiteral("Starting sign: Aries, chosen by hand"),
+        QStringLiteral("Rule set: default"),
+        QStringLiteral("Marks: peaks counted from Aries; loosing: the loosing of the bond"),
+        QString()};
+    QCOMPARE(lines.mid(0, header.size()), header);
+    // Then the general list, an empty line, the level 3-4 list and an empty line.
+    const int general = window->ListBoxTavrel->count();
+    const int level34 = window->ListBoxLevel3->count();
+    QCOMPARE(lines.size(), header.size() + general + 1 + level34 + 1);
+    QString problem = kalvero::app::testing::MarkedLinesProblem(lines.mid(header.size(), general),
+                                                                window->ListBoxTavrel);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(lines.at(header.size() + general), QString());
+    problem = kalvero::app::testing::MarkedLinesProblem(
+        lines.mid(header.size() + general + 1, level34), window->ListBoxLevel3);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(lines.last(), QString());
 }
 
 // The window's own span question: a dialog with the proposal in its two fields, which returns

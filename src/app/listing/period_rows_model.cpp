@@ -80,6 +80,7 @@ void PeriodRowsModel::ShowRows(const std::vector<std::string>& rows) {
     marks_.assign(rows.size(), PeriodMarks{});
     marked_.assign(rows.size(), false);
     notes_.clear();
+    header_.clear();
     endResetModel();
 }
 

@@ -32,15 +32,14 @@ class PeriodRowsModel : public QAbstractListModel {
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    // Shows other rows; their marks and notes are forgotten.
+    // Shows other rows; their marks, notes and header are forgotten.
     void ShowRows(const std::vector<std::string>& rows);
     // marks[k] belongs to row firstRow + k; rows beyond the list are left alone, earlier marks
     // are replaced.
     void ShowMarks(int firstRow, const std::vector<PeriodMarks>& marks);
     // notes[k] belongs to row k (an empty text for none); rows without an entry have no notes.
     void ShowNotes(const QStringList& notes);
-    // The lines a text of the list opens with (the birth data, as the core writes them); kept
-    // when other rows are shown.
+    // The lines a text of the list opens with (the birth data, as the core writes them).
     void ShowHeader(std::vector<std::string> header) { header_ = std::move(header); }
     const std::vector<std::string>& Header() const { return header_; }
 

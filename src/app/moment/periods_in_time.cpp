@@ -273,7 +273,9 @@ void PeriodsInTime::MarkGeneralList() {
     form_.GeneralList().periodRows().ShowMarks(kFirstRow, marks);
     const std::vector<std::string> header = ListingHeader();
     form_.GeneralList().periodRows().ShowHeader(header);
-    form_.Level34List().periodRows().ShowHeader(header);
+    if (form_.Level34List().count() > kFirstRow) {
+        form_.Level34List().periodRows().ShowHeader(header);
+    }
     const int chosen = timeline_->ChosenGeneral();
     TimelineModel model =
         TimelineFromListing(listing, marks, momentBar_->Now(), form_.SelectedDateStyle());
@@ -333,6 +335,7 @@ void PeriodsInTime::MarkLevel34List() {
     form_.Level34List().periodRows().ShowMarks(
         kFirstRow,
         Level34ListMarks(form_.Document().Listing(), index, level34_, FortuneSignIndex(), active_));
+    form_.Level34List().periodRows().ShowHeader(ListingHeader());
 }
 
 QString PeriodsInTime::MomentHeading(double moment) const {
