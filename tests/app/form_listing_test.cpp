@@ -6,8 +6,10 @@
 
 #include "app/entry/arc_dial.h"
 #include "app/entry/toggle_switch.h"
+#include "app/place/birth_place_group.h"
 #include "astro/kest_date_time.h"
 #include "periods/period_listing.h"
+#include "periods/period_rules.h"
 #include "window_fixture.h"
 
 using kalvero::app::testing::Click;
@@ -101,6 +103,8 @@ class FormListingTest : public QObject {
     void dialSnapsOnRightButtonRelease();
     void aLineTellsWhenTheFieldsNoLongerGiveTheListing_data();
     void aLineTellsWhenTheFieldsNoLongerGiveTheListing();
+    void aListingInUniversalTimeIsStaleOnAnotherClock_data();
+    void aListingInUniversalTimeIsStaleOnAnotherClock();
 };
 
 void FormListingTest::workedExampleListsTheCoreRows() {
@@ -463,6 +467,56 @@ void FormListingTest::aLineTellsWhenTheFieldsNoLongerGiveTheListing() {
     QVERIFY(line->isHidden());
     Click(window->btnCalculateTavrel);
     QCOMPARE(window.errors(), QStringList());
+    QVERIFY(line->isHidden());
+}
+
+void FormListingTest::aListingInUniversalTimeIsStaleOnAnotherClock_data() {
+    QTest::addColumn<bool>("universal");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("told");
+    // New York kept daylight saving time in June 1946: its clock was four hours behind.
+    QTest::newRow("another zone") << true << "EditZone"
+                                  << "Europe/London" << true;
+    QTest::newRow("the same clock spelled otherwise") << true << "EditZone"
+                                                      << "-4" << false;
+    QTest::newRow("a zone half typed") << true << "EditZone"
+                                       << "America/New_Yo" << true;
+    QTest::newRow("the latitude") << true << "EditLatitude"
+                                  << "41.5" << false;
+    QTest::newRow("the zone, on the local clock") << false << "EditZone"
+                                                  << "Europe/London" << false;
+}
+
+// A listing reckoned in universal time is made from the local time read on the birth place's
+// clock: a place that reads it on another clock no longer gives that listing.
+void FormListingTest::aListingInUniversalTimeIsStaleOnAnotherClock() {
+    QFETCH(bool, universal);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, told);
+    OpenWindow window;
+    kalvero::periods::PeriodRules rules;
+    if (universal) {
+        rules.reckoning = kalvero::periods::ReckoningRule::UniversalTime;
+    }
+    window->document().SetRules("universal", rules);
+    auto* line = window->findChild<QLabel*>(QStringLiteral("lblListedFor"));
+    QVERIFY(line != nullptr);
+    TypeInto(window->EditDate, QStringLiteral("6/14/1946"));
+    TypeInto(window->EditTime, QStringLiteral("10:54:00 AM"));
+    TypeInto(window->BirthPlace->EditLatitude, QStringLiteral("40.7"));
+    TypeInto(window->BirthPlace->EditLongitude, QStringLiteral("-73.83"));
+    TypeInto(window->BirthPlace->EditZone, QStringLiteral("America/New_York"));
+    Click(window->btnCalculateTavrel);
+    QCOMPARE(window.errors(), QStringList());
+    QVERIFY(line->isHidden());
+
+    TypeInto(window->BirthPlace->findChild<QLineEdit*>(field), text);
+    QCOMPARE(!line->isHidden(), told);
+    // Typed back, the place gives the listing again.
+    TypeInto(window->BirthPlace->EditZone, QStringLiteral("America/New_York"));
+    TypeInto(window->BirthPlace->EditLatitude, QStringLiteral("40.7"));
     QVERIFY(line->isHidden());
 }
 

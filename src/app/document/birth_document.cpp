@@ -17,6 +17,7 @@ void BirthDocument::List(const periods::GeneralListingInput& input,
                          std::optional<double> birthClockSeconds) {
     shown_ = true;
     listedFields_ = fields_;
+    listedClock_ = fieldsClock_;
     listingClock_ = clockOffsetSeconds;
     birthClock_ = birthClockSeconds ? birthClockSeconds : clockOffsetSeconds;
     opened_.reset();
@@ -57,11 +58,24 @@ void BirthDocument::Clear() {
 }
 
 bool BirthDocument::ListingIsStale() const {
-    return shown_ && listedFields_ && periods::ListingFieldsDiffer(*listedFields_, fields_);
+    if (!shown_ || !listedFields_) {
+        return false;
+    }
+    if (periods::ListingFieldsDiffer(*listedFields_, fields_)) {
+        return true;
+    }
+    // In universal time the same local date and time on another clock is another birth.
+    return ListingInUniversalTime() && (!fieldsClock_ || fieldsClock_ != listedClock_);
 }
 
-void BirthDocument::SetFields(const std::optional<periods::GeneralListingInput>& fields) {
+bool BirthDocument::ListingInUniversalTime() const {
+    return shown_ && listing_.frame.rules.reckoning == periods::ReckoningRule::UniversalTime;
+}
+
+void BirthDocument::SetFields(const std::optional<periods::GeneralListingInput>& fields,
+                              std::optional<double> clockSeconds) {
     fields_ = fields;
+    fieldsClock_ = clockSeconds;
     emit fieldsChanged();
 }
 

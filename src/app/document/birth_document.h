@@ -43,8 +43,12 @@ class BirthDocument : public QObject {
     const std::optional<periods::GeneralListingInput>& ListedFields() const {
         return listedFields_;
     }
-    // Whether a listing is shown and the fields no longer give it (periods::ListingFieldsDiffer).
+    // Whether a listing is shown and the fields no longer give it (periods::ListingFieldsDiffer);
+    // a listing reckoned in universal time also when the fields' clock is not the one it was
+    // listed on (another zone, or another reading of a doubled hour).
     bool ListingIsStale() const;
+    // Whether the shown listing was reckoned in universal time.
+    bool ListingInUniversalTime() const;
     // The rows' style of the last listing.
     const periods::RowStyle& ListingStyle() const { return listingStyle_; }
     // The clock the last listing's times are written on: the birth zone's offset from universal
@@ -90,8 +94,11 @@ class BirthDocument : public QObject {
     void Open(std::size_t period, const std::string& name, const periods::RowStyle& style);
     // Empties both lists; the row table stays.
     void Clear();
-    // The fields changed (or are read before a listing, which is made from them).
-    void SetFields(const std::optional<periods::GeneralListingInput>& fields);
+    // The fields changed (or are read before a listing, which is made from them). `clockSeconds`
+    // is the birth's clock the fields read on (chart::BirthClockOffset at the birth place); it
+    // matters to a listing in universal time only, and may be left out otherwise.
+    void SetFields(const std::optional<periods::GeneralListingInput>& fields,
+                   std::optional<double> clockSeconds = std::nullopt);
     void CastChart(const chart::ChartInput& input, const chart::Chart& birthChart,
                    const chart::ChartBodies& bodies);
     // Forgets the chart (the birth's date, time or place changed); nothing when none is cast.
@@ -119,6 +126,8 @@ class BirthDocument : public QObject {
     periods::RowStyle listingStyle_;
     std::optional<periods::GeneralListingInput> fields_;
     std::optional<periods::GeneralListingInput> listedFields_;
+    std::optional<double> fieldsClock_;
+    std::optional<double> listedClock_;
     std::optional<double> listingClock_;
     std::optional<double> birthClock_;
     bool shown_ = false;

@@ -18,6 +18,7 @@
 #include "app/entry/toggle_switch.h"
 #include "app/listing/period_list_view.h"
 #include "app/moment/periods_in_time.h"
+#include "app/place/birth_place_group.h"
 #include "astro/kest_date_time.h"
 #include "astro/module_settings.h"
 #include "calendar/date.h"
@@ -82,6 +83,8 @@ void TFormTavrel::ConnectHandlers() {
     for (QLineEdit* field : {EditName, EditDate, EditTime, EditNumMajPeriods}) {
         connect(field, &QLineEdit::textChanged, this, &TFormTavrel::FieldsEdited);
     }
+    // The place gives the clock that a listing in universal time is read on.
+    connect(BirthPlace, &BirthPlaceGroup::fieldsEdited, this, &TFormTavrel::FieldsEdited);
     for (QAbstractButton* choice : std::initializer_list<QAbstractButton*>{
              rbEuropean, rbAmerican, rbScientific, SwitchSignLength, SwitchLooseBondMajor}) {
         connect(choice, &QAbstractButton::toggled, this, &TFormTavrel::FieldsEdited);

@@ -39,7 +39,11 @@ std::optional<periods::GeneralListingInput> TFormTavrel::FieldsAsEntered() const
 }
 
 void TFormTavrel::FieldsEdited() {
-    document_->SetFields(FieldsAsEntered());
+    const std::optional<periods::GeneralListingInput> fields = FieldsAsEntered();
+    // The clock is read only for a listing in universal time, the one it matters to (the zones
+    // are loaded on their first use, not at start-up).
+    const bool clockMatters = fields && document_->ListingInUniversalTime();
+    document_->SetFields(fields, clockMatters ? BirthClockOffsetOf(*fields) : std::nullopt);
 }
 
 void TFormTavrel::ShowListedForLine() {
@@ -94,12 +98,13 @@ void TFormTavrel::btnCalculateTavrelClick(QObject* /*Sender*/) {
     EnterDateAndTime();
     const periods::GeneralListingInput input = GeneralListingInputFromControls();
     // The listing is made from the fields as they stand: a later change to them is told.
-    document_->SetFields(input);
+    const std::optional<double> clock = BirthClockOffsetOf(input);
+    document_->SetFields(input, clock);
     if (document_->Rules().reckoning == periods::ReckoningRule::UniversalTime) {
         // The periods are reckoned, and their times written, in universal time.
-        document_->List(UniversalListingInput(input), 0.0, BirthClockOffsetOf(input));
+        document_->List(UniversalListingInput(input), 0.0, clock);
     } else {
-        document_->List(input, BirthClockOffsetOf(input));
+        document_->List(input, clock);
     }
     // "List Periods" and "Clear Lists" alternate: a listing is cleared before the next.
     btnCalculateTavrel->setEnabled(false);
