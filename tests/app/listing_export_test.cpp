@@ -113,6 +113,8 @@ class ListingExportTest : public QObject {
     void filesAreOfferedUnderThePersonsNameInTheLastFolder();
     void theTextExportIsOfferedUnderThePersonsName();
     void theTextExportCarriesTheBirthDataAndTheMarks();
+    void everyFileGoesThroughTheOneWriter_data();
+    void everyFileGoesThroughTheOneWriter();
     void theSpanDialogProposesAndReturnsTheSpan();
 };
 
@@ -504,6 +506,36 @@ void ListingExportTest::theTextExportCarriesTheBirthDataAndTheMarks() {
         lines.mid(header.size() + general + 1, level34), window->ListBoxLevel3);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(lines.last(), QString());
+}
+
+void ListingExportTest::everyFileGoesThroughTheOneWriter_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("text export") << "lists.txt";
+    QTest::newRow("PDF report") << "periods.pdf";
+    QTest::newRow("timeline image") << "timeline.png";
+}
+
+// The text export, the PDF and the timeline's image are written by the writer that replaces a
+// file only once its new content is whole, and so fail alike, writing nothing.
+void ListingExportTest::everyFileGoesThroughTheOneWriter() {
+    QFETCH(QString, file);
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("missing"));
+    const QString path = missing + QLatin1Char('/') + file;
+    OpenWindow window;
+    ListWorkedExample(window);
+    Periods(window).SetReportChoices(std::make_unique<FixedChoices>(path));
+    if (file.endsWith(QStringLiteral(".txt"))) {
+        window->findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    } else if (file.endsWith(QStringLiteral(".pdf"))) {
+        Periods(window).exportPdfAction()->trigger();
+    } else {
+        Periods(window).saveTimelineAction()->trigger();
+    }
+    QCOMPARE(window.errors(),
+             QStringList{QStringLiteral("Cannot write '%1': the folder '%2' does not exist.")
+                             .arg(path, missing)});
+    QVERIFY(QDir(folder.path()).isEmpty());
 }
 
 // The window's own span question: a dialog with the proposal in its two fields, which returns

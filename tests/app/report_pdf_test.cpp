@@ -214,8 +214,9 @@ void ReportPdfTest::missingFolderIsReportedAndNothingWritten() {
         kalvero::app::WritePeriodsPdf(report, path);
         QFAIL("writing into a missing folder succeeded");
     } catch (const EFileWrite& error) {
-        QVERIFY(QString::fromUtf8(error.what())
-                    .startsWith(QStringLiteral("The report could not be written to ") + path));
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("Cannot write '%1': the folder '%2' does not exist")
+                     .arg(path, folder.filePath(QStringLiteral("no such folder"))));
     }
     QVERIFY(!QFile::exists(path));
 }

@@ -1,11 +1,11 @@
 #include "app/output/report_pdf.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <vector>
 
@@ -255,12 +255,6 @@ void PaintFooter(QPainter& painter, const PageStyle& style, int page, int pages)
                      QStringLiteral("Page %1 of %2").arg(page).arg(pages));
 }
 
-[[noreturn]] void ThrowWriteError(const QString& path, const QString& reason) {
-    throw EFileWrite(QStringLiteral("The report could not be written to %1: %2")
-                         .arg(path, reason.isEmpty() ? QStringLiteral("write error") : reason)
-                         .toStdString());
-}
-
 // The birth chart's wheel across the page's width, under a heading.
 void PaintWheelPage(QPainter& painter, const PageStyle& style, const ChartWheelModel& wheel,
                     double footer) {
@@ -345,12 +339,11 @@ void PaintReport(QPdfWriter& writer, const PeriodsReport& report) {
 
 void WritePeriodsPdf(const PeriodsReport& report, const QString& path) {
     RefuseEmptyReport(report);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ThrowWriteError(path, file.errorString());
-    }
+    QByteArray content;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&content);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(kResolution);
         writer.setTitle(report.title);
         writer.setCreator(QStringLiteral("Kalvero"));
@@ -359,11 +352,7 @@ void WritePeriodsPdf(const PeriodsReport& report, const QString& path) {
                                          QPageLayout::Millimeter));
         PaintReport(writer, report);
     }
-    if (file.error() != QFileDevice::NoError || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        ThrowWriteError(path, reason);
-    }
+    WriteWholeFile(path, content);
 }
 
 }  // namespace kalvero::app

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QSaveFile>
 
 #include "app/entry/toggle_switch.h"
 #include "app/listing/list_actions.h"
@@ -16,6 +15,7 @@
 #include "app/listing/period_list_view.h"
 #include "app/listing/period_rows_model.h"
 #include "app/moment/periods_in_time.h"
+#include "app/output/file_write_error.h"
 #include "app/shell/form_tavrel.h"
 #include "app/shell/help_texts.h"
 #include "reports/empty_report.h"
@@ -174,11 +174,6 @@ void TFormTavrel::ExportClick() {
     if (path.isEmpty()) {
         return;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
-                                 file.errorString().toStdString());
-    }
     // The birth data, then both lists with their marks, each followed by an empty line.
     QStringList rows;
     for (const std::string& line : ListBoxTavrel->periodRows().Header()) {
@@ -193,11 +188,7 @@ void TFormTavrel::ExportClick() {
         }
         rows.append(QString());
     }
-    file.write(rows.join(QLatin1Char('\n')).toUtf8());
-    if (!file.commit()) {
-        throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
-                                 file.errorString().toStdString());
-    }
+    WriteWholeFile(path, rows.join(QLatin1Char('\n')).toUtf8());
 }
 
 void TFormTavrel::UserGuideClick() {

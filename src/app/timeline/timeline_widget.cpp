@@ -1,12 +1,12 @@
 #include "app/timeline/timeline_widget.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStringList>
 #include <QToolTip>
 #include <cmath>
@@ -214,20 +214,13 @@ QImage TimelineWidget::ToImage(const QStringList& caption) const {
 }
 
 void TimelineWidget::SaveImage(const QString& path, const QStringList& caption) const {
-    const QImage image = ToImage(caption);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw EFileWrite(QStringLiteral("The image could not be saved to %1: %2")
-                             .arg(path, file.errorString())
-                             .toStdString());
+    QByteArray content;
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::WriteOnly);
+    if (!ToImage(caption).save(&buffer, "PNG")) {
+        throw EFileWrite("The timeline's image could not be made");
     }
-    if (!image.save(&file, "PNG") || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw EFileWrite(QStringLiteral("The image could not be saved to %1: %2")
-                             .arg(path, reason.isEmpty() ? QStringLiteral("write error") : reason)
-                             .toStdString());
-    }
+    WriteWholeFile(path, content);
 }
 
 QSize TimelineWidget::sizeHint() const {
