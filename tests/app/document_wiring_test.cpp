@@ -51,37 +51,37 @@ void DocumentWiringTest::listsShowTheDocumentsListingAndOpenedPeriod() {
 
     kalvero::periods::GeneralList core;
     kalvero::periods::ListGeneralPeriods(input, core);
-    QCOMPARE(Rows(window->ListBoxTavrel), Texts(core.rows));
+    QCOMPARE(Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")), Texts(core.rows));
     QVERIFY(document.HasListing());
 
     document.Open(4, input.name, input.style);
     const kalvero::periods::Level34List opened =
         kalvero::periods::OpenPeriod(core.rowTable[4], input.name, input.style);
-    QCOMPARE(Rows(window->ListBoxLevel3), Texts(opened.rows));
+    QCOMPARE(Rows(window.find<kalvero::app::PeriodListView>("ListBoxLevel3")), Texts(opened.rows));
     QVERIFY(document.OpenedPeriod() == std::optional<std::size_t>(4));
-    QVERIFY(!window->lblLevel3Title->text().isEmpty());
+    QVERIFY(!window.find<QLabel>("lblLevel3Title")->text().isEmpty());
 
     // A period past the last opens nothing.
     document.Open(core.rowTable.size(), input.name, input.style);
-    QVERIFY(Rows(window->ListBoxLevel3).isEmpty());
-    QVERIFY(window->lblLevel3Title->text().isEmpty());
+    QVERIFY(Rows(window.find<kalvero::app::PeriodListView>("ListBoxLevel3")).isEmpty());
+    QVERIFY(window.find<QLabel>("lblLevel3Title")->text().isEmpty());
     QVERIFY(window.errors().isEmpty());
 }
 
 void DocumentWiringTest::clearingTheDocumentEmptiesBothListsAndKeepsTheRowTable() {
     OpenWindow window;
-    Click(window->btnCalculateTavrel);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
     window->document().Open(0, "Your Name Here", {});
-    QVERIFY(window->ListBoxLevel3->count() > 3);
+    QVERIFY(window.find<kalvero::app::PeriodListView>("ListBoxLevel3")->count() > 3);
     const std::size_t periods = window->document().Listing().rowTable.size();
 
-    Click(window->btnClearList);
-    QCOMPARE(window->ListBoxTavrel->count(), 0);
-    QCOMPARE(window->ListBoxLevel3->count(), 0);
+    Click(window.find<QPushButton>("btnClearList"));
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->count(), 0);
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxLevel3")->count(), 0);
     QVERIFY(!window->document().HasListing());
     QCOMPARE(window->document().Listing().rowTable.size(), periods);
-    QVERIFY(window->btnCalculateTavrel->isEnabled());
-    QVERIFY(!window->btnClearList->isEnabled());
+    QVERIFY(window.find<QPushButton>("btnCalculateTavrel")->isEnabled());
+    QVERIFY(!window.find<QPushButton>("btnClearList")->isEnabled());
 }
 
 void DocumentWiringTest::aFailedListingShowsItsHeaderRows() {
@@ -89,7 +89,7 @@ void DocumentWiringTest::aFailedListingShowsItsHeaderRows() {
     kalvero::periods::GeneralListingInput input = WorkedExample();
     input.numberText = "many";
     QVERIFY_THROWS_EXCEPTION(std::exception, window->document().List(input));
-    QCOMPARE(Rows(window->ListBoxTavrel),
+    QCOMPARE(Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")),
              QStringList({"General and Sub Period Releasings For:", "Ann", " "}));
     QVERIFY(!window->document().HasListing());
 }

@@ -34,14 +34,14 @@ class FormCommandsTest : public QObject {
 
 void FormCommandsTest::nowRefreshesDateAndTimeButNotTheJulianDay() {
     OpenWindow window;
-    const QString julianDay = window->EditJD->text();
+    const QString julianDay = window.find<QLineEdit>("EditJD")->text();
     window.clock().Set(Serial(2031, 12, 1, 23, 5, 0));
 
-    Click(window->btnNow);
+    Click(window.find<QPushButton>("btnNow"));
 
-    QCOMPARE(window->EditDate->text(), QStringLiteral("12/1/2031"));
-    QCOMPARE(window->EditTime->text(), QStringLiteral("11:05:00 PM"));
-    QCOMPARE(window->EditJD->text(), julianDay);
+    QCOMPARE(window.find<QLineEdit>("EditDate")->text(), QStringLiteral("12/1/2031"));
+    QCOMPARE(window.find<QLineEdit>("EditTime")->text(), QStringLiteral("11:05:00 PM"));
+    QCOMPARE(window.find<QLineEdit>("EditJD")->text(), julianDay);
 }
 
 void FormCommandsTest::nowWritesTheDateInTheSelectedStyle_data() {
@@ -62,23 +62,23 @@ void FormCommandsTest::nowWritesTheDateInTheSelectedStyle() {
     OpenWindow window;
 
     Click(window->findChild<QRadioButton*>(style));
-    Click(window->btnNow);
+    Click(window.find<QPushButton>("btnNow"));
 
-    QCOMPARE(window->EditDate->text(), date);
+    QCOMPARE(window.find<QLineEdit>("EditDate")->text(), date);
 }
 
 void FormCommandsTest::selectingAStyleAloneChangesNoField() {
     OpenWindow window;
-    const QString julianDay = window->EditJD->text();
+    const QString julianDay = window.find<QLineEdit>("EditJD")->text();
 
-    Click(window->rbEuropean);
+    Click(window.find<QRadioButton>("rbEuropean"));
 
-    QVERIFY(window->rbEuropean->isChecked());
-    QVERIFY(!window->rbAmerican->isChecked());
+    QVERIFY(window.find<QRadioButton>("rbEuropean")->isChecked());
+    QVERIFY(!window.find<QRadioButton>("rbAmerican")->isChecked());
     // The same date, written in the new order; nothing else changes.
-    QCOMPARE(window->EditDate->text(), QStringLiteral("24/2/2016"));
-    QCOMPARE(window->EditTime->text(), QStringLiteral("7:33:46 AM"));
-    QCOMPARE(window->EditJD->text(), julianDay);
+    QCOMPARE(window.find<QLineEdit>("EditDate")->text(), QStringLiteral("24/2/2016"));
+    QCOMPARE(window.find<QLineEdit>("EditTime")->text(), QStringLiteral("7:33:46 AM"));
+    QCOMPARE(window.find<QLineEdit>("EditJD")->text(), julianDay);
 }
 
 void FormCommandsTest::showJulianReadsTheDateInTheSelectedStyle_data() {
@@ -121,24 +121,24 @@ void FormCommandsTest::showJulianReadsTheDateInTheSelectedStyle() {
     OpenWindow window(Serial(2020, 7, 1, 9, 0, 0));
 
     Click(window->findChild<QRadioButton*>(style));
-    TypeInto(window->EditDate, date);
-    TypeInto(window->EditTime, time);
-    Click(window->btnShowJulian);
+    TypeInto(window.find<QLineEdit>("EditDate"), date);
+    TypeInto(window.find<QLineEdit>("EditTime"), time);
+    Click(window.find<QPushButton>("btnShowJulian"));
 
     QCOMPARE(window.errors(), QStringList());
-    QCOMPARE(window->EditJD->text(), julianDay);
+    QCOMPARE(window.find<QLineEdit>("EditJD")->text(), julianDay);
 }
 
 void FormCommandsTest::europeanNowThenShowJulianKeepsDayAndMonth() {
     OpenWindow window(Serial(2016, 2, 24, 7, 33, 46));
 
-    Click(window->rbEuropean);
-    Click(window->btnNow);
-    Click(window->btnShowJulian);
+    Click(window.find<QRadioButton>("rbEuropean"));
+    Click(window.find<QPushButton>("btnNow"));
+    Click(window.find<QPushButton>("btnShowJulian"));
 
     QCOMPARE(window.errors(), QStringList());
-    QCOMPARE(window->EditDate->text(), QStringLiteral("24/2/2016"));
-    QCOMPARE(window->EditJD->text(), QStringLiteral("2457442.81511574"));
+    QCOMPARE(window.find<QLineEdit>("EditDate")->text(), QStringLiteral("24/2/2016"));
+    QCOMPARE(window.find<QLineEdit>("EditJD")->text(), QStringLiteral("2457442.81511574"));
     QCOMPARE(window->DateTime->GetLocalMonth(), 2);
     QCOMPARE(window->DateTime->GetLocalDay(), 24);
     QCOMPARE(QString::fromStdString(window->DateTime->GetLocalDate()), QStringLiteral("24/2/2016"));
@@ -171,15 +171,15 @@ void FormCommandsTest::showJulianRefusesUnreadableText() {
     QFETCH(QString, time);
     QFETCH(QString, message);
     OpenWindow window;
-    const QString julianDay = window->EditJD->text();
+    const QString julianDay = window.find<QLineEdit>("EditJD")->text();
     const double moment = window->DateTime->GetJulianDate();
 
-    TypeInto(window->EditDate, date);
-    TypeInto(window->EditTime, time);
-    Click(window->btnShowJulian);
+    TypeInto(window.find<QLineEdit>("EditDate"), date);
+    TypeInto(window.find<QLineEdit>("EditTime"), time);
+    Click(window.find<QPushButton>("btnShowJulian"));
 
     QCOMPARE(window.errors(), QStringList{message});
-    QCOMPARE(window->EditJD->text(), julianDay);
+    QCOMPARE(window.find<QLineEdit>("EditJD")->text(), julianDay);
     QCOMPARE(window->DateTime->GetJulianDate(), moment);
     QCOMPARE(window->DateTime->GetLocalDay(), 24);
 }
@@ -220,12 +220,12 @@ void FormCommandsTest::showDateWritesDateAndTimeInTheSelectedStyle() {
     OpenWindow window(Serial(2020, 7, 1, 9, 0, 0));
 
     Click(window->findChild<QRadioButton*>(style));
-    TypeInto(window->EditJD, julianDay);
-    Click(window->btnShowDate);
+    TypeInto(window.find<QLineEdit>("EditJD"), julianDay);
+    Click(window.find<QPushButton>("btnShowDate"));
 
     QCOMPARE(window.errors(), QStringList());
-    QCOMPARE(window->EditDate->text(), date);
-    QCOMPARE(window->EditTime->text(), time);
+    QCOMPARE(window.find<QLineEdit>("EditDate")->text(), date);
+    QCOMPARE(window.find<QLineEdit>("EditTime")->text(), time);
 }
 
 void FormCommandsTest::showDateRefusesTextAndChangesNothing_data() {
@@ -255,33 +255,33 @@ void FormCommandsTest::showDateRefusesTextAndChangesNothing() {
     OpenWindow window;
     const double moment = window->DateTime->GetJulianDate();
 
-    TypeInto(window->EditJD, julianDay);
-    Click(window->btnShowDate);
+    TypeInto(window.find<QLineEdit>("EditJD"), julianDay);
+    Click(window.find<QPushButton>("btnShowDate"));
 
     QCOMPARE(window.errors(), QStringList{message});
-    QCOMPARE(window->EditDate->text(), QStringLiteral("2/24/2016"));
-    QCOMPARE(window->EditTime->text(), QStringLiteral("7:33:46 AM"));
+    QCOMPARE(window.find<QLineEdit>("EditDate")->text(), QStringLiteral("2/24/2016"));
+    QCOMPARE(window.find<QLineEdit>("EditTime")->text(), QStringLiteral("7:33:46 AM"));
     QCOMPARE(window->DateTime->GetJulianDate(), moment);
 }
 
 void FormCommandsTest::errorsLeaveTheWindowWorking() {
     OpenWindow window;
 
-    TypeInto(window->EditJD, QStringLiteral("abc"));
-    Click(window->btnShowDate);
-    TypeInto(window->EditJD, QStringLiteral("2436116.31"));
-    Click(window->btnShowDate);
+    TypeInto(window.find<QLineEdit>("EditJD"), QStringLiteral("abc"));
+    Click(window.find<QPushButton>("btnShowDate"));
+    TypeInto(window.find<QLineEdit>("EditJD"), QStringLiteral("2436116.31"));
+    Click(window.find<QPushButton>("btnShowDate"));
 
     QCOMPARE(window.errors().size(), 1);
-    QCOMPARE(window->EditDate->text(), QStringLiteral("10/4/1957"));
-    QCOMPARE(window->EditTime->text(), QStringLiteral("7:26:24 PM"));
+    QCOMPARE(window.find<QLineEdit>("EditDate")->text(), QStringLiteral("10/4/1957"));
+    QCOMPARE(window.find<QLineEdit>("EditTime")->text(), QStringLiteral("7:26:24 PM"));
 }
 
 void FormCommandsTest::exitClosesTheWindow() {
     OpenWindow window;
     QVERIFY(window->isVisible());
 
-    Click(window->btnExit);
+    Click(window.find<QPushButton>("btnExit"));
 
     QVERIFY(!window->isVisible());
 }

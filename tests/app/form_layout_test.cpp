@@ -73,12 +73,14 @@ QList<QWidget*> VisibleControls(kalvero::app::TFormTavrel& form) {
         }
         const bool control = qobject_cast<QLabel*>(widget) || qobject_cast<QLineEdit*>(widget) ||
                              qobject_cast<QAbstractButton*>(widget) ||
-                             qobject_cast<QListView*>(widget) || widget == form.PnlArcDial;
-        const bool inside = widget->parentWidget() == form.PnlArcDial ||
-                            qobject_cast<QAbstractScrollArea*>(widget->parentWidget()) ||
-                            qobject_cast<QListView*>(widget->parentWidget()) ||
-                            qobject_cast<QMenuBar*>(widget->parentWidget()) ||
-                            qobject_cast<QScrollBar*>(widget) != nullptr;
+                             qobject_cast<QListView*>(widget) ||
+                             widget == form.findChild<QFrame*>(QStringLiteral("PnlArcDial"));
+        const bool inside =
+            widget->parentWidget() == form.findChild<QFrame*>(QStringLiteral("PnlArcDial")) ||
+            qobject_cast<QAbstractScrollArea*>(widget->parentWidget()) ||
+            qobject_cast<QListView*>(widget->parentWidget()) ||
+            qobject_cast<QMenuBar*>(widget->parentWidget()) ||
+            qobject_cast<QScrollBar*>(widget) != nullptr;
         if (control && !inside && widget->isVisibleTo(&form) && widget->window() == &form) {
             controls.append(widget);
         }
@@ -101,10 +103,15 @@ QRect InContent(const QWidget* widget, const kalvero::app::TFormTavrel& form) {
 }
 
 void CastNewYorkChart(kalvero::app::TFormTavrel& form) {
-    form.BirthPlace->SetLatitudeText(QStringLiteral("40.7"));
-    form.BirthPlace->SetLongitudeText(QStringLiteral("-73.83"));
-    form.BirthPlace->SetZoneText(QStringLiteral("America/New_York"));
-    QTest::mouseClick(form.ChartPanel->btnCastChart, Qt::LeftButton);
+    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+        ->SetLatitudeText(QStringLiteral("40.7"));
+    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+        ->SetLongitudeText(QStringLiteral("-73.83"));
+    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+        ->SetZoneText(QStringLiteral("America/New_York"));
+    QTest::mouseClick(
+        form.findChild<kalvero::app::ChartBox*>(QStringLiteral("gbChart"))->btnCastChart,
+        Qt::LeftButton);
     QApplication::processEvents();
 }
 
@@ -224,9 +231,9 @@ void FormLayoutTest::windowStartsWithCaptionFocusAndAFittingSize() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Kalvero 2.0.0.2"));
     QVERIFY(!window->windowIcon().isNull());
     QCOMPARE(window->windowIcon().pixmap(48).deviceIndependentSize(), QSizeF(48, 48));
-    QCOMPARE(window->focusWidget(), window->EditDate);
-    QVERIFY(window->lblSign->isHidden());
-    QCOMPARE(window->SplitMain->handleWidth(), 5);
+    QCOMPARE(window->focusWidget(), window.find<QLineEdit>("EditDate"));
+    QVERIFY(window.find<QLabel>("lblSign")->isHidden());
+    QCOMPARE(window.find<QSplitter>("SplitMain")->handleWidth(), 5);
     const QRect screen = window->screen()->availableGeometry();
     QVERIFY(window->width() <= screen.width() && window->height() <= screen.height());
 }
@@ -234,38 +241,38 @@ void FormLayoutTest::windowStartsWithCaptionFocusAndAFittingSize() {
 void FormLayoutTest::startUpFillsDateTimeAndJulianDay() {
     OpenWindow window(Serial(2023, 11, 5, 18, 4, 9));
 
-    QCOMPARE(window->EditDate->text(), QStringLiteral("11/5/2023"));
-    QCOMPARE(window->EditTime->text(), QStringLiteral("6:04:09 PM"));
+    QCOMPARE(window.find<QLineEdit>("EditDate")->text(), QStringLiteral("11/5/2023"));
+    QCOMPARE(window.find<QLineEdit>("EditTime")->text(), QStringLiteral("6:04:09 PM"));
     // 5 November 2023 at midnight is Julian day 2460253.5; 18:04:09 adds 65049 seconds.
-    QCOMPARE(window->EditJD->text(), QStringLiteral("2460254.25288194"));
+    QCOMPARE(window.find<QLineEdit>("EditJD")->text(), QStringLiteral("2460254.25288194"));
     QCOMPARE(window.errors(), QStringList());
 }
 
 void FormLayoutTest::showStepPointsTheDialAtAries() {
     OpenWindow window(Serial(2016, 2, 24, 7, 33, 46), false);
-    window->ArcDialZodiac->SetValue(90.0F);
-    QCOMPARE(window->lblSign->text(), QStringLiteral("lblSign"));
+    window.find<kalvero::app::TArcDial>("ArcDialZodiac")->SetValue(90.0F);
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), QStringLiteral("lblSign"));
 
     window->show();
 
-    QCOMPARE(window->ArcDialZodiac->Value(), 0.0F);
-    QCOMPARE(window->lblSign->text(), QStringLiteral("Aries"));
+    QCOMPARE(window.find<kalvero::app::TArcDial>("ArcDialZodiac")->Value(), 0.0F);
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), QStringLiteral("Aries"));
 }
 
 void FormLayoutTest::buttonsAndSwitchesStartAsLaidOut() {
     OpenWindow window;
 
-    QVERIFY(window->btnCalculateTavrel->isEnabled());
-    QVERIFY(!window->btnClearList->isEnabled());
+    QVERIFY(window.find<QPushButton>("btnCalculateTavrel")->isEnabled());
+    QVERIFY(!window.find<QPushButton>("btnClearList")->isEnabled());
     // No OptionsFile.txt lies in the test's working directory.
-    QVERIFY(!window->btnRestoreDefaults->isEnabled());
-    QVERIFY(window->rbAmerican->isChecked());
-    QVERIFY(!window->rbEuropean->isChecked());
-    QVERIFY(!window->rbScientific->isChecked());
-    QVERIFY(!window->SwitchSignLength->IsChecked());
-    QVERIFY(!window->SwitchLooseBondMajor->IsChecked());
-    QCOMPARE(window->ListBoxTavrel->count(), 0);
-    QCOMPARE(window->ListBoxLevel3->count(), 0);
+    QVERIFY(!window.find<QPushButton>("btnRestoreDefaults")->isEnabled());
+    QVERIFY(window.find<QRadioButton>("rbAmerican")->isChecked());
+    QVERIFY(!window.find<QRadioButton>("rbEuropean")->isChecked());
+    QVERIFY(!window.find<QRadioButton>("rbScientific")->isChecked());
+    QVERIFY(!window.find<kalvero::app::TSwitch>("SwitchSignLength")->IsChecked());
+    QVERIFY(!window.find<kalvero::app::TSwitch>("SwitchLooseBondMajor")->IsChecked());
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->count(), 0);
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxLevel3")->count(), 0);
 }
 
 void FormLayoutTest::windowTellsItsMinimumSize() {
@@ -347,16 +354,17 @@ void FormLayoutTest::noControlOverlapsAnotherOrIsCutOff() {
 
 void FormLayoutTest::extraRoomGoesToTheLists() {
     OpenWindow window;
-    const QSize before = window->PanelLists->size();
-    const QRect buttonBefore = window->btnCalculateTavrel->geometry();
+    const QSize before = window.find<QFrame>("PanelLists")->size();
+    const QRect buttonBefore = window.find<QPushButton>("btnCalculateTavrel")->geometry();
 
     window->resize(window->width() + 400, window->height() + 300);
     QApplication::processEvents();
 
-    QCOMPARE(window->PanelLists->size(), before + QSize(400, 300));
-    QCOMPARE(window->btnCalculateTavrel->geometry().width(), buttonBefore.width());
-    QVERIFY(window->ListBoxTavrel->width() > 300);
-    QVERIFY(window->ListBoxLevel3->width() > 300);
+    QCOMPARE(window.find<QFrame>("PanelLists")->size(), before + QSize(400, 300));
+    QCOMPARE(window.find<QPushButton>("btnCalculateTavrel")->geometry().width(),
+             buttonBefore.width());
+    QVERIFY(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->width() > 300);
+    QVERIFY(window.find<kalvero::app::PeriodListView>("ListBoxLevel3")->width() > 300);
 }
 
 void FormLayoutTest::aLaptopShowsTheBirthTheListsAndTheMomentWithoutScrolling_data() {
@@ -399,8 +407,9 @@ void FormLayoutTest::aLaptopShowsTheBirthTheListsAndTheMomentWithoutScrolling() 
     }
     // The moment stands above the lists.
     const auto* moment = window->findChild<QWidget*>(QStringLiteral("gbMoment"));
-    QVERIFY(InWindow(moment, &window.form()).bottom() <
-            InWindow(window->ListBoxTavrel, &window.form()).top());
+    QVERIFY(
+        InWindow(moment, &window.form()).bottom() <
+        InWindow(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), &window.form()).top());
 }
 
 void FormLayoutTest::theViewMenuListsTheDocks() {
@@ -481,15 +490,15 @@ void FormLayoutTest::docksRearrangedAreRestoredAfterARestart() {
 
 void FormLayoutTest::listBoundaryCanBeDragged() {
     OpenWindow window;
-    const int before = window->ListBoxTavrel->width();
-    QSplitterHandle* handle = window->SplitMain->handle(1);
+    const int before = window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->width();
+    QSplitterHandle* handle = window.find<QSplitter>("SplitMain")->handle(1);
     const QPoint middle = handle->rect().center();
 
     QTest::mousePress(handle, Qt::LeftButton, {}, middle);
     QTest::mouseMove(handle, middle + QPoint(60, 0));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, middle + QPoint(60, 0));
 
-    QCOMPARE(window->ListBoxTavrel->width(), before + 60);
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->width(), before + 60);
 }
 
 void FormLayoutTest::everyRowOfALongListingCanBeSeen_data() {
@@ -504,18 +513,20 @@ void FormLayoutTest::everyRowOfALongListingCanBeSeen() {
     QFETCH(QSize, size);
     QFETCH(bool, sideways);
     OpenWindow window;
-    window->SwitchSignLength->setChecked(true);
-    TypeInto(window->EditNumMajPeriods, QStringLiteral("500"));
-    window->btnCalculateTavrel->click();
-    window->ListBoxTavrel->setCurrentRow(14);
-    window->ListBoxTavrelDblClick(window->ListBoxTavrel);
+    window.find<kalvero::app::TSwitch>("SwitchSignLength")->setChecked(true);
+    TypeInto(window.find<QLineEdit>("EditNumMajPeriods"), QStringLiteral("500"));
+    window.find<QPushButton>("btnCalculateTavrel")->click();
+    window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->setCurrentRow(14);
+    window->ListBoxTavrelDblClick(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"));
     if (size.isValid()) {
         window->resize(size);
     }
     QApplication::processEvents();
-    QVERIFY(window->ListBoxTavrel->count() > 6000);
+    QVERIFY(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->count() > 6000);
 
-    for (kalvero::app::PeriodListView* list : {window->ListBoxTavrel, window->ListBoxLevel3}) {
+    for (kalvero::app::PeriodListView* list :
+         {window.find<kalvero::app::PeriodListView>("ListBoxTavrel"),
+          window.find<kalvero::app::PeriodListView>("ListBoxLevel3")}) {
         const QFontMetrics metrics(list->font());
         int widest = 0;
         for (int row = 0; row < list->count(); ++row) {
@@ -570,9 +581,12 @@ void FormLayoutTest::otherPartsCanBeAddedToTheColumnsAndMenus() {
     QApplication::processEvents();
 
     QVERIFY(window->leftColumn()->parentWidget()->sizeHint().height() >= columnHeight + 120);
-    QVERIFY(group->geometry().top() > window->btnExit->mapTo(group->parentWidget(), QPoint()).y());
+    QVERIFY(group->geometry().top() >
+            window.find<QPushButton>("btnExit")->mapTo(group->parentWidget(), QPoint()).y());
     QVERIFY(timeline->mapTo(&window.form(), QPoint()).y() >
-            window->ListBoxTavrel->mapTo(&window.form(), QPoint()).y());
+            window.find<kalvero::app::PeriodListView>("ListBoxTavrel")
+                ->mapTo(&window.form(), QPoint())
+                .y());
     QCOMPARE(window->fileMenu()->actions().first(), open);
     QStringList menus;
     for (QAction* menu : window->findChild<QMenuBar*>()->actions()) {
@@ -590,29 +604,29 @@ void FormLayoutTest::choicesAreRememberedBetweenRuns() {
     {
         OpenWindow window;
         window->RememberChoicesIn(std::make_unique<QSettings>(file, QSettings::IniFormat));
-        window->rbScientific->click();
-        window->SwitchSignLength->setChecked(true);
-        window->SwitchLooseBondMajor->setChecked(true);
-        window->EditNumMajPeriods->setText(QStringLiteral("30"));
+        window.find<QRadioButton>("rbScientific")->click();
+        window.find<kalvero::app::TSwitch>("SwitchSignLength")->setChecked(true);
+        window.find<kalvero::app::TSwitch>("SwitchLooseBondMajor")->setChecked(true);
+        window.find<QLineEdit>("EditNumMajPeriods")->setText(QStringLiteral("30"));
         window->resize(window->width() + 100, window->height() + 50);
-        window->SplitMain->setSizes({300, 400});
+        window.find<QSplitter>("SplitMain")->setSizes({300, 400});
         QApplication::processEvents();
         size = window->size();
-        boundary = window->SplitMain->sizes();
+        boundary = window.find<QSplitter>("SplitMain")->sizes();
         window->close();
     }
     OpenWindow window;
-    QVERIFY(window->rbAmerican->isChecked());
+    QVERIFY(window.find<QRadioButton>("rbAmerican")->isChecked());
     window->RememberChoicesIn(std::make_unique<QSettings>(file, QSettings::IniFormat));
     QApplication::processEvents();
 
-    QVERIFY(window->rbScientific->isChecked());
-    QCOMPARE(window->EditDate->text(), QStringLiteral("2016/2/24"));
-    QVERIFY(window->SwitchSignLength->IsChecked());
-    QVERIFY(window->SwitchLooseBondMajor->IsChecked());
-    QCOMPARE(window->EditNumMajPeriods->text(), QStringLiteral("30"));
+    QVERIFY(window.find<QRadioButton>("rbScientific")->isChecked());
+    QCOMPARE(window.find<QLineEdit>("EditDate")->text(), QStringLiteral("2016/2/24"));
+    QVERIFY(window.find<kalvero::app::TSwitch>("SwitchSignLength")->IsChecked());
+    QVERIFY(window.find<kalvero::app::TSwitch>("SwitchLooseBondMajor")->IsChecked());
+    QCOMPARE(window.find<QLineEdit>("EditNumMajPeriods")->text(), QStringLiteral("30"));
     QCOMPARE(window->size(), size);
-    QCOMPARE(window->SplitMain->sizes(), boundary);
+    QCOMPARE(window.find<QSplitter>("SplitMain")->sizes(), boundary);
 }
 
 void FormLayoutTest::restoreDefaultsIsEnabledOnlyWithAnOptionsFile_data() {
@@ -647,8 +661,8 @@ void FormLayoutTest::restoreDefaultsIsEnabledOnlyWithAnOptionsFile() {
     OpenWindow window;
     QDir::setCurrent(previous);
 
-    QCOMPARE(window->btnRestoreDefaults->isEnabled(), enabled);
-    QVERIFY(window->btnRestoreDefaults->isHidden());
+    QCOMPARE(window.find<QPushButton>("btnRestoreDefaults")->isEnabled(), enabled);
+    QVERIFY(window.find<QPushButton>("btnRestoreDefaults")->isHidden());
 }
 
 QTEST_MAIN(FormLayoutTest)

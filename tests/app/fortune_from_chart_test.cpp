@@ -34,11 +34,14 @@ constexpr double kLongitude = -73.83;
 constexpr double kJune14Midnight = 2431985.5;  // 1946-06-14 0h UT (Meeus, ch. 7)
 
 void EnterQueens(TFormTavrel& form, const QString& time) {
-    TypeInto(form.EditDate, QStringLiteral("6/14/1946"));
-    TypeInto(form.EditTime, time);
-    form.BirthPlace->SetLatitudeText(QString::number(kLatitude));
-    form.BirthPlace->SetLongitudeText(QString::number(kLongitude));
-    form.BirthPlace->SetZoneText(QStringLiteral("America/New_York"));
+    TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditDate")), QStringLiteral("6/14/1946"));
+    TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditTime")), time);
+    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+        ->SetLatitudeText(QString::number(kLatitude));
+    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+        ->SetLongitudeText(QString::number(kLongitude));
+    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+        ->SetZoneText(QStringLiteral("America/New_York"));
 }
 
 MomentBar& Moment(OpenWindow& window) {
@@ -82,13 +85,13 @@ void FortuneFromChartTest::theChartSetsFortunesSign() {
     OpenWindow window;
     EnterQueens(window.form(), time);
     QCOMPARE(Moment(window).cbFortuneSign->currentText(), QStringLiteral("The starting sign"));
-    Click(window->ChartPanel->btnCastChart);
+    Click(window.find<kalvero::app::ChartBox>("gbChart")->btnCastChart);
     QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
     QCOMPARE(Moment(window).cbFortuneSign->currentText(), QString::fromLatin1(kSigns[sign]));
     QCOMPARE(Moment(window).FortuneSign(), std::optional<int>(sign));
     QCOMPARE(Moment(window).FortuneSignOrigin(), QStringLiteral("from the birth chart"));
     // The report of the listing says where the sign came from.
-    Click(window->btnCalculateTavrel);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
     const PeriodsReport report = window->periodsInTime().Report();
     const auto fact = std::find_if(report.facts.begin(), report.facts.end(), [](const auto& f) {
         return f.first == QStringLiteral("Fortune's sign");
@@ -100,7 +103,7 @@ void FortuneFromChartTest::theChartSetsFortunesSign() {
 void FortuneFromChartTest::theUsersChoiceStaysUntilAnotherBirthsChart() {
     OpenWindow window;
     EnterQueens(window.form(), QStringLiteral("10:54:00 AM"));
-    Click(window->ChartPanel->btnCastChart);
+    Click(window.find<kalvero::app::ChartBox>("gbChart")->btnCastChart);
     QComboBox* choice = Moment(window).cbFortuneSign;
     const int fromChart = choice->currentIndex();
     QVERIFY(fromChart > 1);
@@ -109,11 +112,11 @@ void FortuneFromChartTest::theUsersChoiceStaysUntilAnotherBirthsChart() {
     QCOMPARE(choice->currentIndex(), fromChart - 1);
     QCOMPARE(Moment(window).FortuneSignOrigin(), QStringLiteral("chosen by hand"));
     // Casting the same birth again keeps the user's choice.
-    Click(window->ChartPanel->btnCastChart);
+    Click(window.find<kalvero::app::ChartBox>("gbChart")->btnCastChart);
     QCOMPARE(choice->currentIndex(), fromChart - 1);
     // Another birth's chart, with another Fortune's sign, takes over again.
-    TypeInto(window->EditTime, QStringLiteral("10:54:00 PM"));
-    Click(window->ChartPanel->btnCastChart);
+    TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("10:54:00 PM"));
+    Click(window.find<kalvero::app::ChartBox>("gbChart")->btnCastChart);
     QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
     QVERIFY(choice->currentIndex() != fromChart - 1);
     QCOMPARE(Moment(window).FortuneSignOrigin(), QStringLiteral("from the birth chart"));

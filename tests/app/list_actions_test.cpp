@@ -15,10 +15,10 @@ using kalvero::app::testing::TypeInto;
 namespace {
 
 void ListWorkedExample(OpenWindow& window) {
-    TypeInto(window->EditDate, QStringLiteral("2/24/2016"));
-    TypeInto(window->EditTime, QStringLiteral("7:33:46 AM"));
-    Click(window->btnCalculateTavrel);
-    DoubleClickRow(window->ListBoxTavrel, 3);
+    TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("2/24/2016"));
+    TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("7:33:46 AM"));
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
+    DoubleClickRow(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 3);
 }
 
 kalvero::app::PeriodListView* ListNamed(OpenWindow& window, const QString& name) {
@@ -118,18 +118,20 @@ void ListActionsTest::ctrlCCopiesTheSelectedRowsInListOrder() {
 void ListActionsTest::contextMenusOfferSelectCopyAndPrint() {
     OpenWindow window;
 
-    QCOMPARE(window->ListBoxTavrel->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QCOMPARE(ActionTexts(window->ListBoxTavrel),
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->contextMenuPolicy(),
+             Qt::ActionsContextMenu);
+    QCOMPARE(ActionTexts(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")),
              (QStringList{"Select All", "Copy", "-", QStringLiteral("Print\u2026")}));
     QCOMPARE(
-        ActionTexts(window->ListBoxLevel3),
+        ActionTexts(window.find<kalvero::app::PeriodListView>("ListBoxLevel3")),
         (QStringList{"Select All", "Copy", "-", QStringLiteral("Print Level 3 - 4 List\u2026")}));
 }
 
 void ListActionsTest::contextMenuCopyUsesTheSameRows() {
     OpenWindow window;
     ListWorkedExample(window);
-    const QList<QAction*> actions = window->ListBoxLevel3->actions();
+    const QList<QAction*> actions =
+        window.find<kalvero::app::PeriodListView>("ListBoxLevel3")->actions();
 
     actions.at(0)->trigger();
     actions.at(1)->trigger();
@@ -137,7 +139,8 @@ void ListActionsTest::contextMenuCopyUsesTheSameRows() {
     const QString copied = QGuiApplication::clipboard()->text();
     QVERIFY(copied.startsWith(kHeader));
     const QString problem = kalvero::app::testing::MarkedLinesProblem(
-        copied.mid(kHeader.size()).split('\n'), window->ListBoxLevel3);
+        copied.mid(kHeader.size()).split('\n'),
+        window.find<kalvero::app::PeriodListView>("ListBoxLevel3"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 

@@ -139,15 +139,16 @@ class PrintTest : public QObject {
 
 void PrintTest::printoutHoldsEveryRowAfterTwelveSpaces() {
     OpenWindow window;
-    TypeInto(window->EditName, QStringLiteral("Ada Example"));
-    TypeInto(window->EditDate, QStringLiteral("2/24/2016"));
-    TypeInto(window->EditTime, QStringLiteral("7:33:46 AM"));
-    Click(window->btnCalculateTavrel);
-    kalvero::app::testing::DoubleClickRow(window->ListBoxTavrel, 3);
+    TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Ada Example"));
+    TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("2/24/2016"));
+    TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("7:33:46 AM"));
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
+    kalvero::app::testing::DoubleClickRow(
+        window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 3);
     const QString path = folder_.filePath(QStringLiteral("general.pdf"));
     window->SetPrintDialog(std::make_unique<PdfPrintDialog>(path, true));
 
-    window->PrintClick(window->ListBoxTavrel);
+    window->PrintClick(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"));
 
     const std::vector<PrintedPage> pages = PdfWords(path);
     const QStringList printed = PrintedLines(pages, DrawingAreaLeft());
@@ -170,14 +171,15 @@ void PrintTest::printoutHoldsEveryRowAfterTwelveSpaces() {
     // Blank header rows print as empty lines.
     rows[2] = QStringLiteral("             ");
     const QString problem = kalvero::app::testing::MarkedLinesProblem(
-        rows, window->ListBoxTavrel, 0, QStringLiteral("            "));
+        rows, window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 0,
+        QStringLiteral("            "));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(!printed.join(QChar('\n')).contains(QStringLiteral("L3 begins")));
 }
 
 void PrintTest::ctrlPPrintsAndCancellingPrintsNothing() {
     OpenWindow window;
-    Click(window->btnCalculateTavrel);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
     const QString path = folder_.filePath(QStringLiteral("cancelled.pdf"));
     auto dialog = std::make_unique<PdfPrintDialog>(path, false);
     PdfPrintDialog* cancelling = dialog.get();
@@ -195,7 +197,7 @@ void PrintTest::emptyListIsRefusedWithAMessage() {
     const QString path = folder_.filePath(QStringLiteral("empty.pdf"));
     window->SetPrintDialog(std::make_unique<PdfPrintDialog>(path, true));
 
-    window->actPrint->trigger();
+    window.find<QAction>("actPrint")->trigger();
 
     QVERIFY(!QFile::exists(path));
     QCOMPARE(window.errors(),

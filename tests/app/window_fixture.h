@@ -14,6 +14,8 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "app/listing/period_list_view.h"
 #include "app/listing/period_rows_model.h"
@@ -56,6 +58,27 @@ class OpenWindow {
 
     TFormTavrel& form() { return *form_; }
     TFormTavrel* operator->() { return form_.get(); }
+    // The window's control or action of that object name, as an accessibility tool finds it;
+    // a missing one throws, which fails the test.
+    template <typename Control>
+    Control* find(const char* objectName) const {
+        auto* found = form_->findChild<Control*>(QString::fromLatin1(objectName));
+        if (found == nullptr) {
+            throw std::runtime_error(std::string("The window has no control named ") + objectName);
+        }
+        return found;
+    }
+    // The window's control of that accessible name; a missing one throws.
+    template <typename Control>
+    Control* findAccessible(const QString& accessibleName) const {
+        for (Control* control : form_->findChildren<Control*>()) {
+            if (control->accessibleName() == accessibleName) {
+                return control;
+            }
+        }
+        throw std::runtime_error("The window has no control called " +
+                                 accessibleName.toStdString());
+    }
     rtl::FixedClock& clock() { return clock_; }
     const QStringList& errors() const { return errors_->messages; }
 
