@@ -423,10 +423,10 @@ void FormChartTest::timeLordsFollowTheMomentAndTheChosenLots() {
     QVERIFY(dock->isVisible());
     QVERIFY(window->TimeLordsPanel != nullptr);
     TimeLordsWidget& view = *window->TimeLordsPanel;
-    QCOMPARE(dock->widget(), &view);
+    QVERIFY(dock->isAncestorOf(&view));
     QVERIFY(view.lblTimeLordsHeading->text().startsWith(QStringLiteral("Cast the birth chart")));
     Click(window->StartFromGroup->rbStartFortune);
-    QCOMPARE(dock->widget(), &view);
+    QVERIFY(dock->isAncestorOf(&view));
     dock->raise();
     QApplication::processEvents();
     QVERIFY(view.isVisible());

@@ -276,6 +276,8 @@ class TFormTavrel : public QMainWindow, public BirthWindow, public ListingWindow
     void BuildColumns();
     QWidget* BuildBirthPanel();
     void BuildDocks();
+    // Puts a view in its dock, scrolling when the dock is smaller than the view.
+    static void SetDockView(QDockWidget& dock, QWidget& view);
     // Shows the chart and time lords docks while a chart is cast, hides them without one.
     void ShowChartDocks(bool shown);
     // Builds the wheel, the planets, the notes and the time lords in their docks, once.

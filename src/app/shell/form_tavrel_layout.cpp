@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -445,7 +446,7 @@ QDockWidget* TFormTavrel::AddDock(QWidget* view, const QString& objectName, cons
     dock->setObjectName(objectName);
     dock->setAccessibleName(title);
     if (view != nullptr) {
-        dock->setWidget(view);
+        SetDockView(*dock, *view);
     }
     const QList<QDockWidget*> inArea = findChildren<QDockWidget*>();
     addDockWidget(area, dock);
@@ -468,6 +469,18 @@ QDockWidget* TFormTavrel::AddDock(QWidget* view, const QString& objectName, cons
     toggle->setObjectName(QStringLiteral("act") + objectName);
     viewMenu_->addAction(toggle);
     return dock;
+}
+
+void TFormTavrel::SetDockView(QDockWidget& dock, QWidget& view) {
+    // The view scrolls when its dock is lower or narrower than it: a dock never takes the room
+    // the moment and the lists need.
+    auto* scroll = new QScrollArea(&dock);
+    scroll->setObjectName(dock.objectName() + QStringLiteral("Scroll"));
+    scroll->setAccessibleName(dock.accessibleName());
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(&view);
+    dock.setWidget(scroll);
 }
 
 void TFormTavrel::BuildDocks() {

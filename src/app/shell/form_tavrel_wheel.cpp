@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QSplitter>
+#include <algorithm>
 
 #include "app/listing/period_list_view.h"
 #include "app/place/chart_box.h"
@@ -22,7 +23,9 @@ namespace kalvero::app {
 
 namespace {
 
-constexpr int kChartDockHeight = 230;
+constexpr int kChartDockHeight = 260;
+constexpr int kDockTitleHeight = 24;
+constexpr int kLeastWheelSide = 180;
 
 }  // namespace
 
@@ -66,6 +69,8 @@ void TFormTavrel::FillChartDocks() {
     view->setAccessibleName(QStringLiteral("Chart"));
     view->setChildrenCollapsible(false);
     ChartWheel = new ChartWheelWidget(view);
+    // In its dock beneath the lists the wheel is drawn as large as the dock is high.
+    ChartWheel->setMinimumSize(kLeastWheelSide, kLeastWheelSide);
     // The readings beside the wheel: the planets with the selected period's notes.
     auto* readings = new QSplitter(Qt::Vertical, view);
     readings->setObjectName(QStringLiteral("ChartReadings"));
@@ -75,9 +80,9 @@ void TFormTavrel::FillChartDocks() {
     NotesPanel = new PeriodNotesPanel(readings);
     view->addWidget(ChartWheel);
     view->addWidget(readings);
-    chartDock_->setWidget(view);
+    SetDockView(*chartDock_, *view);
     TimeLordsPanel = new TimeLordsWidget(timeLordsDock_);
-    timeLordsDock_->setWidget(TimeLordsPanel);
+    SetDockView(*timeLordsDock_, *TimeLordsPanel);
     auto* timeLords = new TimeLordsFollower(*document_, *chartCaster_, *TimeLordsPanel);
     connect(timeLords, &TimeLordsFollower::rulersChanged, ChartWheel,
             [this](const QList<int>& signs, const QStringList& planets) {
@@ -94,9 +99,11 @@ void TFormTavrel::ShowChartDocks(bool shown) {
     chartDock_->setVisible(shown);
     if (shown) {
         chartDock_->raise();
-        // A wheel needs more height than the timeline the chart shares the area with.
-        if (!chartDock_->isFloating() && chartDock_->height() < kChartDockHeight) {
-            resizeDocks({chartDock_}, {kChartDockHeight}, Qt::Vertical);
+        // A wheel needs another height than the timeline the chart shares the area with: a
+        // little over a third of the window, the rest staying with the moment and the lists.
+        const int wanted = std::min(kChartDockHeight, height() * 7 / 20 - kDockTitleHeight);
+        if (!chartDock_->isFloating() && chartDock_->height() != wanted) {
+            resizeDocks({chartDock_}, {wanted}, Qt::Vertical);
         }
     }
 }
