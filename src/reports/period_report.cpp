@@ -1,7 +1,7 @@
 #include "reports/period_report.h"
 
 #include "periods/active_periods.h"
-#include "periods/loosing_marks.h"
+#include "periods/listing_marks.h"
 #include "periods/row_format.h"
 #include "periods/rules_in_force.h"
 
@@ -16,21 +16,15 @@ double Earlier(double a, double b) {
     return periods::MillisecondCount(a) <= periods::MillisecondCount(b) ? a : b;
 }
 
-// What the report marks a period with: the sign the angles count from and the peaks' grades.
-struct Marking {
-    int fortuneSign = 0;
-    periods::PeakGradeRule grades = periods::PeakGradeRule::TenthMajor;
-};
-
-ReportPeriod Marked(const PeriodRow& row, double ends, std::int32_t parentSign, bool loosing,
-                    const Marking& marking) {
+ReportPeriod Marked(const PeriodRow& row, double ends, std::int32_t parentSign,
+                    const periods::PeriodMarks& marks) {
     ReportPeriod period;
     period.row = row;
     period.ends = ends;
     period.parentSign = parentSign;
-    period.angle = periods::AngleFromFortune(row.sign, marking.fortuneSign);
-    period.peak = periods::PeakOfAngle(period.angle, marking.grades);
-    period.loosing = loosing;
+    period.angle = marks.angle;
+    period.peak = marks.peak;
+    period.loosing = marks.loosing;
     return period;
 }
 
@@ -58,24 +52,26 @@ std::vector<double> Level34Ends(const std::vector<PeriodRow>& lower, double subE
     return ends;
 }
 
-// Appends the level-3 and level-4 periods of a drill-down that begin before the sub-period
-// ends (all of them when `whole`).
-void AppendLevel34(const std::vector<PeriodRow>& lower, std::int32_t subSign, double subEnd,
-                   bool whole, const Marking& marking, std::vector<ReportPeriod>& out) {
-    const std::vector<bool> loosing = periods::LoosingMarks(lower);
-    const std::vector<bool> beyond = periods::BeginsAfterSubPeriod(lower, subEnd);
-    const std::vector<double> ends = Level34Ends(lower, subEnd);
+// Appends the level-3 and level-4 periods of the drill-down of list.periods[periodIndex] that
+// begin before the sub-period ends (all of them when `whole`), counted from `countingSign`.
+void AppendLevel34(const periods::GeneralList& list, std::size_t periodIndex,
+                   const periods::Level34List& opened, bool whole, int countingSign,
+                   std::vector<ReportPeriod>& out) {
+    const std::vector<PeriodRow>& lower = opened.periods;
+    const std::vector<periods::PeriodMarks> marks =
+        periods::MarksOfLevel34List(list, periodIndex, opened, countingSign);
+    const std::int32_t subSign = list.periods[periodIndex].sign;
+    const std::vector<double> ends = Level34Ends(lower, periods::SubPeriodEnd(list, periodIndex));
     std::int32_t level3Sign = subSign;
     for (std::size_t i = 0; i < lower.size(); ++i) {
         const bool isLevel3 = lower[i].level == PeriodLevel::Level3;
         if (isLevel3) {
             level3Sign = lower[i].sign;
         }
-        if (beyond[i] && !whole) {
+        if (marks[i].beyondSubPeriod && !whole) {
             continue;
         }
-        out.push_back(
-            Marked(lower[i], ends[i], isLevel3 ? subSign : level3Sign, loosing[i], marking));
+        out.push_back(Marked(lower[i], ends[i], isLevel3 ? subSign : level3Sign, marks[i]));
     }
 }
 
@@ -99,10 +95,6 @@ PeriodReport EmptyReport(const periods::GeneralList& list, const std::string& na
     return report;
 }
 
-Marking MarkingOf(const periods::GeneralList& list, int fortuneSign) {
-    return {fortuneSign, list.frame.rules.peakGrades};
-}
-
 // Keeps the periods in force at some time of the span, compared as the rows show them.
 void KeepWithinSpan(std::vector<ReportPeriod>& periods, const ReportSpan& span) {
     const std::int64_t from = periods::MillisecondCount(span.from);
@@ -122,8 +114,8 @@ PeriodReport BuildPeriodReport(const periods::GeneralList& list, const std::stri
                                const periods::RowStyle& style, const ReportRequest& request) {
     PeriodReport report =
         EmptyReport(list, name, request.fortuneSign, request.ruleSet, request.birth);
-    const Marking marking = MarkingOf(list, request.fortuneSign);
-    const std::vector<bool> loosing = periods::LoosingMarks(list.periods);
+    const std::vector<periods::PeriodMarks> marks =
+        periods::MarksOfGeneralList(list, request.fortuneSign);
     const double listingEnd = periods::ListingEnd(list.frame);
     double generalEnd = listingEnd;
     std::int32_t generalSign = -1;
@@ -139,21 +131,22 @@ PeriodReport BuildPeriodReport(const periods::GeneralList& list, const std::stri
                 }
             }
             generalSign = row.sign;
-            report.periods.push_back(Marked(row, generalEnd, -1, loosing[i], marking));
+            report.periods.push_back(Marked(row, generalEnd, -1, marks[i]));
             if (request.withFirstSubPeriods) {
                 PeriodRow first = row;
                 first.level = PeriodLevel::Sub;
-                report.periods.push_back(Marked(first, subEnd, row.sign, false, marking));
+                report.periods.push_back(
+                    Marked(first, subEnd, row.sign, periods::FirstSubPeriodMarks(marks[i])));
                 report.periods.back().standsUnderGeneralRow = true;
             }
         } else {
             report.periods.push_back(
-                Marked(row, Earlier(subEnd, generalEnd), generalSign, loosing[i], marking));
+                Marked(row, Earlier(subEnd, generalEnd), generalSign, marks[i]));
         }
         if (request.levels == ReportLevels::All) {
             const periods::Level34List opened =
                 periods::OpenPeriod(list.rowTable[i], name, style, list.frame.rules);
-            AppendLevel34(opened.periods, row.sign, subEnd, false, marking, report.periods);
+            AppendLevel34(list, i, opened, false, request.fortuneSign, report.periods);
         }
     }
     if (request.span) {
@@ -170,9 +163,7 @@ PeriodReport BuildOpenedReport(const periods::GeneralList& list, std::size_t per
     if (opened.periods.empty() || periodIndex >= list.periods.size()) {
         return report;
     }
-    AppendLevel34(opened.periods, list.periods[periodIndex].sign,
-                  periods::SubPeriodEnd(list, periodIndex), true, MarkingOf(list, fortuneSign),
-                  report.periods);
+    AppendLevel34(list, periodIndex, opened, true, fortuneSign, report.periods);
     return report;
 }
 

@@ -55,7 +55,7 @@ struct ReportSpan {
 struct PeriodReport {
     std::string name;
     periods::ListingFrame frame;
-    int fortuneSign = 0;  // sign index
+    int fortuneSign = 0;  // sign index the angles and peaks are counted from
     std::string rules;    // periods::RulesInForce(frame.looseBondMajor)
     // The rules' set and every rule of frame.rules that differs from the default, in one line
     // (periods::RuleSetLine): "Rule set: default".
@@ -67,7 +67,7 @@ struct PeriodReport {
 
 struct ReportRequest {
     ReportLevels levels = ReportLevels::UpToSub;
-    int fortuneSign = 0;               // sign index 0 to 11
+    int fortuneSign = 0;  // sign index 0 to 11 the angles and peaks are counted from
     bool withFirstSubPeriods = false;  // also list each general period's first sub-period
     std::string ruleSet = std::string(periods::kDefaultRuleSetName);  // the rules' set's name
     ReportBirth birth{};
@@ -75,8 +75,10 @@ struct ReportRequest {
 };
 
 // The periods of a listing with their markings (none for a listing of no periods), under the
-// rules the listing was made with (list.frame.rules): peaks graded by their rule, level-3 and
-// level-4 periods as the listing's drill-down gives them. Throws std::invalid_argument for a
+// rules the listing was made with (list.frame.rules): the marks are the core's
+// (periods::MarksOfGeneralList, MarksOfLevel34List), level-3 and level-4 periods as the
+// listing's drill-down gives them. The counting sign is request.fortuneSign as given, which
+// callers find with periods::PeakCountingSign. Throws std::invalid_argument for a
 // Fortune sign outside 0 to 11, or a span that does not end after it begins.
 PeriodReport BuildPeriodReport(const periods::GeneralList& list, const std::string& name,
                                const periods::RowStyle& style, const ReportRequest& request);

@@ -20,6 +20,7 @@ void BirthDocument::List(const periods::GeneralListingInput& input,
     listedClock_ = fieldsClock_;
     listingClock_ = clockOffsetSeconds;
     birthClock_ = birthClockSeconds ? birthClockSeconds : clockOffsetSeconds;
+    const bool dropsOpened = opened_.has_value();
     opened_.reset();
     level34_ = {};
     periods::GeneralListingInput ruled = input;
@@ -27,11 +28,18 @@ void BirthDocument::List(const periods::GeneralListingInput& input,
     try {
         periods::ListGeneralPeriods(ruled, listing_);
     } catch (...) {
-        emit listingChanged();
+        EmitListed(dropsOpened);
         throw;
     }
     listingStyle_ = input.style;
+    EmitListed(dropsOpened);
+}
+
+void BirthDocument::EmitListed(bool droppedOpened) {
     emit listingChanged();
+    if (droppedOpened) {
+        emit openedChanged();
+    }
 }
 
 void BirthDocument::Open(std::size_t period, const std::string& name,

@@ -84,8 +84,10 @@ class BirthDocument : public QObject {
     void SetBirth(const store::BirthRecord& birth);
     // Lists the periods under Rules() (whatever rules the input holds). On an error the general
     // list shows its header rows, the row table is kept, and the error is thrown on after
-    // listingChanged. `clockOffsetSeconds` is the listing's clock (see ListingClockOffset),
-    // `birthClockSeconds` the birth's (see BirthClockOffset; the listing's clock when not given).
+    // listingChanged. An opened period is dropped either way, and openedChanged follows
+    // listingChanged when there was one. `clockOffsetSeconds` is the listing's clock (see
+    // ListingClockOffset), `birthClockSeconds` the birth's (see BirthClockOffset; the listing's
+    // clock when not given).
     void List(const periods::GeneralListingInput& input,
               std::optional<double> clockOffsetSeconds = std::nullopt,
               std::optional<double> birthClockSeconds = std::nullopt);
@@ -121,6 +123,9 @@ class BirthDocument : public QObject {
     void chosenLotsChanged();
 
   private:
+    // listingChanged, then openedChanged when the listing dropped an opened period.
+    void EmitListed(bool droppedOpened);
+
     store::BirthRecord birth_;
     periods::GeneralList listing_;
     periods::RowStyle listingStyle_;

@@ -3,7 +3,7 @@
 #include <numeric>
 #include <optional>
 
-#include "app/listing/listing_marks.h"
+#include "app/listing/period_marks.h"
 #include "app/listing/period_rows_model.h"
 #include "reports/listing_text.h"
 
@@ -32,7 +32,7 @@ std::vector<std::string> MarkedRows(const PeriodRowsModel& list, const std::vect
         rows.push_back(list.RowText(row).toStdString());
         if (list.HasMarks(row)) {
             const PeriodMarks shown = list.MarksOfRow(row);
-            marks.push_back(reports::RowMarks{CorePeak(shown.peak), shown.loosing});
+            marks.push_back(reports::RowMarks{shown.peak, shown.loosing});
         } else {
             marks.emplace_back();
         }

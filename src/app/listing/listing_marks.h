@@ -5,25 +5,17 @@
 
 #include "app/listing/period_marks.h"
 #include "periods/active_periods.h"
-#include "periods/fortune_angle.h"
 #include "periods/period_listing.h"
 
 namespace kalvero::app {
 
-// The marks of a listing's rows, from the core's answers: the peak of each period's sign
-// counted from Fortune's sign (a sign index) or, when the listing's rules say so, from the
-// released lot's sign, graded by the listing's rules; the loosing of the bond, the periods in force
-// at the chosen moment (when there is one) and, for a level 3-4 list, the rows that begin after the
-// opened sub-period ends.
+// The marks of a listing's rows as the lists show them for Fortune's sign (a sign index): the
+// core's (periods::MarksOfGeneralList, MarksOfLevel34List), counted from the sign the
+// listing's rules count the peaks from.
 
 // Whether the row of a period with these marks is set in bold (periods::RowIsBold): the lists
 // and the reports ask here.
 bool IsBold(const PeriodMarks& marks);
-
-// The core's peak of a mark.
-periods::Peak CorePeak(PeakMark mark);
-
-PeakMark PeakOfSign(std::int32_t sign, int countingSign, periods::PeakGradeRule grades);
 
 // The sign the listing's angles and peaks count from, given Fortune's sign.
 int PeakCountingSignOf(const periods::GeneralList& list, int fortuneSign);

@@ -4,6 +4,7 @@
 
 #include "calendar/date.h"
 #include "periods/active_periods.h"
+#include "periods/listing_marks.h"
 #include "periods/moment_text.h"
 
 namespace kalvero::app {
@@ -53,9 +54,8 @@ TimelineModel TimelineFromListing(const periods::GeneralList& list,
         if (rows[index].level == periods::PeriodLevel::General) {
             TimelineGeneral general;
             general.period = MakePeriod(rows[index], ends, shown, index, style);
-            PeriodMarks firstSub;  // the general row's peak; its loosing is the general's
-            firstSub.peak = shown.peak;
-            general.subs.push_back(MakePeriod(rows[index], ends, firstSub, index, style));
+            general.subs.push_back(MakePeriod(rows[index], ends,
+                                              periods::FirstSubPeriodMarks(shown), index, style));
             model.generals.push_back(std::move(general));
         } else if (!model.generals.empty()) {
             model.generals.back().subs.push_back(
