@@ -67,7 +67,7 @@ struct PeriodReport {
 
 struct ReportRequest {
     ReportLevels levels = ReportLevels::UpToSub;
-    int fortuneSign = 0;  // sign index 0 to 11 the angles and peaks are counted from
+    int fortuneSign = 0;               // sign index 0 to 11 the angles and peaks are counted from
     bool withFirstSubPeriods = false;  // also list each general period's first sub-period
     std::string ruleSet = std::string(periods::kDefaultRuleSetName);  // the rules' set's name
     ReportBirth birth{};

@@ -41,6 +41,8 @@ class DocumentWiringTest : public QObject {
     void listsShowTheDocumentsListingAndOpenedPeriod();
     void clearingTheDocumentEmptiesBothListsAndKeepsTheRowTable();
     void aFailedListingShowsItsHeaderRows();
+    void listingAgainDropsTheOpenedPeriod_data();
+    void listingAgainDropsTheOpenedPeriod();
 };
 
 void DocumentWiringTest::listsShowTheDocumentsListingAndOpenedPeriod() {
@@ -92,6 +94,49 @@ void DocumentWiringTest::aFailedListingShowsItsHeaderRows() {
     QCOMPARE(Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")),
              QStringList({"General and Sub Period Releasings For:", "Ann", " "}));
     QVERIFY(!window->document().HasListing());
+}
+
+void DocumentWiringTest::listingAgainDropsTheOpenedPeriod_data() {
+    QTest::addColumn<bool>("opened");  // a period is open before the listing
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QStringList>("expected");  // the signals, in order
+    const QStringList both = {"listingChanged", "openedChanged"};
+    QTest::newRow("opened, listed again") << true << "3" << both;
+    QTest::newRow("opened, a failed listing") << true << "many" << both;
+    QTest::newRow("none opened") << false << "3" << QStringList({"listingChanged"});
+    QTest::newRow("none opened, a failed listing")
+        << false << "many" << QStringList({"listingChanged"});
+}
+
+// A new listing drops the opened period, and the level 3-4 list and its title hear of it.
+void DocumentWiringTest::listingAgainDropsTheOpenedPeriod() {
+    QFETCH(bool, opened);
+    QFETCH(QString, count);
+    QFETCH(QStringList, expected);
+    OpenWindow window;
+    kalvero::app::BirthDocument& document = window->document();
+    kalvero::periods::GeneralListingInput input = WorkedExample();
+    document.List(input);
+    if (opened) {
+        document.Open(4, input.name, input.style);
+    }
+    QStringList heard;
+    QObject::connect(&document, &kalvero::app::BirthDocument::listingChanged, &document,
+                     [&heard] { heard.append(QStringLiteral("listingChanged")); });
+    QObject::connect(&document, &kalvero::app::BirthDocument::openedChanged, &document,
+                     [&heard] { heard.append(QStringLiteral("openedChanged")); });
+    input.numberText = count.toStdString();
+    bool failed = false;
+    try {
+        document.List(input);
+    } catch (const std::exception&) {
+        failed = true;
+    }
+    QCOMPARE(failed, count == QStringLiteral("many"));
+    QCOMPARE(heard, expected);
+    QVERIFY(!document.OpenedPeriod().has_value());
+    QVERIFY(Rows(window.find<kalvero::app::PeriodListView>("ListBoxLevel3")).isEmpty());
+    QVERIFY(window.find<QLabel>("lblLevel3Title")->text().isEmpty());
 }
 
 QTEST_MAIN(DocumentWiringTest)

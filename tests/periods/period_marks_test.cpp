@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "period_oracle.h"
 #include "periods/active_periods.h"
 #include "periods/fortune_angle.h"
 #include "periods/listing_error.h"
+#include "periods/listing_marks.h"
 #include "periods/loosing_marks.h"
 #include "periods/moment_text.h"
 #include "periods/period_listing.h"
@@ -178,6 +183,241 @@ TEST(LoosingMarksTest, GreysTheDrillDownRowsBeyondACutOffSubPeriod) {
     }
     EXPECT_GT(greyed, 0);
 }
+
+// The marks of a listing's periods against the oracle's account of them: each sign counted by
+// hand from the sign the peaks count from, graded by its rule's table, the loosing where the
+// oracle's sequences jump, the periods in force at a moment within the opened sub-period, and
+// the drill-down's rows that begin at or after that sub-period's end.
+struct MarksCase {
+    const char* name;
+    BirthDate date;
+    const char* timeText;
+    const char* sign;
+    std::int32_t signIndex;
+    int count;
+    bool looseBondMajor;
+    PeriodRules rules;
+    int fortune;         // Fortune's sign index
+    int counting;        // the sign index the peaks count from
+    std::size_t opened;  // the period row opened
+};
+
+void PrintTo(const MarksCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+PeriodRules Marking(PeakGradeRule grades, PeaksFromRule from,
+                    LoosingRule loosing = LoosingRule::Levels2To4,
+                    YearRule year = YearRule::Days360Capricorn27) {
+    PeriodRules rules;
+    rules.peakGrades = grades;
+    rules.peaksFrom = from;
+    rules.loosing = loosing;
+    rules.year = year;
+    return rules;
+}
+
+const MarksCase kMarksCases[] = {
+    {"worked example, Fortune in Gemini, the cut-off Aquarius sub-period",
+     {2016, 2, 24},
+     "7:33:46 AM",
+     "Aries",
+     0,
+     12,
+     false,
+     Marking(PeakGradeRule::TenthMajor, PeaksFromRule::Fortune),
+     2,
+     2,
+     10},
+    {"Leo, bond loosed among general periods, graded by angularity",
+     {1987, 11, 3},
+     "23:10",
+     "Leo",
+     4,
+     14,
+     true,
+     Marking(PeakGradeRule::Angularity, PeaksFromRule::Fortune),
+     7,
+     7,
+     40},
+    {"Capricorn, peaks from the released lot, the 1st major too",
+     {1950, 6, 30},
+     "0:00",
+     "Capricorn",
+     9,
+     12,
+     false,
+     Marking(PeakGradeRule::FirstAndTenthMajor, PeaksFromRule::ReleasedLot),
+     3,
+     9,
+     0},
+    {"Leo, loosing at level 2 only, the 10th alone, 365.25-day year",
+     {1987, 11, 3},
+     "23:10",
+     "Leo",
+     4,
+     14,
+     true,
+     Marking(PeakGradeRule::TenthOnly, PeaksFromRule::Fortune, LoosingRule::Level2Only,
+             YearRule::Days365Capricorn30),
+     11,
+     11,
+     25},
+};
+
+// The grade of each place 1 to 12 under a rule.
+Peak GradeOfPlace(int place, PeakGradeRule grades) {
+    constexpr Peak N = Peak::None;
+    constexpr Peak m = Peak::Minor;
+    constexpr Peak M = Peak::Moderate;
+    constexpr Peak J = Peak::Major;
+    const auto table = [grades]() -> std::array<Peak, 12> {
+        switch (grades) {
+            case PeakGradeRule::FirstAndTenthMajor:
+                return {J, N, N, m, N, N, M, N, N, J, N, N};
+            case PeakGradeRule::TenthOnly:
+                return {N, N, N, N, N, N, N, N, N, J, N, N};
+            case PeakGradeRule::Angularity:
+                return {J, M, m, J, M, m, J, M, m, J, M, m};
+            case PeakGradeRule::TenthMajor:
+                break;
+        }
+        return {M, N, N, m, N, N, M, N, N, J, N, N};
+    }();
+    return table[static_cast<std::size_t>(place - 1)];
+}
+
+// The place of a sign (a sign number) counted forward from `from`, `from` being the 1st.
+int PlaceFrom(std::int32_t sign, int from) {
+    int place = 1;
+    for (int s = from; s != sign % 12; s = (s + 1) % 12) {
+        ++place;
+    }
+    return place;
+}
+
+std::int64_t Milliseconds(std::int64_t ticks) {
+    return (ticks + oracle::kTicksPerMillisecond / 2) / oracle::kTicksPerMillisecond;
+}
+
+// The index of the last of `rows` at `level` that begins at or before `ticks`.
+std::size_t InForceAt(const std::vector<oracle::Period>& rows, int level, std::int64_t ticks,
+                      std::size_t last) {
+    std::size_t found = rows.size();
+    for (std::size_t k = 0; k <= last && k < rows.size(); ++k) {
+        if (rows[k].level == level && rows[k].ticks <= ticks) {
+            found = k;
+        }
+    }
+    return found;
+}
+
+void ExpectMarksOf(const PeriodMarks& marks, const oracle::Period& period, const MarksCase& c) {
+    const int place = PlaceFrom(period.sign, c.counting);
+    EXPECT_EQ(marks.angle, place);
+    EXPECT_EQ(marks.peak, GradeOfPlace(place, c.rules.peakGrades)) << PeakName(marks.peak);
+    EXPECT_EQ(marks.loosing, oracle::FollowsLoosing(period, c.looseBondMajor, c.rules));
+}
+
+class ListingMarksTest : public ::testing::TestWithParam<MarksCase> {
+  protected:
+    kalvero::testing::SharedSettingsGuard settings_;
+
+    GeneralList List() const {
+        const MarksCase& c = GetParam();
+        GeneralListingInput input;
+        input.birth = c.date;
+        input.timeText = c.timeText;
+        input.startSignName = c.sign;
+        input.numberText = std::to_string(c.count);
+        input.looseBondMajor = c.looseBondMajor;
+        input.rules = c.rules;
+        GeneralList list;
+        ListGeneralPeriods(input, list);
+        return list;
+    }
+};
+
+TEST_P(ListingMarksTest, TheGeneralListsMarksAreTheOraclesCountedFromTheCountingSign) {
+    const MarksCase& c = GetParam();
+    const GeneralList list = List();
+    const std::vector<oracle::Period> general =
+        oracle::General(c.signIndex, c.count, c.looseBondMajor, c.rules);
+    ASSERT_EQ(PeakCountingSign(list.frame, c.fortune), c.counting);
+    ASSERT_LT(c.opened, general.size());
+    // An hour into the opened sub-period.
+    const std::int64_t at = general[c.opened].ticks + oracle::kTicksPerHour;
+    const double moment =
+        list.frame.birthJulianDay + static_cast<double>(at) / oracle::kTicksPerDay;
+    const std::vector<PeriodMarks> marks =
+        MarksOfGeneralList(list, c.counting, FindActivePeriods(list.frame, moment));
+    ASSERT_EQ(marks.size(), general.size());
+    const std::size_t inForce = InForceAt(general, 1, at, c.opened);
+    int peaks = 0;
+    int loosings = 0;
+    for (std::size_t k = 0; k < general.size(); ++k) {
+        SCOPED_TRACE("period row " + std::to_string(k));
+        ExpectMarksOf(marks[k], general[k], c);
+        EXPECT_EQ(marks[k].active, k == c.opened || k == inForce);
+        EXPECT_FALSE(marks[k].beyondSubPeriod);
+        peaks += marks[k].peak != Peak::None;
+        loosings += marks[k].loosing;
+        const PeriodMarks first = FirstSubPeriodMarks(marks[k]);
+        EXPECT_EQ(first.peak, marks[k].peak);
+        EXPECT_EQ(first.angle, marks[k].angle);
+        EXPECT_FALSE(first.loosing || first.active || first.beyondSubPeriod);
+    }
+    EXPECT_GT(peaks, 0);
+    EXPECT_GT(loosings, 0);
+    for (const PeriodMarks& unmarked : MarksOfGeneralList(list, c.counting)) {
+        EXPECT_FALSE(unmarked.active);
+    }
+}
+
+TEST_P(ListingMarksTest, TheDrillDownsMarksAreTheOraclesWithTheRowsPastTheSubPeriodsEnd) {
+    const MarksCase& c = GetParam();
+    const GeneralList list = List();
+    const std::vector<oracle::Period> general =
+        oracle::General(c.signIndex, c.count, c.looseBondMajor, c.rules);
+    const std::int64_t subEnd =
+        c.opened + 1 < general.size()
+            ? general[c.opened + 1].ticks
+            : oracle::GeneralEnd(c.signIndex, c.count, c.looseBondMajor, c.rules);
+    const std::vector<oracle::Period> lower =
+        oracle::Level34(general[c.opened].sign, general[c.opened].ticks, c.rules);
+    const Level34List opened = OpenListedPeriod(c.opened, list, "", RowStyle{});
+    const std::int64_t at = general[c.opened].ticks + oracle::kTicksPerHour;
+    const double moment =
+        list.frame.birthJulianDay + static_cast<double>(at) / oracle::kTicksPerDay;
+    const ActivePeriods active = FindActivePeriods(list.frame, moment);
+    const std::vector<PeriodMarks> marks =
+        MarksOfLevel34List(list, c.opened, opened, c.counting, active);
+    ASSERT_EQ(marks.size(), lower.size());
+    const std::size_t level3 = InForceAt(lower, 3, at, lower.size());
+    const std::size_t level4 = InForceAt(lower, 4, at, lower.size());
+    int beyond = 0;
+    for (std::size_t k = 0; k < lower.size(); ++k) {
+        SCOPED_TRACE("drill-down row " + std::to_string(k));
+        ExpectMarksOf(marks[k], lower[k], c);
+        EXPECT_EQ(marks[k].beyondSubPeriod, Milliseconds(lower[k].ticks) >= Milliseconds(subEnd));
+        EXPECT_EQ(marks[k].active, k == level3 || k == level4);
+        beyond += marks[k].beyondSubPeriod;
+    }
+    EXPECT_GT(beyond, 0);
+    // The periods in force are marked only in the drill-down of the sub-period in force.
+    const std::size_t other = c.opened == 0 ? 1 : c.opened - 1;
+    for (const PeriodMarks& unmarked : MarksOfLevel34List(
+             list, other, OpenListedPeriod(other, list, "", RowStyle{}), c.counting, active)) {
+        EXPECT_FALSE(unmarked.active);
+    }
+    EXPECT_THROW(MarksOfLevel34List(list, general.size(), opened, c.counting, active),
+                 std::out_of_range);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listings, ListingMarksTest, ::testing::ValuesIn(kMarksCases),
+                         [](const ::testing::TestParamInfo<MarksCase>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
 
 TEST(MomentTextTest, ReadsDatesAndTimesAndRefusesAnythingElse) {
     const struct {

@@ -27,6 +27,7 @@ struct Period {
     int level;           // 1 to 4
     std::int32_t sign;   // sign number, not reduced
     std::int64_t ticks;  // start, in ticks after the birth
+    int place;           // in its own sequence, from 1 (a general period's sub-periods from 2)
 };
 
 inline double Days(const Period& period) {
@@ -86,14 +87,14 @@ inline std::vector<Period> Level34(std::int32_t sign, std::int64_t start,
     for (int m = 1; offset3 < subTicks; ++m) {
         const std::int32_t sign3 = SequenceSign(sign, m, LoosesAt(rules, 3));
         if (start + offset3 < last) {
-            rows.push_back({3, sign3, start + offset3});
+            rows.push_back({3, sign3, start + offset3, m});
         }
         const std::int64_t ticks3 = Level3Ticks(sign3, rules);
         std::int64_t offset4 = 0;
         for (int n = 1; offset4 < ticks3; ++n) {
             const std::int32_t sign4 = SequenceSign(sign3, n, LoosesAt(rules, 4));
             if (start + offset3 + offset4 < last) {
-                rows.push_back({4, sign4, start + offset3 + offset4});
+                rows.push_back({4, sign4, start + offset3 + offset4, n});
             }
             offset4 += Level4Ticks(sign4, rules);
         }
@@ -113,18 +114,28 @@ inline std::vector<Period> General(std::int32_t startSign, int count, bool loose
     std::int64_t start = 0;
     for (int c = 1; c <= count; ++c) {
         const std::int32_t sign = GeneralSign(startSign, c, looseBondMajor);
-        rows.push_back({1, sign, start});
+        rows.push_back({1, sign, start, c});
         const std::int64_t generalTicks = GeneralTicks(sign, rules);
         std::int64_t offset = SubTicks(sign, rules);
         // A sub-period that begins exactly at the general period's end still has its row.
         for (int m = 2; offset <= generalTicks; ++m) {
             const std::int32_t subSign = SequenceSign(sign, m, LoosesAt(rules, 2));
-            rows.push_back({2, subSign, start + offset});
+            rows.push_back({2, subSign, start + offset, m});
             offset += SubTicks(subSign, rules);
         }
         start += generalTicks;
     }
     return rows;
+}
+
+// Whether a period follows the loosing of the bond: the 13th of its sequence at levels 2 to 4
+// where the rules loose it there, and the 13th, 25th, ... general period where the bond is
+// loosed among general periods.
+inline bool FollowsLoosing(const Period& period, bool looseBondMajor, const PeriodRules& rules) {
+    if (period.level == 1) {
+        return looseBondMajor && period.place > 1 && (period.place - 1) % 12 == 0;
+    }
+    return period.place == 13 && LoosesAt(rules, period.level);
 }
 
 // Where the last of `count` general periods ends, in ticks after the birth.

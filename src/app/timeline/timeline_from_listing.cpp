@@ -54,8 +54,8 @@ TimelineModel TimelineFromListing(const periods::GeneralList& list,
         if (rows[index].level == periods::PeriodLevel::General) {
             TimelineGeneral general;
             general.period = MakePeriod(rows[index], ends, shown, index, style);
-            general.subs.push_back(MakePeriod(rows[index], ends,
-                                              periods::FirstSubPeriodMarks(shown), index, style));
+            general.subs.push_back(
+                MakePeriod(rows[index], ends, periods::FirstSubPeriodMarks(shown), index, style));
             model.generals.push_back(std::move(general));
         } else if (!model.generals.empty()) {
             model.generals.back().subs.push_back(
