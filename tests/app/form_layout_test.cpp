@@ -27,6 +27,8 @@
 #include "app/shell/window_size.h"
 #include "window_fixture.h"
 
+using kalvero::app::testing::Click;
+using kalvero::app::testing::DoubleClickRow;
 using kalvero::app::testing::OpenWindow;
 using kalvero::app::testing::RowIndex;
 using kalvero::app::testing::RowText;
@@ -138,6 +140,8 @@ class FormLayoutTest : public QObject {
     void aLaptopShowsTheBirthTheListsAndTheMomentWithoutScrolling_data();
     void aLaptopShowsTheBirthTheListsAndTheMomentWithoutScrolling();
     void theViewMenuListsTheDocks();
+    void theLinesAboveTheListsKeepTheirHeight_data();
+    void theLinesAboveTheListsKeepTheirHeight();
     void docksRearrangedAreRestoredAfterARestart_data();
     void docksRearrangedAreRestoredAfterARestart();
     void listBoundaryCanBeDragged();
@@ -410,6 +414,49 @@ void FormLayoutTest::aLaptopShowsTheBirthTheListsAndTheMomentWithoutScrolling() 
     QVERIFY(
         InWindow(moment, &window.form()).bottom() <
         InWindow(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), &window.form()).top());
+}
+
+void FormLayoutTest::theLinesAboveTheListsKeepTheirHeight_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("wholeWheel");
+    // On the small laptop the chart's dock scrolls to the rest of the wheel.
+    QTest::newRow("1024 x 700, a small laptop") << QSize(1024, 700) << false;
+    QTest::newRow("1366 x 768, a laptop") << QSize(1366, 768) << true;
+}
+
+void FormLayoutTest::theLinesAboveTheListsKeepTheirHeight() {
+    QFETCH(QSize, size);
+    QFETCH(bool, wholeWheel);
+    OpenWindow window;
+    window->resize(size);
+    CastNewYorkChart(window.form());
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
+    DoubleClickRow(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 4);
+    QApplication::processEvents();
+    QCOMPARE(window.errors(), QStringList());
+
+    // The docks give way: the moment and the line of the periods in force, wrapped to the
+    // window's width, keep every line.
+    const auto* status = window.find<QLabel>("lblNowStatus");
+    QVERIFY(!status->text().isEmpty());
+    QVERIFY2(status->height() >= status->heightForWidth(status->width()),
+             qPrintable(QStringLiteral("%1 < %2")
+                            .arg(status->height())
+                            .arg(status->heightForWidth(status->width()))));
+    const auto* moment = window.find<QWidget>("gbMoment");
+    QVERIFY(moment->height() >= moment->minimumSizeHint().height());
+    QVERIFY(InWindow(status, &window.form()).bottom() <
+            InWindow(window.find<QWidget>("ListBoxTavrel"), &window.form()).top());
+    const auto* wheel = window.findAccessible<QWidget>(QStringLiteral("Chart wheel"));
+    QVERIFY(wheel->isVisible());
+    if (wholeWheel) {
+        QCOMPARE(wheel->visibleRegion().boundingRect(), wheel->rect());
+    }
+    // Whatever the dock shows, all of the chart can be scrolled into sight.
+    const auto* scroll = window.find<QScrollArea>("ChartDockScroll");
+    QVERIFY(scroll->isAncestorOf(wheel));
+    QVERIFY(scroll->verticalScrollBar()->maximum() + scroll->viewport()->height() >=
+            scroll->widget()->height());
 }
 
 void FormLayoutTest::theViewMenuListsTheDocks() {

@@ -7,10 +7,15 @@ namespace kalvero::app {
 
 WrappedHeight::WrappedHeight(QLabel& label) : QObject(&label), label_(label) {
     label.installEventFilter(this);
+    // A new text asks the parent's layout again, without resizing the label.
+    if (QWidget* parent = label.parentWidget()) {
+        parent->installEventFilter(this);
+    }
 }
 
 bool WrappedHeight::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &label_ && event->type() == QEvent::Resize) {
+    if ((watched == &label_ && event->type() == QEvent::Resize) ||
+        (watched == label_.parentWidget() && event->type() == QEvent::LayoutRequest)) {
         Keep();
     }
     return QObject::eventFilter(watched, event);
