@@ -76,25 +76,25 @@ class FormKeyboardTest : public QObject {
 
 void FormKeyboardTest::tabFollowsTheReadingOrder() {
     OpenWindow window;
-    window->EditName->setFocus();
+    window.find<QLineEdit>("EditName")->setFocus();
     // The date style is one stop (the arrow keys move within it); "Clear Lists" is disabled at
     // start.
-    const QList<QWidget*> expected = {window->EditNotes,
-                                      window->EditDate,
-                                      window->EditTime,
-                                      window->btnShowDate,
-                                      window->EditJD,
-                                      window->btnShowJulian,
-                                      window->btnNow,
-                                      window->rbAmerican,  // the checked style
-                                      window->SwitchSignLength,
-                                      window->SwitchLooseBondMajor,
-                                      window->EditNumMajPeriods,
-                                      window->ArcDialZodiac,
-                                      window->btnCalculateTavrel,
-                                      window->ListBoxTavrel,
-                                      window->ListBoxLevel3,
-                                      window->btnExit};
+    const QList<QWidget*> expected = {window.find<QPlainTextEdit>("EditNotes"),
+                                      window.find<QLineEdit>("EditDate"),
+                                      window.find<QLineEdit>("EditTime"),
+                                      window.find<QPushButton>("btnShowDate"),
+                                      window.find<QLineEdit>("EditJD"),
+                                      window.find<QPushButton>("btnShowJulian"),
+                                      window.find<QPushButton>("btnNow"),
+                                      window.find<QRadioButton>("rbAmerican"),  // the checked style
+                                      window.find<kalvero::app::TSwitch>("SwitchSignLength"),
+                                      window.find<kalvero::app::TSwitch>("SwitchLooseBondMajor"),
+                                      window.find<QLineEdit>("EditNumMajPeriods"),
+                                      window.find<kalvero::app::TArcDial>("ArcDialZodiac"),
+                                      window.find<QPushButton>("btnCalculateTavrel"),
+                                      window.find<kalvero::app::PeriodListView>("ListBoxTavrel"),
+                                      window.find<kalvero::app::PeriodListView>("ListBoxLevel3"),
+                                      window.find<QPushButton>("btnExit")};
     QList<QWidget*> reached;
     for (qsizetype step = 0; step < expected.size(); ++step) {
         PressTab();
@@ -105,57 +105,64 @@ void FormKeyboardTest::tabFollowsTheReadingOrder() {
 
 void FormKeyboardTest::keyboardTurnsTheDialThroughEverySignAndLists() {
     OpenWindow window;
-    window->EditNumMajPeriods->setFocus();
+    window.find<QLineEdit>("EditNumMajPeriods")->setFocus();
     PressTab();
-    QCOMPARE(Focused(), window->ArcDialZodiac);
+    QCOMPARE(Focused(), window.find<kalvero::app::TArcDial>("ArcDialZodiac"));
 
     for (int step = 1; step <= 12; ++step) {
-        QTest::keyClick(window->ArcDialZodiac, Qt::Key_Right);
+        QTest::keyClick(window.find<kalvero::app::TArcDial>("ArcDialZodiac"), Qt::Key_Right);
         const QString sign = QString::fromLatin1(kSignNames[step % 12]);
-        QCOMPARE(window->lblSign->text(), sign);
-        QCOMPARE(window->lblChosenSign->text(), sign);
-        QAccessibleInterface* dial = QAccessible::queryAccessibleInterface(window->ArcDialZodiac);
+        QCOMPARE(window.find<QLabel>("lblSign")->text(), sign);
+        QCOMPARE(window.find<QLabel>("lblChosenSign")->text(), sign);
+        QAccessibleInterface* dial = QAccessible::queryAccessibleInterface(
+            window.find<kalvero::app::TArcDial>("ArcDialZodiac"));
         QCOMPARE(dial->text(QAccessible::Value), sign);
     }
-    QTest::keyClick(window->ArcDialZodiac, Qt::Key_Left);
-    QCOMPARE(window->lblSign->text(), QStringLiteral("Pisces"));
-    QCOMPARE(window->ArcDialZodiac->Value(), -30.0F);
-    QTest::keyClick(window->ArcDialZodiac, Qt::Key_Home);
-    QCOMPARE(window->lblSign->text(), QStringLiteral("Aries"));
-    QTest::keyClick(window->ArcDialZodiac, Qt::Key_Left);
-    QTest::keyClick(window->ArcDialZodiac, Qt::Key_Left);
+    QTest::keyClick(window.find<kalvero::app::TArcDial>("ArcDialZodiac"), Qt::Key_Left);
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), QStringLiteral("Pisces"));
+    QCOMPARE(window.find<kalvero::app::TArcDial>("ArcDialZodiac")->Value(), -30.0F);
+    QTest::keyClick(window.find<kalvero::app::TArcDial>("ArcDialZodiac"), Qt::Key_Home);
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), QStringLiteral("Aries"));
+    QTest::keyClick(window.find<kalvero::app::TArcDial>("ArcDialZodiac"), Qt::Key_Left);
+    QTest::keyClick(window.find<kalvero::app::TArcDial>("ArcDialZodiac"), Qt::Key_Left);
 
     PressTab();
-    QCOMPARE(Focused(), window->btnCalculateTavrel);
+    QCOMPARE(Focused(), window.find<QPushButton>("btnCalculateTavrel"));
     QTest::keyClick(Focused(), Qt::Key_Return);
 
-    QCOMPARE(RowText(window->ListBoxTavrel, 3), QStringLiteral("Aq major and sub begin 2/24/2016"));
+    QCOMPARE(RowText(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 3),
+             QStringLiteral("Aq major and sub begin 2/24/2016"));
     QCOMPARE(window.errors(), QStringList());
 }
 
 void FormKeyboardTest::wheelAndClicksChooseSigns() {
     OpenWindow window;
-    kalvero::app::TArcDial* dial = window->ArcDialZodiac;
+    kalvero::app::TArcDial* dial = window.find<kalvero::app::TArcDial>("ArcDialZodiac");
     const QPointF centre = QRectF(dial->rect()).center();
     QWheelEvent away(centre, dial->mapToGlobal(centre), {}, {0, 120}, Qt::NoButton, {},
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(dial, &away);
-    QCOMPARE(window->lblSign->text(), QStringLiteral("Taurus"));
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), QStringLiteral("Taurus"));
     QWheelEvent back(centre, dial->mapToGlobal(centre), {}, {0, -240}, Qt::NoButton, {},
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(dial, &back);
-    QCOMPARE(window->lblSign->text(), QStringLiteral("Pisces"));
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), QStringLiteral("Pisces"));
 
     // A click on a glyph around the dial chooses its sign.
     const auto* libra = window->findChild<QWidget*>(QStringLiteral("ImgCtrlLib"));
-    QTest::mouseClick(window->PnlArcDial, Qt::LeftButton, {}, libra->geometry().center());
-    QCOMPARE(window->lblSign->text(), QStringLiteral("Libra"));
-    QCOMPARE(window->ArcDialZodiac->Value(), 180.0F);
+    QTest::mouseClick(window.find<QFrame>("PnlArcDial"), Qt::LeftButton, {},
+                      libra->geometry().center());
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), QStringLiteral("Libra"));
+    QCOMPARE(window.find<kalvero::app::TArcDial>("ArcDialZodiac")->Value(), 180.0F);
     const auto* gemini = window->findChild<QWidget*>(QStringLiteral("ImgCtrlGem"));
-    QTest::mouseClick(window->PnlArcDial, Qt::LeftButton, {}, gemini->geometry().center());
-    QCOMPARE(window->lblSign->text(), QStringLiteral("Gemini"));
+    QTest::mouseClick(window.find<QFrame>("PnlArcDial"), Qt::LeftButton, {},
+                      gemini->geometry().center());
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), QStringLiteral("Gemini"));
     // All twelve glyphs stand around the dial.
-    QCOMPARE(window->PnlArcDial->findChildren<QLabel*>(QRegularExpression("^ImgCtrl")).size(), 12);
+    QCOMPARE(window.find<QFrame>("PnlArcDial")
+                 ->findChildren<QLabel*>(QRegularExpression("^ImgCtrl"))
+                 .size(),
+             12);
 }
 
 void FormKeyboardTest::enterInAFieldListsWhenListingIsPossible_data() {
@@ -173,33 +180,36 @@ void FormKeyboardTest::enterInAFieldListsWhenListingIsPossible() {
     edit->setFocus();
 
     QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(window->ListBoxTavrel->count(), 153);
-    QVERIFY(!window->btnCalculateTavrel->isEnabled());
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->count(), 153);
+    QVERIFY(!window.find<QPushButton>("btnCalculateTavrel")->isEnabled());
 
     // With "List Periods" disabled Enter does nothing.
-    const QStringList rows = kalvero::app::testing::Rows(window->ListBoxTavrel);
+    const QStringList rows =
+        kalvero::app::testing::Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"));
     QSignalSpy relisted(&window->document(), &kalvero::app::BirthDocument::listingChanged);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(relisted.count(), 0);
-    QCOMPARE(kalvero::app::testing::Rows(window->ListBoxTavrel), rows);
+    QCOMPARE(
+        kalvero::app::testing::Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")),
+        rows);
     QCOMPARE(window.errors(), QStringList());
 }
 
 void FormKeyboardTest::focusGoesToTheListThenBackToTheDate() {
     OpenWindow window;
 
-    Click(window->btnCalculateTavrel);
-    QCOMPARE(Focused(), window->ListBoxTavrel);
-    QCOMPARE(window->ListBoxTavrel->currentRow(), 3);
-    QTest::keyClick(window->ListBoxTavrel, Qt::Key_Return);
-    QCOMPARE(window->ListBoxLevel3->count(), 3 + 151);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
+    QCOMPARE(Focused(), window.find<kalvero::app::PeriodListView>("ListBoxTavrel"));
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->currentRow(), 3);
+    QTest::keyClick(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), Qt::Key_Return);
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxLevel3")->count(), 3 + 151);
 
-    window->btnClearList->setFocus();
-    QTest::keyClick(window->btnClearList, Qt::Key_Space);
-    QCOMPARE(Focused(), window->EditDate);
+    window.find<QPushButton>("btnClearList")->setFocus();
+    QTest::keyClick(window.find<QPushButton>("btnClearList"), Qt::Key_Space);
+    QCOMPARE(Focused(), window.find<QLineEdit>("EditDate"));
     QVERIFY(window->isVisible());
-    QCOMPARE(window->ListBoxTavrel->count(), 0);
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->count(), 0);
 }
 
 void FormKeyboardTest::impossibleDatesAreRefusedAndChangeNothing_data() {
@@ -233,18 +243,18 @@ void FormKeyboardTest::impossibleDatesAreRefusedAndChangeNothing() {
     QFETCH(QString, message);
     OpenWindow window;
     Click(window->findChild<QRadioButton*>(style));
-    const QString julianDay = window->EditJD->text();
+    const QString julianDay = window.find<QLineEdit>("EditJD")->text();
 
-    TypeInto(window->EditDate, date);
-    Click(window->btnShowJulian);
+    TypeInto(window.find<QLineEdit>("EditDate"), date);
+    Click(window.find<QPushButton>("btnShowJulian"));
     QCOMPARE(window.errors(), QStringList{message});
-    QCOMPARE(window->EditJD->text(), julianDay);
-    QCOMPARE(window->EditDate->text(), date);
+    QCOMPARE(window.find<QLineEdit>("EditJD")->text(), julianDay);
+    QCOMPARE(window.find<QLineEdit>("EditDate")->text(), date);
 
-    Click(window->btnCalculateTavrel);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
     QCOMPARE(window.errors(), (QStringList{message, message}));
-    QCOMPARE(window->ListBoxTavrel->count(), 0);
-    QVERIFY(window->btnCalculateTavrel->isEnabled());
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->count(), 0);
+    QVERIFY(window.find<QPushButton>("btnCalculateTavrel")->isEnabled());
 }
 
 void FormKeyboardTest::aNewDateStyleRewritesTheDate_data() {
@@ -271,15 +281,16 @@ void FormKeyboardTest::aNewDateStyleRewritesTheDate() {
     QFETCH(QString, style);
     QFETCH(QString, shown);
     OpenWindow window;
-    TypeInto(window->EditDate, typed);
+    TypeInto(window.find<QLineEdit>("EditDate"), typed);
 
     Click(window->findChild<QRadioButton*>(style));
 
-    QCOMPARE(window->EditDate->text(), shown);
-    window->EditDate->clear();
-    QVERIFY(window->EditDate->placeholderText().startsWith(style == QStringLiteral("rbEuropean")
-                                                               ? QStringLiteral("d/m/yyyy")
-                                                               : QStringLiteral("yyyy/m/d")));
+    QCOMPARE(window.find<QLineEdit>("EditDate")->text(), shown);
+    window.find<QLineEdit>("EditDate")->clear();
+    QVERIFY(window.find<QLineEdit>("EditDate")
+                ->placeholderText()
+                .startsWith(style == QStringLiteral("rbEuropean") ? QStringLiteral("d/m/yyyy")
+                                                                  : QStringLiteral("yyyy/m/d")));
 }
 
 void FormKeyboardTest::everyControlHasAnAccessibleNameAndATooltip() {
@@ -297,27 +308,30 @@ void FormKeyboardTest::everyControlHasAnAccessibleNameAndATooltip() {
     }
 
     const QList<QPair<QWidget*, QString>> named = {
-        {window->EditName, "Name"},
-        {window->EditNotes, "Notes"},
-        {window->EditDate, "Date"},
-        {window->EditTime, "Time"},
-        {window->EditJD, "Julian Date"},
-        {window->EditNumMajPeriods, "Number of Major Periods"},
-        {window->SwitchSignLength, "Sign Name Length"},
-        {window->SwitchLooseBondMajor, "Loose Bond In Major"},
-        {window->ListBoxTavrel, "General list"},
-        {window->ListBoxLevel3, "Level 3 - 4 list"},
-        {window->ArcDialZodiac, "Starting Sign"}};
+        {window.find<QLineEdit>("EditName"), "Name"},
+        {window.find<QPlainTextEdit>("EditNotes"), "Notes"},
+        {window.find<QLineEdit>("EditDate"), "Date"},
+        {window.find<QLineEdit>("EditTime"), "Time"},
+        {window.find<QLineEdit>("EditJD"), "Julian Date"},
+        {window.find<QLineEdit>("EditNumMajPeriods"), "Number of Major Periods"},
+        {window.find<kalvero::app::TSwitch>("SwitchSignLength"), "Sign Name Length"},
+        {window.find<kalvero::app::TSwitch>("SwitchLooseBondMajor"), "Loose Bond In Major"},
+        {window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), "General list"},
+        {window.find<kalvero::app::PeriodListView>("ListBoxLevel3"), "Level 3 - 4 list"},
+        {window.find<kalvero::app::TArcDial>("ArcDialZodiac"), "Starting Sign"}};
     for (const auto& [widget, name] : named) {
         QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(window->ArcDialZodiac)->text(QAccessible::Value),
-             QStringLiteral("Aries"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(window.find<kalvero::app::TArcDial>("ArcDialZodiac"))
+            ->text(QAccessible::Value),
+        QStringLiteral("Aries"));
 
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         const bool control = qobject_cast<QLineEdit*>(widget) ||
                              qobject_cast<QAbstractButton*>(widget) ||
-                             qobject_cast<QListView*>(widget) || widget == window->ArcDialZodiac;
+                             qobject_cast<QListView*>(widget) ||
+                             widget == window.find<kalvero::app::TArcDial>("ArcDialZodiac");
         if (control && !widget->isHidden() && widget->window() == &window.form()) {
             QVERIFY2(!widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
         }
@@ -340,16 +354,16 @@ void FormKeyboardTest::tabIntoARadioGroupLandsOnItsCheckedButton() {
     auto* style = window->findChild<QRadioButton*>(checked);
     QVERIFY(style != nullptr);
     if (byMenu) {
-        window->actScientific->trigger();
+        window.find<QAction>("actScientific")->trigger();
     } else {
         Click(style);
     }
     QVERIFY(style->isChecked());
-    window->btnNow->setFocus();
+    window.find<QPushButton>("btnNow")->setFocus();
     PressTab();
     QCOMPARE(Focused(), style);
     PressTab();
-    QCOMPARE(Focused(), window->SwitchSignLength);
+    QCOMPARE(Focused(), window.find<kalvero::app::TSwitch>("SwitchSignLength"));
     // Back with Shift+Tab, too.
     QTest::keyClick(Focused(), Qt::Key_Backtab);
     QCOMPARE(Focused(), style);
@@ -367,7 +381,7 @@ void FormKeyboardTest::theFocusedControlIsAlwaysInSight() {
         const QRect rect(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
         return area->viewport()->rect().contains(rect);
     };
-    window->EditName->setFocus();
+    window.find<QLineEdit>("EditName")->setFocus();
     int seen = 0;
     for (int step = 0; step < 40; ++step) {
         PressTab();
@@ -380,17 +394,17 @@ void FormKeyboardTest::theFocusedControlIsAlwaysInSight() {
     QVERIFY(seen > 10);
     // From the general list back into the column: its last control is scrolled to.
     area->verticalScrollBar()->setValue(0);
-    window->ListBoxTavrel->setFocus();
-    QTest::keyClick(window->ListBoxTavrel, Qt::Key_Backtab);
+    window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->setFocus();
+    QTest::keyClick(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), Qt::Key_Backtab);
     QVERIFY(area->widget()->isAncestorOf(Focused()));
     QVERIFY2(inSight(Focused()), qPrintable(Focused()->objectName()));
     // Clear Lists puts the focus back in the date field, which is scrolled to.
-    Click(window->btnCalculateTavrel);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-    QVERIFY(!inSight(window->EditDate));
-    window->btnClearList->click();
-    QCOMPARE(Focused(), window->EditDate);
-    QVERIFY(inSight(window->EditDate));
+    QVERIFY(!inSight(window.find<QLineEdit>("EditDate")));
+    window.find<QPushButton>("btnClearList")->click();
+    QCOMPARE(Focused(), window.find<QLineEdit>("EditDate"));
+    QVERIFY(inSight(window.find<QLineEdit>("EditDate")));
 }
 
 namespace {
@@ -419,8 +433,8 @@ void FormKeyboardTest::noHiddenControlIsInTheAccessibilityTree() {
     OpenWindow window;
     QList<QWidget*> reached;
     CollectShownTree(QAccessible::queryAccessibleInterface(&window.form()), reached);
-    QVERIFY(reached.contains(window->ArcDialZodiac));
-    QVERIFY(reached.contains(window->EditNotes));
+    QVERIFY(reached.contains(window.find<kalvero::app::TArcDial>("ArcDialZodiac")));
+    QVERIFY(reached.contains(window.find<QPlainTextEdit>("EditNotes")));
     for (const char* never : {"btnRestoreDefaults", "btnSaveSettings", "lblAries", "lblSign"}) {
         auto* control = window->findChild<QWidget*>(QString::fromLatin1(never));
         QVERIFY2(control != nullptr, never);
@@ -432,13 +446,17 @@ void FormKeyboardTest::noHiddenControlIsInTheAccessibilityTree() {
                      qPrintable(widget->objectName()));
         }
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(window->ArcDialZodiac)->text(QAccessible::Value),
-             QStringLiteral("Aries"));
-    window->ArcDialZodiac->setFocus();
-    QTest::keyClick(window->ArcDialZodiac, Qt::Key_Right);
-    QCOMPARE(QAccessible::queryAccessibleInterface(window->ArcDialZodiac)->text(QAccessible::Value),
-             window->lblChosenSign->text());
-    QVERIFY(window->lblChosenSign->text() != QStringLiteral("Aries"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(window.find<kalvero::app::TArcDial>("ArcDialZodiac"))
+            ->text(QAccessible::Value),
+        QStringLiteral("Aries"));
+    window.find<kalvero::app::TArcDial>("ArcDialZodiac")->setFocus();
+    QTest::keyClick(window.find<kalvero::app::TArcDial>("ArcDialZodiac"), Qt::Key_Right);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(window.find<kalvero::app::TArcDial>("ArcDialZodiac"))
+            ->text(QAccessible::Value),
+        window.find<QLabel>("lblChosenSign")->text());
+    QVERIFY(window.find<QLabel>("lblChosenSign")->text() != QStringLiteral("Aries"));
 }
 
 QTEST_MAIN(FormKeyboardTest)
