@@ -62,9 +62,12 @@ namespace {
 
 // The fixed clock's birth (24 February 2016, 7:33:46 AM local) in New York.
 void EnterNewYork(TFormTavrel& form) {
-    form.BirthPlace->SetLatitudeText(QStringLiteral("40.7"));
-    form.BirthPlace->SetLongitudeText(QStringLiteral("-73.83"));
-    form.BirthPlace->SetZoneText(QStringLiteral("America/New_York"));
+    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+        ->SetLatitudeText(QStringLiteral("40.7"));
+    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+        ->SetLongitudeText(QStringLiteral("-73.83"));
+    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+        ->SetZoneText(QStringLiteral("America/New_York"));
 }
 
 kalvero::chart::ChartInput NewYorkInput(int hour = 7) {
@@ -106,7 +109,7 @@ QString SignName(int sign) {
 
 void FormChartTest::searchFillsThePlaceFields() {
     OpenWindow window;
-    BirthPlaceGroup* group = window->BirthPlace;
+    BirthPlaceGroup* group = window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace");
     QVERIFY(group->isVisible());
     TypeInto(group->EditPlaceSearch, QStringLiteral("Sydney"));
     QTRY_VERIFY_WITH_TIMEOUT(group->ListPlaceMatches->count() >= 1 && !group->IsSearching(), 10000);
@@ -132,7 +135,7 @@ void FormChartTest::lotChoiceTurnsTheDial() {
     OpenWindow window;
     EnterNewYork(window.form());
     const kalvero::chart::Chart expected = NewYorkChart();
-    StartFromChoice& group = *window->StartFromGroup;
+    StartFromChoice& group = *window.find<kalvero::app::StartFromChoice>("gbStartFrom");
     if (choice == StartFrom::Fortune || choice == StartFrom::Spirit) {
         Click(choice == StartFrom::Fortune ? group.rbStartFortune : group.rbStartSpirit);
     } else if (choice == StartFrom::Eros) {
@@ -148,37 +151,42 @@ void FormChartTest::lotChoiceTurnsTheDial() {
     QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
     QCOMPARE(group.Choice(), choice);
     const int sign = LotSignOf(choice);
-    QCOMPARE(window->lblSign->text(), SignName(sign));
-    QCOMPARE(window->ArcDialZodiac->Value(), SnapDialValue(SectorCentreToWrite(sign)).value);
-    QCOMPARE(window->ChartPanel->lblFortune->text(),
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), SignName(sign));
+    QCOMPARE(window.find<kalvero::app::TArcDial>("ArcDialZodiac")->Value(),
+             SnapDialValue(SectorCentreToWrite(sign)).value);
+    QCOMPARE(window.find<kalvero::app::ChartBox>("gbChart")->lblFortune->text(),
              QString::fromStdString(kalvero::chart::SignPositionText(expected.lots.fortune)));
-    QCOMPARE(window->ChartPanel->lblAscendant->text(),
+    QCOMPARE(window.find<kalvero::app::ChartBox>("gbChart")->lblAscendant->text(),
              QString::fromStdString(kalvero::chart::SignPositionText(expected.ascendant)));
-    QCOMPARE(window->ChartPanel->lblZone->text(),
+    QCOMPARE(window.find<kalvero::app::ChartBox>("gbChart")->lblZone->text(),
              QStringLiteral("America/New_York, EST -05:00:00"));
-    QCOMPARE(window->ChartPanel->lblUniversalTime->text(), QStringLiteral("2/24/2016 12:33 UT"));
+    QCOMPARE(window.find<kalvero::app::ChartBox>("gbChart")->lblUniversalTime->text(),
+             QStringLiteral("2/24/2016 12:33 UT"));
     // The universal date follows the date style chosen, as every date beside the lists.
-    window->rbEuropean->click();
-    QCOMPARE(window->ChartPanel->lblUniversalTime->text(), QStringLiteral("24/2/2016 12:33 UT"));
-    window->rbAmerican->click();
+    window.find<QRadioButton>("rbEuropean")->click();
+    QCOMPARE(window.find<kalvero::app::ChartBox>("gbChart")->lblUniversalTime->text(),
+             QStringLiteral("24/2/2016 12:33 UT"));
+    window.find<QRadioButton>("rbAmerican")->click();
     // The listing starts from that sign.
-    Click(window->btnCalculateTavrel);
-    QVERIFY(RowText(window->ListBoxTavrel, 3)
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
+    QVERIFY(RowText(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 3)
                 .startsWith(QString::fromUtf8(kalvero::zodiac::ShortSignName(sign))));
 }
 
 void FormChartTest::turningTheDialByHandSelectsByHand() {
     OpenWindow window;
     EnterNewYork(window.form());
-    Click(window->StartFromGroup->rbStartFortune);
-    QCOMPARE(window->StartFromGroup->Choice(), StartFrom::Fortune);
-    QTest::mouseClick(window->ArcDialZodiac, Qt::LeftButton, {}, PointAtDialValue(90.0));
-    QCOMPARE(window->StartFromGroup->Choice(), StartFrom::Hand);
-    QCOMPARE(window->lblSign->text(), QStringLiteral("Cancer"));
+    Click(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->rbStartFortune);
+    QCOMPARE(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->Choice(),
+             StartFrom::Fortune);
+    QTest::mouseClick(window.find<kalvero::app::TArcDial>("ArcDialZodiac"), Qt::LeftButton, {},
+                      PointAtDialValue(90.0));
+    QCOMPARE(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->Choice(), StartFrom::Hand);
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), QStringLiteral("Cancer"));
     // Casting again with "By hand" leaves the dial where the hand put it.
-    Click(window->ChartPanel->btnCastChart);
-    QCOMPARE(window->lblSign->text(), QStringLiteral("Cancer"));
-    QVERIFY(window->ChartPanel->HasChart());
+    Click(window.find<kalvero::app::ChartBox>("gbChart")->btnCastChart);
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), QStringLiteral("Cancer"));
+    QVERIFY(window.find<kalvero::app::ChartBox>("gbChart")->HasChart());
 }
 
 void FormChartTest::anErrorChangesNothing_data() {
@@ -202,19 +210,20 @@ void FormChartTest::anErrorChangesNothing() {
     QFETCH(QString, zone);
     QFETCH(QString, message);
     OpenWindow window;
-    window->BirthPlace->SetLatitudeText(latitude);
-    window->BirthPlace->SetLongitudeText(QStringLiteral("-73.83"));
-    window->BirthPlace->SetZoneText(zone);
-    const float dialBefore = window->ArcDialZodiac->Value();
-    Click(window->StartFromGroup->rbStartFortune);
+    window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->SetLatitudeText(latitude);
+    window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")
+        ->SetLongitudeText(QStringLiteral("-73.83"));
+    window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->SetZoneText(zone);
+    const float dialBefore = window.find<kalvero::app::TArcDial>("ArcDialZodiac")->Value();
+    Click(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->rbStartFortune);
     QCOMPARE(window.errors(), QStringList{message});
-    QCOMPARE(window->StartFromGroup->Choice(), StartFrom::Hand);
-    QCOMPARE(window->ArcDialZodiac->Value(), dialBefore);
-    QCOMPARE(window->lblSign->text(), QStringLiteral("Aries"));
-    QVERIFY(!window->ChartPanel->HasChart());
-    Click(window->ChartPanel->btnCastChart);
+    QCOMPARE(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->Choice(), StartFrom::Hand);
+    QCOMPARE(window.find<kalvero::app::TArcDial>("ArcDialZodiac")->Value(), dialBefore);
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), QStringLiteral("Aries"));
+    QVERIFY(!window.find<kalvero::app::ChartBox>("gbChart")->HasChart());
+    Click(window.find<kalvero::app::ChartBox>("gbChart")->btnCastChart);
     QCOMPARE(window.errors().size(), 2);
-    QVERIFY(!window->ChartPanel->HasChart());
+    QVERIFY(!window.find<kalvero::app::ChartBox>("gbChart")->HasChart());
 }
 
 void FormChartTest::aSkippedOrDoubledHourIsToldInOneSentence_data() {
@@ -236,9 +245,9 @@ void FormChartTest::aSkippedOrDoubledHourIsToldInOneSentence() {
     QFETCH(QString, told);
     OpenWindow window;
     EnterNewYork(window.form());
-    TypeInto(window->EditDate, date);
-    TypeInto(window->EditTime, time);
-    Click(window->ChartPanel->btnCastChart);
+    TypeInto(window.find<QLineEdit>("EditDate"), date);
+    TypeInto(window.find<QLineEdit>("EditTime"), time);
+    Click(window.find<kalvero::app::ChartBox>("gbChart")->btnCastChart);
     QCOMPARE(window.errors().size(), 1);
     const QString& message = window.errors().front();
     QVERIFY2(message.contains(told), qPrintable(message));
@@ -246,7 +255,7 @@ void FormChartTest::aSkippedOrDoubledHourIsToldInOneSentence() {
                  message.endsWith(QStringLiteral("; choose earlier or later.")),
              qPrintable(message));
     QVERIFY2(!message.endsWith(QStringLiteral("..")), qPrintable(message));
-    QVERIFY(!window->ChartPanel->HasChart());
+    QVERIFY(!window.find<kalvero::app::ChartBox>("gbChart")->HasChart());
 }
 
 void FormChartTest::castChartShowsTheWheelPlanetsAndPeriodNotes() {
@@ -255,8 +264,8 @@ void FormChartTest::castChartShowsTheWheelPlanetsAndPeriodNotes() {
     // Without a chart the wheel is not even built.
     QVERIFY(window->ChartWheel == nullptr);
     QVERIFY(!window->findChild<QDockWidget*>(QStringLiteral("ChartDock"))->isVisible());
-    Click(window->StartFromGroup->rbStartFortune);
-    Click(window->btnCalculateTavrel);
+    Click(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->rbStartFortune);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
     QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
     const kalvero::chart::Chart expected = NewYorkChart();
     QVERIFY(window->ChartWheel->isVisible());
@@ -272,17 +281,24 @@ void FormChartTest::castChartShowsTheWheelPlanetsAndPeriodNotes() {
     QCOMPARE(window->PlanetsPanel->item(0, 6)->text(), QStringLiteral("of the sect"));
     // The first period (Fortune's sign) is selected: its notes are in the panel and the tooltip.
     const int first = kalvero::periods::kFirstPeriodPosition;
-    QCOMPARE(window->ListBoxTavrel->currentRow(), first);
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->currentRow(), first);
     const QString notes = window->NotesPanel->Text();
     QCOMPARE(notes.section(QLatin1Char('\n'), 0, 0), SignName(expected.fortuneSign));
-    QCOMPARE(RowData(window->ListBoxTavrel, first, Qt::ToolTipRole).toString(), notes);
-    QCOMPARE(RowData(window->ListBoxTavrel, 0, Qt::ToolTipRole).toString(), QString());
+    QCOMPARE(
+        RowData(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), first, Qt::ToolTipRole)
+            .toString(),
+        notes);
+    QCOMPARE(RowData(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 0, Qt::ToolTipRole)
+                 .toString(),
+             QString());
     // Another row: the notes follow the selection to that period's sign.
-    window->ListBoxTavrel->setCurrentRow(first + 1);
+    window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->setCurrentRow(first + 1);
     const int secondSign =
         *kalvero::zodiac::SignIndexOfNumber(window.form().document().Listing().periods.at(1).sign);
     QCOMPARE(window->NotesPanel->Text().section(QLatin1Char('\n'), 0, 0), SignName(secondSign));
-    QCOMPARE(RowData(window->ListBoxTavrel, first + 1, Qt::ToolTipRole).toString(),
+    QCOMPARE(RowData(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), first + 1,
+                     Qt::ToolTipRole)
+                 .toString(),
              window->NotesPanel->Text());
 }
 
@@ -297,13 +313,15 @@ void FormChartTest::everyWayOfChoosingALotCastsAndTurnsTheDial() {
     QFETCH(QString, way);
     OpenWindow window;
     EnterNewYork(window.form());
-    QRadioButton* fortune = window->StartFromGroup->rbStartFortune;
+    QRadioButton* fortune =
+        window.find<kalvero::app::StartFromChoice>("gbStartFrom")->rbStartFortune;
     if (way == QStringLiteral("mouse")) {
         Click(fortune);
     } else if (way == QStringLiteral("keyboard")) {
         // "By hand" is checked; the arrow key moves to the button beside it, "Fortune".
-        window->StartFromGroup->rbStartByHand->setFocus();
-        QTest::keyClick(window->StartFromGroup->rbStartByHand, Qt::Key_Left);
+        window.find<kalvero::app::StartFromChoice>("gbStartFrom")->rbStartByHand->setFocus();
+        QTest::keyClick(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->rbStartByHand,
+                        Qt::Key_Left);
     } else {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(fortune);
         QVERIFY(button != nullptr && button->actionInterface() != nullptr);
@@ -312,10 +330,11 @@ void FormChartTest::everyWayOfChoosingALotCastsAndTurnsTheDial() {
         button->actionInterface()->doAction(actions.front());
     }
     QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
-    QCOMPARE(window->StartFromGroup->Choice(), StartFrom::Fortune);
+    QCOMPARE(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->Choice(),
+             StartFrom::Fortune);
     const kalvero::chart::Chart expected = NewYorkChart();
-    QVERIFY(window->ChartPanel->HasChart());
-    QCOMPARE(window->lblSign->text(), SignName(expected.fortuneSign));
+    QVERIFY(window.find<kalvero::app::ChartBox>("gbChart")->HasChart());
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), SignName(expected.fortuneSign));
     QCOMPARE(window->periodsInTime().momentBar()->FortuneSign(),
              std::optional<int>(expected.fortuneSign));
 }
@@ -332,25 +351,26 @@ void FormChartTest::changingTheBirthMomentOrPlaceDropsTheChart() {
     QFETCH(QString, change);
     OpenWindow window(Serial(2016, 2, 24, 7, 33, 46));
     EnterNewYork(window.form());
-    Click(window->ChartPanel->btnCastChart);
-    QVERIFY(window->ChartPanel->HasChart());
+    Click(window.find<kalvero::app::ChartBox>("gbChart")->btnCastChart);
+    QVERIFY(window.find<kalvero::app::ChartBox>("gbChart")->HasChart());
     QVERIFY(window.form().document().Chart().has_value());
     QVERIFY(window->ChartWheel->isVisible());
     MomentBar& moment = *window->periodsInTime().momentBar();
     QCOMPARE(moment.FortuneSignOrigin(), QStringLiteral("from the birth chart"));
 
     if (change == QStringLiteral("date")) {
-        TypeInto(window->EditDate, QStringLiteral("2/25/2016"));
+        TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("2/25/2016"));
     } else if (change == QStringLiteral("time")) {
-        TypeInto(window->EditTime, QStringLiteral("7:33:46 PM"));
+        TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("7:33:46 PM"));
     } else if (change == QStringLiteral("zone")) {
-        TypeInto(window->BirthPlace->EditZone, QStringLiteral("Europe/Zurich"));
+        TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditZone,
+                 QStringLiteral("Europe/Zurich"));
     } else {
         window.clock().Set(Serial(2020, 5, 1, 9, 0, 0));
-        Click(window->btnNow);
+        Click(window.find<QPushButton>("btnNow"));
     }
 
-    QVERIFY(!window->ChartPanel->HasChart());
+    QVERIFY(!window.find<kalvero::app::ChartBox>("gbChart")->HasChart());
     QVERIFY(!window.form().document().Chart().has_value());
     QVERIFY(!window->ChartWheel->isVisible());
     // The peaks no longer count from that chart's Fortune.
@@ -361,23 +381,25 @@ void FormChartTest::changingTheBirthMomentOrPlaceDropsTheChart() {
 void FormChartTest::listingFromALotCastsTheChartOfTheFieldsFirst() {
     OpenWindow window;
     EnterNewYork(window.form());
-    Click(window->StartFromGroup->rbStartFortune);
+    Click(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->rbStartFortune);
     const kalvero::chart::Chart morning = NewYorkChart(7);
     const kalvero::chart::Chart evening = NewYorkChart(19);
     QVERIFY2(morning.fortuneSign != evening.fortuneSign, "choose times with other Fortunes");
-    QCOMPARE(window->lblSign->text(), SignName(morning.fortuneSign));
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), SignName(morning.fortuneSign));
 
     // Another birth moment typed over the first: listing casts its chart and starts from it.
-    TypeInto(window->EditTime, QStringLiteral("7:33:46 PM"));
-    Click(window->btnCalculateTavrel);
+    TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("7:33:46 PM"));
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
     QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
-    QCOMPARE(window->lblSign->text(), SignName(evening.fortuneSign));
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), SignName(evening.fortuneSign));
     QVERIFY(
-        RowText(window->ListBoxTavrel, kalvero::periods::kFirstPeriodPosition)
+        RowText(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"),
+                kalvero::periods::kFirstPeriodPosition)
             .startsWith(QString::fromUtf8(kalvero::zodiac::ShortSignName(evening.fortuneSign))));
     QCOMPARE(window->periodsInTime().momentBar()->FortuneSign(),
              std::optional<int>(evening.fortuneSign));
-    QCOMPARE(window->ChartPanel->lblUniversalTime->text(), QStringLiteral("2/25/2016 00:33 UT"));
+    QCOMPARE(window.find<kalvero::app::ChartBox>("gbChart")->lblUniversalTime->text(),
+             QStringLiteral("2/25/2016 00:33 UT"));
 }
 
 namespace {
@@ -425,7 +447,7 @@ void FormChartTest::timeLordsFollowTheMomentAndTheChosenLots() {
     TimeLordsWidget& view = *window->TimeLordsPanel;
     QVERIFY(dock->isAncestorOf(&view));
     QVERIFY(view.lblTimeLordsHeading->text().startsWith(QStringLiteral("Cast the birth chart")));
-    Click(window->StartFromGroup->rbStartFortune);
+    Click(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->rbStartFortune);
     QVERIFY(dock->isAncestorOf(&view));
     dock->raise();
     QApplication::processEvents();
@@ -513,8 +535,8 @@ void FormChartTest::theTimelineHasALaneForEachChosenLot() {
     namespace oracle = kalvero::periods::oracle;
     OpenWindow window;
     EnterNewYork(window.form());
-    Click(window->StartFromGroup->rbStartFortune);
-    Click(window->btnCalculateTavrel);
+    Click(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->rbStartFortune);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
     QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
     const TimelineWidget& timeline = *window->periodsInTime().timeline();
     QCOMPARE(timeline.Model().lanes.size(), std::size_t{2});
@@ -545,10 +567,10 @@ void FormChartTest::theTimelineHasALaneForEachChosenLot() {
     QVERIFY(timeline.LaneBand(2).top() > timeline.SubBand().bottom());
     QVERIFY(!timeline.ToImage().isNull());
     // The lanes' dates follow the date style chosen, as the band's above them do.
-    window->rbEuropean->click();
+    window.find<QRadioButton>("rbEuropean")->click();
     QCOMPARE(timeline.Model().lanes[2].periods[0].beginsText, QStringLiteral("24/2/2016 07:33"));
     QCOMPARE(timeline.Model().generals[0].period.beginsText, QStringLiteral("24/2/2016 07:33"));
-    window->rbAmerican->click();
+    window.find<QRadioButton>("rbAmerican")->click();
     // Unchecking Eros takes its lane away.
     eros->trigger();
     QCOMPARE(timeline.Model().lanes.size(), std::size_t{2});

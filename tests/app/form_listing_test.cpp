@@ -29,8 +29,8 @@ const QString k5 = QStringLiteral("     ");
 // 2016 at 7:33:46 AM, Aries, twelve general periods, short names, no loosing in the general
 // periods, American style.
 void EnterWorkedExample(OpenWindow& window) {
-    TypeInto(window->EditDate, QStringLiteral("2/24/2016"));
-    TypeInto(window->EditTime, QStringLiteral("7:33:46 AM"));
+    TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("2/24/2016"));
+    TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("7:33:46 AM"));
 }
 
 QStringList ToQStringList(const std::vector<std::string>& rows) {
@@ -111,22 +111,24 @@ void FormListingTest::workedExampleListsTheCoreRows() {
     OpenWindow window(Serial(2020, 7, 1, 9, 0, 0));
     EnterWorkedExample(window);
 
-    Click(window->btnCalculateTavrel);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
 
     QCOMPARE(window.errors(), QStringList());
-    QCOMPARE(Rows(window->ListBoxTavrel), CoreGeneralRows(WorkedExampleInput()));
+    QCOMPARE(Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")),
+             CoreGeneralRows(WorkedExampleInput()));
 }
 
 void FormListingTest::typedBirthDateIsListedStraightAway() {
     OpenWindow window(Serial(2020, 7, 1, 9, 0, 0));
     EnterWorkedExample(window);
 
-    Click(window->btnCalculateTavrel);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
 
     // The fields reached the component first, and the Julian day field followed.
     QCOMPARE(window->DateTime->GetLocalYear(), 2016);
-    QCOMPARE(window->EditJD->text(), QStringLiteral("2457442.81511574"));
-    QCOMPARE(RowText(window->ListBoxTavrel, 3), QStringLiteral("Ar major and sub begin 2/24/2016"));
+    QCOMPARE(window.find<QLineEdit>("EditJD")->text(), QStringLiteral("2457442.81511574"));
+    QCOMPARE(RowText(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 3),
+             QStringLiteral("Ar major and sub begin 2/24/2016"));
 }
 
 void FormListingTest::namesAndDateStylesFollowTheControls_data() {
@@ -152,16 +154,17 @@ void FormListingTest::namesAndDateStylesFollowTheControls() {
 
     Click(window->findChild<QRadioButton*>(style));
     if (longNames) {
-        Click(window->SwitchSignLength);
+        Click(window.find<kalvero::app::TSwitch>("SwitchSignLength"));
     }
-    TypeInto(window->EditDate, date);
-    TypeInto(window->EditTime, QStringLiteral("7:33:46 AM"));
-    Click(window->btnCalculateTavrel);
+    TypeInto(window.find<QLineEdit>("EditDate"), date);
+    TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("7:33:46 AM"));
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
 
     QCOMPARE(window.errors(), QStringList());
     kalvero::periods::GeneralListingInput input = WorkedExampleInput();
     input.style = {longNames, static_cast<kalvero::calendar::DateStyle>(dateStyle)};
-    QCOMPARE(Rows(window->ListBoxTavrel), CoreGeneralRows(input));
+    QCOMPARE(Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")),
+             CoreGeneralRows(input));
 }
 
 void FormListingTest::looseBondInMajorJumpsAfterTwelveGeneralPeriods_data() {
@@ -176,39 +179,41 @@ void FormListingTest::looseBondInMajorJumpsAfterTwelveGeneralPeriods() {
     OpenWindow window;
     EnterWorkedExample(window);
     if (looseBond) {
-        Click(window->SwitchLooseBondMajor);
+        Click(window.find<kalvero::app::TSwitch>("SwitchLooseBondMajor"));
     }
-    TypeInto(window->EditNumMajPeriods, QStringLiteral("13"));
+    TypeInto(window.find<QLineEdit>("EditNumMajPeriods"), QStringLiteral("13"));
 
-    Click(window->btnCalculateTavrel);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
 
     kalvero::periods::GeneralListingInput input = WorkedExampleInput();
     input.numberText = "13";
     input.looseBondMajor = looseBond;
-    QCOMPARE(Rows(window->ListBoxTavrel), CoreGeneralRows(input));
+    QCOMPARE(Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")),
+             CoreGeneralRows(input));
 }
 
 void FormListingTest::listAndClearAlternate() {
     OpenWindow window;
     EnterWorkedExample(window);
 
-    Click(window->btnCalculateTavrel);
-    QVERIFY(!window->btnCalculateTavrel->isEnabled());
-    QVERIFY(window->btnClearList->isEnabled());
-    DoubleClickRow(window->ListBoxTavrel, 3);
-    QVERIFY(window->ListBoxLevel3->count() > 0);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
+    QVERIFY(!window.find<QPushButton>("btnCalculateTavrel")->isEnabled());
+    QVERIFY(window.find<QPushButton>("btnClearList")->isEnabled());
+    DoubleClickRow(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 3);
+    QVERIFY(window.find<kalvero::app::PeriodListView>("ListBoxLevel3")->count() > 0);
 
-    Click(window->btnClearList);
-    QCOMPARE(window->ListBoxTavrel->count(), 0);
-    QCOMPARE(window->ListBoxLevel3->count(), 0);
-    QVERIFY(window->btnCalculateTavrel->isEnabled());
-    QVERIFY(!window->btnClearList->isEnabled());
+    Click(window.find<QPushButton>("btnClearList"));
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->count(), 0);
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxLevel3")->count(), 0);
+    QVERIFY(window.find<QPushButton>("btnCalculateTavrel")->isEnabled());
+    QVERIFY(!window.find<QPushButton>("btnClearList")->isEnabled());
 
     // The next listing starts afresh and the row table follows it.
-    Click(window->btnCalculateTavrel);
-    QCOMPARE(window->ListBoxTavrel->count(), 153);
-    DoubleClickRow(window->ListBoxTavrel, 14);
-    QCOMPARE(RowText(window->ListBoxLevel3, 3), QStringLiteral("Ta L3 begins 12/7/2030, 07:33 am"));
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->count(), 153);
+    DoubleClickRow(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 14);
+    QCOMPARE(RowText(window.find<kalvero::app::PeriodListView>("ListBoxLevel3"), 3),
+             QStringLiteral("Ta L3 begins 12/7/2030, 07:33 am"));
 }
 
 void FormListingTest::numberOfPeriodsZeroOrBelowListsOnlyTheHeaders_data() {
@@ -220,14 +225,14 @@ void FormListingTest::numberOfPeriodsZeroOrBelowListsOnlyTheHeaders_data() {
 void FormListingTest::numberOfPeriodsZeroOrBelowListsOnlyTheHeaders() {
     QFETCH(QString, number);
     OpenWindow window;
-    TypeInto(window->EditNumMajPeriods, number);
+    TypeInto(window.find<QLineEdit>("EditNumMajPeriods"), number);
 
-    Click(window->btnCalculateTavrel);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
 
-    QCOMPARE(Rows(window->ListBoxTavrel),
+    QCOMPARE(Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")),
              (QStringList{"General and Sub Period Releasings For:", "Your Name Here", " "}));
-    QVERIFY(!window->btnCalculateTavrel->isEnabled());
-    QVERIFY(window->btnClearList->isEnabled());
+    QVERIFY(!window.find<QPushButton>("btnCalculateTavrel")->isEnabled());
+    QVERIFY(window.find<QPushButton>("btnClearList")->isEnabled());
 }
 
 void FormListingTest::unreadableInputStopsTheListing_data() {
@@ -268,16 +273,16 @@ void FormListingTest::unreadableInputStopsTheListing() {
     QFETCH(QString, message);
     QFETCH(int, rows);
     OpenWindow window;
-    TypeInto(window->EditDate, date);
-    TypeInto(window->EditTime, time);
-    TypeInto(window->EditNumMajPeriods, number);
+    TypeInto(window.find<QLineEdit>("EditDate"), date);
+    TypeInto(window.find<QLineEdit>("EditTime"), time);
+    TypeInto(window.find<QLineEdit>("EditNumMajPeriods"), number);
 
-    Click(window->btnCalculateTavrel);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
 
     QCOMPARE(window.errors(), QStringList{message});
-    QCOMPARE(window->ListBoxTavrel->count(), rows);
-    QVERIFY(window->btnCalculateTavrel->isEnabled());
-    QVERIFY(!window->btnClearList->isEnabled());
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->count(), rows);
+    QVERIFY(window.find<QPushButton>("btnCalculateTavrel")->isEnabled());
+    QVERIFY(!window.find<QPushButton>("btnClearList")->isEnabled());
 }
 
 void FormListingTest::doubleClickOpensTheSubPeriod_data() {
@@ -293,49 +298,51 @@ void FormListingTest::doubleClickOpensTheSubPeriod() {
     QFETCH(int, position);
     OpenWindow window;
     EnterWorkedExample(window);
-    Click(window->btnCalculateTavrel);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
 
-    DoubleClickRow(window->ListBoxTavrel, position);
+    DoubleClickRow(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), position);
 
     QCOMPARE(window.errors(), QStringList());
-    QCOMPARE(Rows(window->ListBoxLevel3), CoreLevel34Rows(WorkedExampleInput(), position));
+    QCOMPARE(Rows(window.find<kalvero::app::PeriodListView>("ListBoxLevel3")),
+             CoreLevel34Rows(WorkedExampleInput(), position));
 }
 
 void FormListingTest::doubleClickOnAHeaderKeepsTheLevelList() {
     OpenWindow window;
     EnterWorkedExample(window);
-    Click(window->btnCalculateTavrel);
-    DoubleClickRow(window->ListBoxTavrel, 3);
-    const QStringList opened = Rows(window->ListBoxLevel3);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
+    DoubleClickRow(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 3);
+    const QStringList opened = Rows(window.find<kalvero::app::PeriodListView>("ListBoxLevel3"));
     QCOMPARE(opened.size(), 3 + 151);
-    QCOMPARE(window->lblLevel3Title->text(),
+    QCOMPARE(window.find<QLabel>("lblLevel3Title")->text(),
              QStringLiteral("Aries sub-period, 2/24/2016 to 5/19/2017"));
 
-    DoubleClickRow(window->ListBoxTavrel, 1);
+    DoubleClickRow(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 1);
 
-    QCOMPARE(Rows(window->ListBoxLevel3), opened);
-    QCOMPARE(window->lblLevel3Title->text(),
+    QCOMPARE(Rows(window.find<kalvero::app::PeriodListView>("ListBoxLevel3")), opened);
+    QCOMPARE(window.find<QLabel>("lblLevel3Title")->text(),
              QStringLiteral("Aries sub-period, 2/24/2016 to 5/19/2017"));
     QCOMPARE(window.errors(), QStringList());
 
-    DoubleClickRow(window->ListBoxTavrel, 13);
-    QCOMPARE(window->lblLevel3Title->text(),
+    DoubleClickRow(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 13);
+    QCOMPARE(window.find<QLabel>("lblLevel3Title")->text(),
              QStringLiteral("Aquarius sub-period, 1/11/2030 to 6/29/2032"));
-    Click(window->btnClearList);
-    QCOMPARE(window->lblLevel3Title->text(), QString());
+    Click(window.find<QPushButton>("btnClearList"));
+    QCOMPARE(window.find<QLabel>("lblLevel3Title")->text(), QString());
 }
 
 void FormListingTest::enterOpensTheRowLikeADoubleClick() {
     OpenWindow window;
     EnterWorkedExample(window);
-    Click(window->btnCalculateTavrel);
-    window->ListBoxTavrel->setFocus();
-    window->ListBoxTavrel->setCurrentRow(3);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
+    window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->setFocus();
+    window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->setCurrentRow(3);
 
-    QTest::keyClick(window->ListBoxTavrel, Qt::Key_Return);
+    QTest::keyClick(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), Qt::Key_Return);
 
-    QCOMPARE(window->ListBoxLevel3->count(), 3 + 151);
-    QCOMPARE(RowText(window->ListBoxLevel3, 3), QStringLiteral("Ar L3 begins 2/24/2016, 07:33 am"));
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxLevel3")->count(), 3 + 151);
+    QCOMPARE(RowText(window.find<kalvero::app::PeriodListView>("ListBoxLevel3"), 3),
+             QStringLiteral("Ar L3 begins 2/24/2016, 07:33 am"));
 }
 
 void FormListingTest::dialChoosesTheStartingSign_data() {
@@ -377,32 +384,35 @@ void FormListingTest::dialChoosesTheStartingSign() {
     QFETCH(QString, firstRow);
     OpenWindow window;
     EnterWorkedExample(window);
-    Click(window->SwitchSignLength);
+    Click(window.find<kalvero::app::TSwitch>("SwitchSignLength"));
 
-    TurnDialTo(window->ArcDialZodiac, towards);
-    QCOMPARE(window->ArcDialZodiac->Value(), snapped);
-    QCOMPARE(window->lblSign->text(), sign);
-    Click(window->btnCalculateTavrel);
+    TurnDialTo(window.find<kalvero::app::TArcDial>("ArcDialZodiac"), towards);
+    QCOMPARE(window.find<kalvero::app::TArcDial>("ArcDialZodiac")->Value(), snapped);
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), sign);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
 
-    QCOMPARE(RowText(window->ListBoxTavrel, 3), firstRow);
+    QCOMPARE(RowText(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 3), firstRow);
 }
 
 void FormListingTest::dialSnapsOnRightButtonRelease() {
     OpenWindow window;
-    window->ArcDialZodiac->SetValue(-170.0F);
+    window.find<kalvero::app::TArcDial>("ArcDialZodiac")->SetValue(-170.0F);
 
-    QTest::mouseClick(window->ArcDialZodiac, Qt::RightButton, {}, QPoint(60, 100));
+    QTest::mouseClick(window.find<kalvero::app::TArcDial>("ArcDialZodiac"), Qt::RightButton, {},
+                      QPoint(60, 100));
 
-    QCOMPARE(window->ArcDialZodiac->Value(), 180.0F);
-    QCOMPARE(window->lblSign->text(), QStringLiteral("Libra"));
+    QCOMPARE(window.find<kalvero::app::TArcDial>("ArcDialZodiac")->Value(), 180.0F);
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), QStringLiteral("Libra"));
     // A press and release without moving at the centre keeps Libra.
-    QTest::mouseClick(window->ArcDialZodiac, Qt::LeftButton, {}, QPoint(60, 60));
-    QCOMPARE(window->ArcDialZodiac->Value(), 180.0F);
-    QCOMPARE(window->lblSign->text(), QStringLiteral("Libra"));
+    QTest::mouseClick(window.find<kalvero::app::TArcDial>("ArcDialZodiac"), Qt::LeftButton, {},
+                      QPoint(60, 60));
+    QCOMPARE(window.find<kalvero::app::TArcDial>("ArcDialZodiac")->Value(), 180.0F);
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), QStringLiteral("Libra"));
     // A click below the centre chooses Cancer.
-    QTest::mouseClick(window->ArcDialZodiac, Qt::LeftButton, {}, QPoint(60, 100));
-    QCOMPARE(window->ArcDialZodiac->Value(), 90.0F);
-    QCOMPARE(window->lblSign->text(), QStringLiteral("Cancer"));
+    QTest::mouseClick(window.find<kalvero::app::TArcDial>("ArcDialZodiac"), Qt::LeftButton, {},
+                      QPoint(60, 100));
+    QCOMPARE(window.find<kalvero::app::TArcDial>("ArcDialZodiac")->Value(), 90.0F);
+    QCOMPARE(window.find<QLabel>("lblSign")->text(), QStringLiteral("Cancer"));
 }
 
 void FormListingTest::aLineTellsWhenTheFieldsNoLongerGiveTheListing_data() {
@@ -425,35 +435,35 @@ void FormListingTest::aLineTellsWhenTheFieldsNoLongerGiveTheListing() {
     OpenWindow window;
     auto* line = window->findChild<QLabel*>(QStringLiteral("lblListedFor"));
     QVERIFY(line != nullptr);
-    TypeInto(window->EditName, QStringLiteral("Queens 1946"));
-    TypeInto(window->EditDate, QStringLiteral("6/14/1946"));
-    TypeInto(window->EditTime, QStringLiteral("10:54:00 AM"));
-    TurnDialTo(window->ArcDialZodiac, -55.0);
-    QCOMPARE(window->lblChosenSign->text(), QStringLiteral("Aquarius"));
-    Click(window->btnCalculateTavrel);
+    TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Queens 1946"));
+    TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("6/14/1946"));
+    TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("10:54:00 AM"));
+    TurnDialTo(window.find<kalvero::app::TArcDial>("ArcDialZodiac"), -55.0);
+    QCOMPARE(window.find<QLabel>("lblChosenSign")->text(), QStringLiteral("Aquarius"));
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
     QVERIFY(line->isHidden());
 
     if (change == "date style") {
-        Click(window->rbEuropean);
+        Click(window.find<QRadioButton>("rbEuropean"));
     } else if (change == "long names") {
-        Click(window->SwitchSignLength);
+        Click(window.find<kalvero::app::TSwitch>("SwitchSignLength"));
     } else if (change == "loose bond") {
-        Click(window->SwitchLooseBondMajor);
+        Click(window.find<kalvero::app::TSwitch>("SwitchLooseBondMajor"));
     } else if (change == "dial") {
-        TurnDialTo(window->ArcDialZodiac, 0.0);
+        TurnDialTo(window.find<kalvero::app::TArcDial>("ArcDialZodiac"), 0.0);
     } else if (change == "date") {
-        TypeInto(window->EditDate, QStringLiteral("6/15/1946"));
+        TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("6/15/1946"));
     } else if (change == "time") {
-        TypeInto(window->EditTime, QStringLiteral("10:55:00 AM"));
+        TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("10:55:00 AM"));
     } else if (change == "name") {
-        TypeInto(window->EditName, QStringLiteral("Queens 1947"));
+        TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Queens 1947"));
     } else if (change == "count") {
-        TypeInto(window->EditNumMajPeriods, QStringLiteral("13"));
+        TypeInto(window.find<QLineEdit>("EditNumMajPeriods"), QStringLiteral("13"));
     } else if (change == "same time") {
-        TypeInto(window->EditTime, QStringLiteral("10:54 am"));
+        TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("10:54 am"));
     } else {
-        TypeInto(window->EditDate, QStringLiteral("6/15/1946"));
-        TypeInto(window->EditDate, QStringLiteral("6/14/1946"));
+        TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("6/15/1946"));
+        TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("6/14/1946"));
     }
     QCOMPARE(!line->isHidden(), told);
     if (!told) {
@@ -462,10 +472,10 @@ void FormListingTest::aLineTellsWhenTheFieldsNoLongerGiveTheListing() {
     QVERIFY(line->isVisible());
     QCOMPARE(line->text(), QStringLiteral("Listed for 6/14/1946 10:54 from Aquarius; the fields "
                                           "have changed \u2014 Clear Lists to list again"));
-    QVERIFY(!window->btnCalculateTavrel->isEnabled());
-    Click(window->btnClearList);
+    QVERIFY(!window.find<QPushButton>("btnCalculateTavrel")->isEnabled());
+    Click(window.find<QPushButton>("btnClearList"));
     QVERIFY(line->isHidden());
-    Click(window->btnCalculateTavrel);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
     QCOMPARE(window.errors(), QStringList());
     QVERIFY(line->isHidden());
 }
@@ -503,20 +513,27 @@ void FormListingTest::aListingInUniversalTimeIsStaleOnAnotherClock() {
     window->document().SetRules("universal", rules);
     auto* line = window->findChild<QLabel*>(QStringLiteral("lblListedFor"));
     QVERIFY(line != nullptr);
-    TypeInto(window->EditDate, QStringLiteral("6/14/1946"));
-    TypeInto(window->EditTime, QStringLiteral("10:54:00 AM"));
-    TypeInto(window->BirthPlace->EditLatitude, QStringLiteral("40.7"));
-    TypeInto(window->BirthPlace->EditLongitude, QStringLiteral("-73.83"));
-    TypeInto(window->BirthPlace->EditZone, QStringLiteral("America/New_York"));
-    Click(window->btnCalculateTavrel);
+    TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("6/14/1946"));
+    TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("10:54:00 AM"));
+    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditLatitude,
+             QStringLiteral("40.7"));
+    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditLongitude,
+             QStringLiteral("-73.83"));
+    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditZone,
+             QStringLiteral("America/New_York"));
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
     QCOMPARE(window.errors(), QStringList());
     QVERIFY(line->isHidden());
 
-    TypeInto(window->BirthPlace->findChild<QLineEdit*>(field), text);
+    TypeInto(
+        window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->findChild<QLineEdit*>(field),
+        text);
     QCOMPARE(!line->isHidden(), told);
     // Typed back, the place gives the listing again.
-    TypeInto(window->BirthPlace->EditZone, QStringLiteral("America/New_York"));
-    TypeInto(window->BirthPlace->EditLatitude, QStringLiteral("40.7"));
+    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditZone,
+             QStringLiteral("America/New_York"));
+    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditLatitude,
+             QStringLiteral("40.7"));
     QVERIFY(line->isHidden());
 }
 
