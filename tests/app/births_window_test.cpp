@@ -100,15 +100,19 @@ struct BirthsWindow {
 };
 
 void TurnDialTo(TFormTavrel& form, double degrees) {
-    form.ArcDialZodiac->SetValue(static_cast<float>(degrees));
-    form.ArcDialZodiacMouseUp(form.ArcDialZodiac, Qt::LeftButton, {}, {});
-    emit form.ArcDialZodiac->mouseReleased(Qt::LeftButton, {}, {});
+    form.findChild<kalvero::app::TArcDial*>(QStringLiteral("ArcDialZodiac"))
+        ->SetValue(static_cast<float>(degrees));
+    form.ArcDialZodiacMouseUp(
+        form.findChild<kalvero::app::TArcDial*>(QStringLiteral("ArcDialZodiac")), Qt::LeftButton,
+        {}, {});
+    emit form.findChild<kalvero::app::TArcDial*>(QStringLiteral("ArcDialZodiac"))
+        ->mouseReleased(Qt::LeftButton, {}, {});
 }
 
 // Saves a new birth under each name in turn; false when one is not saved.
 bool SaveEachAsNew(BirthsWindow& birth, const QStringList& names) {
     for (const QString& name : names) {
-        TypeInto(birth.window.form().EditName, name);
+        TypeInto(birth.window.form().findChild<QLineEdit*>(QStringLiteral("EditName")), name);
         if (!birth.session->SaveAs()) {
             return false;
         }
@@ -177,11 +181,12 @@ QStringList Texts(const std::vector<std::string>& rows) {
 
 // Types Ada's birth into the window.
 void EnterAda(TFormTavrel& form) {
-    TypeInto(form.EditName, QStringLiteral("Ada Lovelace"));
-    TypeInto(form.EditDate, QStringLiteral("12/10/1815"));
-    TypeInto(form.EditTime, QStringLiteral("1:30:00 PM"));
-    TypeInto(form.EditNumMajPeriods, QStringLiteral("5"));
-    form.SwitchSignLength->setChecked(true);
+    TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditName")),
+             QStringLiteral("Ada Lovelace"));
+    TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditDate")), QStringLiteral("12/10/1815"));
+    TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditTime")), QStringLiteral("1:30:00 PM"));
+    TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditNumMajPeriods")), QStringLiteral("5"));
+    form.findChild<kalvero::app::TSwitch*>(QStringLiteral("SwitchSignLength"))->setChecked(true);
     TurnDialTo(form, 120.0);  // Leo
 }
 
@@ -189,14 +194,21 @@ void EnterAda(TFormTavrel& form) {
 // command line's chart of that birth has Fortune at 328.2 degrees (Aquarius) and Spirit at
 // 331.6 degrees (Pisces).
 void EnterQueens(TFormTavrel& form) {
-    TypeInto(form.EditName, QStringLiteral("Queens 1946"));
-    TypeInto(form.EditDate, QStringLiteral("6/14/1946"));
-    TypeInto(form.EditTime, QStringLiteral("10:54:00 AM"));
-    TypeInto(form.BirthPlace->EditLatitude, QStringLiteral("40.7"));
-    TypeInto(form.BirthPlace->EditLongitude, QStringLiteral("-73.83"));
-    TypeInto(form.BirthPlace->EditZone, QStringLiteral("America/New_York"));
+    TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditName")), QStringLiteral("Queens 1946"));
+    TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditDate")), QStringLiteral("6/14/1946"));
+    TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditTime")), QStringLiteral("10:54:00 AM"));
+    TypeInto(form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+                 ->EditLatitude,
+             QStringLiteral("40.7"));
+    TypeInto(form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+                 ->EditLongitude,
+             QStringLiteral("-73.83"));
+    TypeInto(
+        form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))->EditZone,
+        QStringLiteral("America/New_York"));
     // Named after the coordinates are typed: a name put before them would be marked edited.
-    form.BirthPlace->SetPlaceName(QStringLiteral("Queens, New York, United States"));
+    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+        ->SetPlaceName(QStringLiteral("Queens, New York, United States"));
 }
 
 }  // namespace
@@ -302,14 +314,23 @@ void BirthsWindowTest::aBirthIsSavedReopenedAndDeleted() {
     QCOMPARE(dialog->ListBirths->model()->rowCount(), 1);
     Click(dialog->btnOpen);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(form.EditName->text(), QStringLiteral("Ada Lovelace"));
-    QCOMPARE(form.EditDate->text(), QStringLiteral("12/10/1815"));
-    QCOMPARE(form.EditTime->text(), QStringLiteral("1:30:00 PM"));
-    QCOMPARE(form.EditNumMajPeriods->text(), QStringLiteral("5"));
-    QCOMPARE(form.lblSign->text(), QStringLiteral("Leo"));
-    QVERIFY(form.SwitchSignLength->isChecked());
-    QCOMPARE(RowText(form.ListBoxTavrel, 1), QStringLiteral("Ada Lovelace"));
-    QCOMPARE(RowText(form.ListBoxTavrel, 3), QStringLiteral("Leo major and sub begin 12/10/1815"));
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("EditName"))->text(),
+             QStringLiteral("Ada Lovelace"));
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("EditDate"))->text(),
+             QStringLiteral("12/10/1815"));
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("EditTime"))->text(),
+             QStringLiteral("1:30:00 PM"));
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("EditNumMajPeriods"))->text(),
+             QStringLiteral("5"));
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lblSign"))->text(), QStringLiteral("Leo"));
+    QVERIFY(
+        form.findChild<kalvero::app::TSwitch*>(QStringLiteral("SwitchSignLength"))->isChecked());
+    QCOMPARE(
+        RowText(form.findChild<kalvero::app::PeriodListView*>(QStringLiteral("ListBoxTavrel")), 1),
+        QStringLiteral("Ada Lovelace"));
+    QCOMPARE(
+        RowText(form.findChild<kalvero::app::PeriodListView*>(QStringLiteral("ListBoxTavrel")), 3),
+        QStringLiteral("Leo major and sub begin 12/10/1815"));
     QVERIFY(!second.session->IsModified());
 
     QTest::keySequence(&form, QKeySequence::Open);
@@ -337,7 +358,7 @@ void BirthsWindowTest::theTitleNamesThePersonAndMarksUnsavedChanges() {
     QVERIFY(birth.session->Save());
     QCOMPARE(form.windowTitle(), QStringLiteral("Ada Lovelace[*] \u2014 Kalvero 2.0.0.2"));
     QVERIFY(!form.isWindowModified());
-    TypeInto(form.EditTime, QStringLiteral("2:00 PM"));
+    TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditTime")), QStringLiteral("2:00 PM"));
     QVERIFY(form.isWindowModified());
     QVERIFY(birth.session->Save());
     QVERIFY(!form.isWindowModified());
@@ -352,15 +373,19 @@ void BirthsWindowTest::theNotesAreSavedAndComeBack() {
     {
         BirthsWindow first(path_);
         TFormTavrel& form = first.window.form();
-        QCOMPARE(form.EditNotes->accessibleName(), QStringLiteral("Notes"));
+        QCOMPARE(form.findChild<QPlainTextEdit*>(QStringLiteral("EditNotes"))->accessibleName(),
+                 QStringLiteral("Notes"));
         EnterAda(form);
         QVERIFY(first.session->Save());
         QVERIFY(!form.isWindowModified());
-        form.EditNotes->setFocus();
-        QTest::keyClicks(form.EditNotes, QStringLiteral("Rectified from the accession."));
+        form.findChild<QPlainTextEdit*>(QStringLiteral("EditNotes"))->setFocus();
+        QTest::keyClicks(form.findChild<QPlainTextEdit*>(QStringLiteral("EditNotes")),
+                         QStringLiteral("Rectified from the accession."));
         QVERIFY(form.isWindowModified());
-        QTest::keyClick(form.EditNotes, Qt::Key_Return);
-        QTest::keyClicks(form.EditNotes, QStringLiteral("Ask about 1843."));
+        QTest::keyClick(form.findChild<QPlainTextEdit*>(QStringLiteral("EditNotes")),
+                        Qt::Key_Return);
+        QTest::keyClicks(form.findChild<QPlainTextEdit*>(QStringLiteral("EditNotes")),
+                         QStringLiteral("Ask about 1843."));
         QTest::keySequence(&form, QKeySequence::Save);
         QVERIFY2(first.window.errors().isEmpty(), qPrintable(first.window.errors().join('\n')));
         QVERIFY(!form.isWindowModified());
@@ -369,20 +394,20 @@ void BirthsWindowTest::theNotesAreSavedAndComeBack() {
     }
     BirthsWindow second(path_);
     TFormTavrel& form = second.window.form();
-    QVERIFY(form.EditNotes->toPlainText().isEmpty());
+    QVERIFY(form.findChild<QPlainTextEdit*>(QStringLiteral("EditNotes"))->toPlainText().isEmpty());
     second.session->ShowBirths();
     TBirthsDialog* dialog = second.session->Dialog();
     TypeInto(dialog->EditSearch, QStringLiteral("accession"));
     QCOMPARE(dialog->ListBirths->model()->rowCount(), 1);
     dialog->hide();
     second.session->OpenBirth(id);
-    QCOMPARE(form.EditNotes->toPlainText(), notes);
+    QCOMPARE(form.findChild<QPlainTextEdit*>(QStringLiteral("EditNotes"))->toPlainText(), notes);
     QVERIFY(!second.session->IsModified());
     // Tab leaves the notes for the date rather than typing a tab into them.
-    form.EditNotes->setFocus();
-    QTest::keyClick(form.EditNotes, Qt::Key_Tab);
-    QCOMPARE(form.EditNotes->toPlainText(), notes);
-    QVERIFY(!form.EditNotes->hasFocus());
+    form.findChild<QPlainTextEdit*>(QStringLiteral("EditNotes"))->setFocus();
+    QTest::keyClick(form.findChild<QPlainTextEdit*>(QStringLiteral("EditNotes")), Qt::Key_Tab);
+    QCOMPARE(form.findChild<QPlainTextEdit*>(QStringLiteral("EditNotes"))->toPlainText(), notes);
+    QVERIFY(!form.findChild<QPlainTextEdit*>(QStringLiteral("EditNotes"))->hasFocus());
 }
 
 void BirthsWindowTest::newBirthAsksThenStartsFromTheDefaultBirth_data() {
@@ -409,12 +434,16 @@ void BirthsWindowTest::newBirthAsksThenStartsFromTheDefaultBirth() {
     ClickOk(*dialog);
     QVERIFY(birth.session->Save());
     const std::int64_t id = birth.session->OpenedId();
-    TypeInto(form.EditTime, QStringLiteral("11:00:00 AM"));
-    form.EditNotes->setPlainText(QStringLiteral("Twin?"));
-    Click(form.StartFromGroup->rbStartFortune);
-    Click(form.btnCalculateTavrel);
-    QVERIFY(form.ChartPanel->HasChart());
-    QVERIFY(form.ListBoxTavrel->count() > 3);
+    TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditTime")), QStringLiteral("11:00:00 AM"));
+    form.findChild<QPlainTextEdit*>(QStringLiteral("EditNotes"))
+        ->setPlainText(QStringLiteral("Twin?"));
+    Click(form.findChild<kalvero::app::StartFromChoice*>(QStringLiteral("gbStartFrom"))
+              ->rbStartFortune);
+    Click(form.findChild<QPushButton*>(QStringLiteral("btnCalculateTavrel")));
+    QVERIFY(form.findChild<kalvero::app::ChartBox*>(QStringLiteral("gbChart"))->HasChart());
+    QVERIFY(
+        form.findChild<kalvero::app::PeriodListView*>(QStringLiteral("ListBoxTavrel"))->count() >
+        3);
     QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
 
     birth.questions->saveAnswer = static_cast<SaveAnswer>(answer);
@@ -422,29 +451,48 @@ void BirthsWindowTest::newBirthAsksThenStartsFromTheDefaultBirth() {
     QCOMPARE(birth.questions->asked, QStringList({QStringLiteral("save Queens 1946")}));
     QCOMPARE(QString::fromStdString(birth.session->Store()->Get(id).time), timeInFile);
     if (!emptied) {
-        QCOMPARE(form.EditName->text(), QStringLiteral("Queens 1946"));
-        QCOMPARE(form.EditNotes->toPlainText(), QStringLiteral("Twin?"));
-        QVERIFY(form.ListBoxTavrel->count() > 3);
-        QVERIFY(form.ChartPanel->HasChart());
+        QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("EditName"))->text(),
+                 QStringLiteral("Queens 1946"));
+        QCOMPARE(form.findChild<QPlainTextEdit*>(QStringLiteral("EditNotes"))->toPlainText(),
+                 QStringLiteral("Twin?"));
+        QVERIFY(form.findChild<kalvero::app::PeriodListView*>(QStringLiteral("ListBoxTavrel"))
+                    ->count() > 3);
+        QVERIFY(form.findChild<kalvero::app::ChartBox*>(QStringLiteral("gbChart"))->HasChart());
         QVERIFY(birth.session->IsModified());
         return;
     }
-    QCOMPARE(form.EditName->text(), QStringLiteral("Your Name Here"));
-    QVERIFY(form.EditNotes->toPlainText().isEmpty());
-    QCOMPARE(form.EditDate->text(), QStringLiteral("2/24/2016"));  // the fixed clock's today
-    QCOMPARE(form.EditTime->text(), QStringLiteral("7:33:46 AM"));
-    QVERIFY(form.BirthPlace->PlaceName().isEmpty());
-    QVERIFY(form.BirthPlace->LatitudeText().isEmpty());
-    QVERIFY(form.BirthPlace->LongitudeText().isEmpty());
-    QVERIFY(form.BirthPlace->ZoneText().isEmpty());
-    QCOMPARE(form.StartFromGroup->Choice(), StartFrom::Hand);
-    QCOMPARE(form.lblSign->text(), QStringLiteral("Aries"));
-    QCOMPARE(form.EditNumMajPeriods->text(), QStringLiteral("12"));
-    QCOMPARE(form.ListBoxTavrel->count(), 0);
-    QCOMPARE(form.ListBoxLevel3->count(), 0);
-    QVERIFY(form.btnCalculateTavrel->isEnabled());
-    QVERIFY(!form.btnClearList->isEnabled());
-    QVERIFY(!form.ChartPanel->HasChart());
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("EditName"))->text(),
+             QStringLiteral("Your Name Here"));
+    QVERIFY(form.findChild<QPlainTextEdit*>(QStringLiteral("EditNotes"))->toPlainText().isEmpty());
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("EditDate"))->text(),
+             QStringLiteral("2/24/2016"));  // the fixed clock's today
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("EditTime"))->text(),
+             QStringLiteral("7:33:46 AM"));
+    QVERIFY(form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+                ->PlaceName()
+                .isEmpty());
+    QVERIFY(form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+                ->LatitudeText()
+                .isEmpty());
+    QVERIFY(form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+                ->LongitudeText()
+                .isEmpty());
+    QVERIFY(form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+                ->ZoneText()
+                .isEmpty());
+    QCOMPARE(
+        form.findChild<kalvero::app::StartFromChoice*>(QStringLiteral("gbStartFrom"))->Choice(),
+        StartFrom::Hand);
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lblSign"))->text(), QStringLiteral("Aries"));
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("EditNumMajPeriods"))->text(),
+             QStringLiteral("12"));
+    QCOMPARE(
+        form.findChild<kalvero::app::PeriodListView*>(QStringLiteral("ListBoxTavrel"))->count(), 0);
+    QCOMPARE(
+        form.findChild<kalvero::app::PeriodListView*>(QStringLiteral("ListBoxLevel3"))->count(), 0);
+    QVERIFY(form.findChild<QPushButton*>(QStringLiteral("btnCalculateTavrel"))->isEnabled());
+    QVERIFY(!form.findChild<QPushButton*>(QStringLiteral("btnClearList"))->isEnabled());
+    QVERIFY(!form.findChild<kalvero::app::ChartBox*>(QStringLiteral("gbChart"))->HasChart());
     QVERIFY(!form.document().Chart());
     QCOMPARE(birth.session->OpenedId(), std::int64_t{0});
     QVERIFY(!birth.session->IsModified());
@@ -456,7 +504,7 @@ void BirthsWindowTest::newBirthAsksThenStartsFromTheDefaultBirth() {
     // Nothing is unsaved now: the next New Birth asks nothing, and saving adds a new birth.
     QTest::keySequence(&form, QKeySequence(Qt::CTRL | Qt::Key_N));
     QCOMPARE(birth.questions->asked.size(), 1);
-    TypeInto(form.EditName, QStringLiteral("Zurich 1933"));
+    TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditName")), QStringLiteral("Zurich 1933"));
     QVERIFY(birth.session->Save());
     QVERIFY(birth.session->OpenedId() != id);
     QCOMPARE(birth.session->Store()->Count(), std::int64_t{2});
@@ -467,7 +515,7 @@ void BirthsWindowTest::saveAsKeepsTheOpenedBirthAndAddsANewOne() {
     EnterAda(birth.window.form());
     QVERIFY(birth.session->Save());
     const std::int64_t first = birth.session->OpenedId();
-    TypeInto(birth.window->EditName, QStringLiteral("Ada's twin"));
+    TypeInto(birth.window.find<QLineEdit>("EditName"), QStringLiteral("Ada's twin"));
     birth.session->actSaveAs->trigger();
     QVERIFY(birth.session->OpenedId() != first);
     QCOMPARE(birth.session->Store()->Count(), std::int64_t{2});
@@ -493,7 +541,7 @@ void BirthsWindowTest::closingWithUnsavedChangesAsks() {
         EnterAda(birth.window.form());
         birth.questions->saveAnswer = static_cast<SaveAnswer>(answer);
         if (byExit) {
-            Click(birth.window->btnExit);
+            Click(birth.window.find<QPushButton>("btnExit"));
         } else {
             birth.window->close();
         }
@@ -521,8 +569,10 @@ void BirthsWindowTest::aDamagedFileIsReportedAndSavingWaitsForAnotherFile() {
     QCOMPARE(birth.window.errors().size(), 3);
     QVERIFY(birth.window.errors().last().startsWith(QStringLiteral("Nothing was saved")));
 
-    Click(form.btnCalculateTavrel);
-    QVERIFY(form.ListBoxTavrel->count() > 3);
+    Click(form.findChild<QPushButton*>(QStringLiteral("btnCalculateTavrel")));
+    QVERIFY(
+        form.findChild<kalvero::app::PeriodListView*>(QStringLiteral("ListBoxTavrel"))->count() >
+        3);
 
     birth.questions->fileAnswer = File(QStringLiteral("another.sqlite"));
     birth.session->actChooseFile->trigger();
@@ -566,7 +616,7 @@ void BirthsWindowTest::aSaveOverAChangeMadeElsewhereAsks() {
         changed.name = "Ada elsewhere";
         other.Update(changed);
     }
-    TypeInto(form.EditTime, QStringLiteral("2:00 PM"));
+    TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditTime")), QStringLiteral("2:00 PM"));
     birth.questions->conflictAnswer = static_cast<ConflictAnswer>(answer);
     QCOMPARE(birth.session->Save(), saved);
     QCOMPARE(birth.questions->asked, QStringList({QStringLiteral("conflict Ada Lovelace")}));
@@ -575,7 +625,7 @@ void BirthsWindowTest::aSaveOverAChangeMadeElsewhereAsks() {
     const store::BirthRecord inFile = birth.session->Store()->Get(id);
     QCOMPARE(QString::fromStdString(inFile.name), nameInFile);
     QCOMPARE(inFile.time, std::string(saved ? "14:00:00" : "13:30:00"));
-    QCOMPARE(form.EditName->text(), nameInWindow);
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("EditName"))->text(), nameInWindow);
     QCOMPARE(birth.session->IsModified(), modified);
     QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
 }
@@ -608,15 +658,15 @@ void BirthsWindowTest::theLastOpenedBirthReopensAtStart() {
         QVERIFY(first.session->Save());
     }
     BirthsWindow again(path_);
-    QCOMPARE(again.window->EditName->text(), QStringLiteral("Your Name Here"));
+    QCOMPARE(again.window.find<QLineEdit>("EditName")->text(), QStringLiteral("Your Name Here"));
     again.session->ReopenLastBirth();
-    QCOMPARE(again.window->EditName->text(), QStringLiteral("Ada Lovelace"));
-    QVERIFY(again.window->ListBoxTavrel->count() > 3);
+    QCOMPARE(again.window.find<QLineEdit>("EditName")->text(), QStringLiteral("Ada Lovelace"));
+    QVERIFY(again.window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->count() > 3);
 
     KalveroSettings()->setValue(QStringLiteral("births/reopenLast"), false);
     BirthsWindow off(path_);
     off.session->ReopenLastBirth();
-    QCOMPARE(off.window->EditName->text(), QStringLiteral("Your Name Here"));
+    QCOMPARE(off.window.find<QLineEdit>("EditName")->text(), QStringLiteral("Your Name Here"));
 }
 
 void BirthsWindowTest::theUnsavedChangesAnswersHaveAltKeys() {
@@ -651,7 +701,7 @@ void BirthsWindowTest::savingAnotherNameOverAnOpenedBirthAsks() {
     const std::int64_t ada = birth.session->OpenedId();
     birth.questions->replaceAnswer = static_cast<ReplaceAnswer>(answer);
 
-    TypeInto(birth.window->EditName, QStringLiteral("Grace Hopper"));
+    TypeInto(birth.window.find<QLineEdit>("EditName"), QStringLiteral("Grace Hopper"));
     QTest::keySequence(&birth.window.form(), QKeySequence::Save);
     QCOMPARE(birth.questions->asked,
              QStringList{QStringLiteral("replace Ada Lovelace with Grace Hopper")});
@@ -697,7 +747,7 @@ void BirthsWindowTest::aRestartWithRememberedChoicesAsksNothing() {
     QCOMPARE(again.questions->asked, QStringList());
     QVERIFY(!again.session->IsModified());
     QVERIFY(!again.window->isWindowModified());
-    QCOMPARE(again.window->EditName->text(),
+    QCOMPARE(again.window.find<QLineEdit>("EditName")->text(),
              birthSaved ? QStringLiteral("Ada Lovelace") : QStringLiteral("Your Name Here"));
     QVERIFY(again.session->MayClose());
     QCOMPARE(again.questions->asked, QStringList());
@@ -772,9 +822,9 @@ void BirthsWindowTest::theDialogWritesDatesInTheDateStyle() {
     const struct {
         QRadioButton* style;
         const char* date;
-    } styles[] = {{form.rbAmerican, "12/10/1815"},
-                  {form.rbEuropean, "10/12/1815"},
-                  {form.rbScientific, "1815/12/10"}};
+    } styles[] = {{form.findChild<QRadioButton*>(QStringLiteral("rbAmerican")), "12/10/1815"},
+                  {form.findChild<QRadioButton*>(QStringLiteral("rbEuropean")), "10/12/1815"},
+                  {form.findChild<QRadioButton*>(QStringLiteral("rbScientific")), "1815/12/10"}};
     for (const auto& shown : styles) {
         shown.style->click();
         birth.session->ShowBirths();
@@ -801,7 +851,7 @@ void BirthsWindowTest::returnInTheDialogOpensTheHighlightedBirthAfterADelete() {
         dialog->ListBirths->model()->index(0, 0));  // Bea; the window still shows Cid, saved last
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
                     Qt::Key_Return);
-    QCOMPARE(form.EditName->text(), QStringLiteral("Bea"));
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("EditName"))->text(), QStringLiteral("Bea"));
 }
 
 void BirthsWindowTest::aDoubleClickOnASavedBirthOpensIt() {
@@ -814,7 +864,7 @@ void BirthsWindowTest::aDoubleClickOnASavedBirthOpensIt() {
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QVERIFY(Rows(dialog->ListBirths).at(1).startsWith(QStringLiteral("Bea")));
     DoubleClickRow(dialog->ListBirths, 1);
-    QCOMPARE(form.EditName->text(), QStringLiteral("Bea"));
+    QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("EditName"))->text(), QStringLiteral("Bea"));
 }
 
 void BirthsWindowTest::saveAsNewHasItsKeyOnEveryPlatform() {
@@ -846,14 +896,19 @@ void BirthsWindowTest::thePlaceAndStartFromComeBack() {
         BirthsWindow first(path_);
         TFormTavrel& form = first.window.form();
         EnterQueens(form);
-        form.BirthPlace->SetFold(static_cast<chart::Fold>(fold));
+        form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+            ->SetFold(static_cast<chart::Fold>(fold));
         if (choice == StartFrom::Hand) {
             TurnDialTo(form, 120.0);  // Leo
         } else {
-            Click(choice == StartFrom::Fortune ? form.StartFromGroup->rbStartFortune
-                                               : form.StartFromGroup->rbStartSpirit);
+            Click(
+                choice == StartFrom::Fortune
+                    ? form.findChild<kalvero::app::StartFromChoice*>(QStringLiteral("gbStartFrom"))
+                          ->rbStartFortune
+                    : form.findChild<kalvero::app::StartFromChoice*>(QStringLiteral("gbStartFrom"))
+                          ->rbStartSpirit);
         }
-        QCOMPARE(form.lblSign->text(), sign);
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lblSign"))->text(), sign);
         QVERIFY(first.session->Save());
         QVERIFY2(first.window.errors().isEmpty(), qPrintable(first.window.errors().join('\n')));
         id = first.session->OpenedId();
@@ -886,21 +941,34 @@ void BirthsWindowTest::thePlaceAndStartFromComeBack() {
     TFormTavrel& form = second.window.form();
     second.session->OpenBirth(id);
     QVERIFY2(second.window.errors().isEmpty(), qPrintable(second.window.errors().join('\n')));
-    QCOMPARE(form.BirthPlace->PlaceName(), QStringLiteral("Queens, New York, United States"));
-    QCOMPARE(form.BirthPlace->LatitudeText(), QStringLiteral("40.7"));
-    QCOMPARE(form.BirthPlace->LongitudeText(), QStringLiteral("-73.83"));
-    QCOMPARE(form.BirthPlace->ZoneText(), QStringLiteral("America/New_York"));
-    QCOMPARE(int(form.BirthPlace->Fold()), fold);
-    QCOMPARE(form.StartFromGroup->Choice(), choice);
-    QCOMPARE(form.lblSign->text(), sign);
-    QCOMPARE(form.lblChosenSign->text(), sign);
+    QCOMPARE(
+        form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))->PlaceName(),
+        QStringLiteral("Queens, New York, United States"));
+    QCOMPARE(form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+                 ->LatitudeText(),
+             QStringLiteral("40.7"));
+    QCOMPARE(form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+                 ->LongitudeText(),
+             QStringLiteral("-73.83"));
+    QCOMPARE(
+        form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))->ZoneText(),
+        QStringLiteral("America/New_York"));
+    QCOMPARE(
+        int(form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))->Fold()),
+        fold);
+    QCOMPARE(
+        form.findChild<kalvero::app::StartFromChoice*>(QStringLiteral("gbStartFrom"))->Choice(),
+        choice);
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lblSign"))->text(), sign);
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lblChosenSign"))->text(), sign);
     // The place is known, so the chart is cast on opening even when the sign was chosen by
     // hand, and the peaks count from its Fortune (Aquarius), not from the starting sign.
-    QVERIFY(form.ChartPanel->HasChart());
+    QVERIFY(form.findChild<kalvero::app::ChartBox*>(QStringLiteral("gbChart"))->HasChart());
     QCOMPARE(form.periodsInTime().momentBar()->cbFortuneSign->currentText(),
              QStringLiteral("Aquarius"));
-    QCOMPARE(RowText(form.ListBoxTavrel, 3),
-             sign.left(2) + QStringLiteral(" major and sub begin 6/14/1946"));
+    QCOMPARE(
+        RowText(form.findChild<kalvero::app::PeriodListView*>(QStringLiteral("ListBoxTavrel")), 3),
+        sign.left(2) + QStringLiteral(" major and sub begin 6/14/1946"));
     QVERIFY(!second.session->IsModified());
 }
 
@@ -915,8 +983,9 @@ void BirthsWindowTest::aBirthSavedFromAnotherLotReopensWithIt() {
         BirthsWindow first(path_);
         TFormTavrel& form = first.window.form();
         EnterQueens(form);
-        Click(form.StartFromGroup->rbStartLot);
-        QCOMPARE(form.lblSign->text(), eros);
+        Click(form.findChild<kalvero::app::StartFromChoice*>(QStringLiteral("gbStartFrom"))
+                  ->rbStartLot);
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lblSign"))->text(), eros);
         QVERIFY(first.session->Save());
         QVERIFY2(first.window.errors().isEmpty(), qPrintable(first.window.errors().join('\n')));
         id = first.session->OpenedId();
@@ -933,10 +1002,15 @@ void BirthsWindowTest::aBirthSavedFromAnotherLotReopensWithIt() {
     TFormTavrel& form = second.window.form();
     second.session->OpenBirth(id);
     QVERIFY2(second.window.errors().isEmpty(), qPrintable(second.window.errors().join('\n')));
-    QCOMPARE(form.StartFromGroup->Choice(), StartFrom::Eros);
-    QVERIFY(form.StartFromGroup->rbStartLot->isChecked());
-    QCOMPARE(form.StartFromGroup->cbStartLot->currentText(), QStringLiteral("Eros"));
-    QCOMPARE(form.lblSign->text(), eros);
+    QCOMPARE(
+        form.findChild<kalvero::app::StartFromChoice*>(QStringLiteral("gbStartFrom"))->Choice(),
+        StartFrom::Eros);
+    QVERIFY(form.findChild<kalvero::app::StartFromChoice*>(QStringLiteral("gbStartFrom"))
+                ->rbStartLot->isChecked());
+    QCOMPARE(form.findChild<kalvero::app::StartFromChoice*>(QStringLiteral("gbStartFrom"))
+                 ->cbStartLot->currentText(),
+             QStringLiteral("Eros"));
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lblSign"))->text(), eros);
     QVERIFY(!second.session->IsModified());
 }
 
@@ -956,7 +1030,8 @@ void BirthsWindowTest::editingThePlaceOrStartFromMarksTheTitle() {
     QVERIFY(birth.session->Save());
     birth.session->OpenBirth(birth.session->OpenedId());
     QVERIFY(!form.isWindowModified());
-    BirthPlaceGroup& place = *form.BirthPlace;
+    BirthPlaceGroup& place =
+        *form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"));
     if (edit == QStringLiteral("place name")) {
         TypeInto(place.EditPlaceSearch, QStringLiteral("Queens"));
     } else if (edit == QStringLiteral("latitude")) {
@@ -970,8 +1045,10 @@ void BirthsWindowTest::editingThePlaceOrStartFromMarksTheTitle() {
         QTest::keyClick(place.ComboFold, Qt::Key_Down);
         QCOMPARE(place.Fold(), chart::Fold::Earlier);
     } else {
-        Click(form.StartFromGroup->rbStartSpirit);
-        QCOMPARE(form.lblSign->text(), QStringLiteral("Pisces"));
+        Click(form.findChild<kalvero::app::StartFromChoice*>(QStringLiteral("gbStartFrom"))
+                  ->rbStartSpirit);
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lblSign"))->text(),
+                 QStringLiteral("Pisces"));
     }
     QVERIFY(form.isWindowModified());
     QCOMPARE(form.windowTitle(), QStringLiteral("Queens 1946[*] \u2014 Kalvero 2.0.0.2"));
@@ -982,14 +1059,20 @@ void BirthsWindowTest::anUnreadableLatitudeSavesNothing() {
     BirthsWindow birth(path_);
     TFormTavrel& form = birth.window.form();
     EnterQueens(form);
-    TypeInto(form.BirthPlace->EditLatitude, QStringLiteral("forty"));
+    TypeInto(form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+                 ->EditLatitude,
+             QStringLiteral("forty"));
     QVERIFY(!birth.session->Save());
     QCOMPARE(birth.window.errors(),
              QStringList{QStringLiteral("'forty' is not a latitude in decimal degrees.")});
     QCOMPARE(birth.session->Store()->Count(), std::int64_t{0});
     // An empty pair of coordinates is a birth without a place.
-    TypeInto(form.BirthPlace->EditLatitude, QString());
-    TypeInto(form.BirthPlace->EditLongitude, QString());
+    TypeInto(form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+                 ->EditLatitude,
+             QString());
+    TypeInto(form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+                 ->EditLongitude,
+             QString());
     QVERIFY(birth.session->Save());
     QCOMPARE(birth.session->Store()->Get(birth.session->OpenedId()).latitude,
              std::optional<double>());
@@ -999,30 +1082,40 @@ void BirthsWindowTest::fortunesSignFollowsTheOpenedBirth() {
     BirthsWindow birth(path_);
     TFormTavrel& form = birth.window.form();
     EnterQueens(form);
-    Click(form.StartFromGroup->rbStartFortune);
+    Click(form.findChild<kalvero::app::StartFromChoice*>(QStringLiteral("gbStartFrom"))
+              ->rbStartFortune);
     QVERIFY(birth.session->SaveAs());
     const std::int64_t queens = birth.session->OpenedId();
     EnterAda(form);  // turned by hand: Start from "By hand"
-    form.BirthPlace->SetPlaceName(QString());
-    form.BirthPlace->SetCoordinates(std::nullopt, std::nullopt);
-    form.BirthPlace->SetZoneText(QString());
+    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+        ->SetPlaceName(QString());
+    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+        ->SetCoordinates(std::nullopt, std::nullopt);
+    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+        ->SetZoneText(QString());
     QVERIFY(birth.session->SaveAs());
     const std::int64_t ada = birth.session->OpenedId();
 
     QComboBox* fortune = form.periodsInTime().momentBar()->cbFortuneSign;
     birth.session->OpenBirth(queens);
     QCOMPARE(fortune->currentText(), QStringLiteral("Aquarius"));  // Fortune at 328.2 degrees
-    QVERIFY(form.ChartPanel->HasChart());
+    QVERIFY(form.findChild<kalvero::app::ChartBox*>(QStringLiteral("gbChart"))->HasChart());
     const PeriodsReport report = form.periodsInTime().Report();
     QCOMPARE(report.facts[3], std::make_pair(QStringLiteral("Starting sign"),
                                              QStringLiteral("Aquarius, the Lot of Fortune's sign "
                                                             "in the birth chart")));
     birth.session->OpenBirth(ada);
-    QCOMPARE(form.StartFromGroup->Choice(), StartFrom::Hand);
+    QCOMPARE(
+        form.findChild<kalvero::app::StartFromChoice*>(QStringLiteral("gbStartFrom"))->Choice(),
+        StartFrom::Hand);
     QCOMPARE(fortune->currentText(), QStringLiteral("The starting sign"));
-    QVERIFY(!form.ChartPanel->HasChart());  // the chart of Queens is not shown for Ada
-    QCOMPARE(form.ChartPanel->lblFortune->text(), QStringLiteral("\u2014"));
-    QCOMPARE(form.BirthPlace->LatitudeText(), QString());
+    QVERIFY(!form.findChild<kalvero::app::ChartBox*>(QStringLiteral("gbChart"))
+                 ->HasChart());  // the chart of Queens is not shown for Ada
+    QCOMPARE(form.findChild<kalvero::app::ChartBox*>(QStringLiteral("gbChart"))->lblFortune->text(),
+             QStringLiteral("\u2014"));
+    QCOMPARE(form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+                 ->LatitudeText(),
+             QString());
     QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
 }
 
@@ -1064,8 +1157,9 @@ void BirthsWindowTest::anotherYearRuleListsWhatTheCoreListsUnderIt() {
     BirthsWindow birth(path_);
     TFormTavrel& form = birth.window.form();
     EnterAda(form);
-    Click(form.btnCalculateTavrel);
-    const QStringList byDefault = Rows(form.ListBoxTavrel);
+    Click(form.findChild<QPushButton*>(QStringLiteral("btnCalculateTavrel")));
+    const QStringList byDefault =
+        Rows(form.findChild<kalvero::app::PeriodListView*>(QStringLiteral("ListBoxTavrel")));
     QCOMPARE(byDefault, Texts(AdaListing({}).rows));
 
     TRulesDialog* dialog = OpenRulesDialog(form);
@@ -1073,11 +1167,14 @@ void BirthsWindowTest::anotherYearRuleListsWhatTheCoreListsUnderIt() {
     ClickOk(*dialog);
     QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
     const periods::GeneralList calendarYears = AdaListing(CalendarYearRules());
-    QCOMPARE(Rows(form.ListBoxTavrel), Texts(calendarYears.rows));
-    QVERIFY(Rows(form.ListBoxTavrel) != byDefault);
+    QCOMPARE(Rows(form.findChild<kalvero::app::PeriodListView*>(QStringLiteral("ListBoxTavrel"))),
+             Texts(calendarYears.rows));
+    QVERIFY(Rows(form.findChild<kalvero::app::PeriodListView*>(QStringLiteral("ListBoxTavrel"))) !=
+            byDefault);
     // The drill-down of the third period row follows the same rules.
-    DoubleClickRow(form.ListBoxTavrel, periods::kFirstPeriodPosition + 2);
-    QCOMPARE(Rows(form.ListBoxLevel3),
+    DoubleClickRow(form.findChild<kalvero::app::PeriodListView*>(QStringLiteral("ListBoxTavrel")),
+                   periods::kFirstPeriodPosition + 2);
+    QCOMPARE(Rows(form.findChild<kalvero::app::PeriodListView*>(QStringLiteral("ListBoxLevel3"))),
              Texts(periods::OpenListedPeriod(2, calendarYears, "Ada Lovelace",
                                              {true, calendar::DateStyle::American})
                        .rows));
@@ -1182,7 +1279,8 @@ void BirthsWindowTest::aBirthSavedWithARuleSetReopensWithIt() {
     QCOMPARE(form.document().RuleSetName(), std::string("Calendar years"));
     QVERIFY(form.document().Rules() == CalendarYearRules());
     QVERIFY(!birth.session->IsModified());
-    QCOMPARE(Rows(form.ListBoxTavrel), Texts(AdaListing(CalendarYearRules()).rows));
+    QCOMPARE(Rows(form.findChild<kalvero::app::PeriodListView*>(QStringLiteral("ListBoxTavrel"))),
+             Texts(AdaListing(CalendarYearRules()).rows));
     const QString line = form.periodsInTime().info()->lblRuleSet->text();
     QVERIFY2(line.startsWith(QStringLiteral("Rule set: Calendar years; Year and Capricorn: "
                                             "365.25-day year")),
@@ -1205,7 +1303,7 @@ void BirthsWindowTest::universalTimeListsFromTheBirthsUniversalMoment() {
     TRulesDialog* dialog = OpenRulesDialog(form);
     RuleChoice(*dialog, "reckon", "ut")->click();
     ClickOk(*dialog);
-    Click(form.btnCalculateTavrel);
+    Click(form.findChild<QPushButton*>(QStringLiteral("btnCalculateTavrel")));
     QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
     // New York kept daylight saving time in June 1946 (UTC-4, as Python's zoneinfo gives it):
     // 10:54 local time is 14:54 universal time.
@@ -1214,17 +1312,21 @@ void BirthsWindowTest::universalTimeListsFromTheBirthsUniversalMoment() {
     input.startSignName = std::string(zodiac::LongSignName(form.ChosenSign()));
     input.birth = {1946, 6, 14};
     input.timeText = "14:54:00";
-    input.numberText = form.EditNumMajPeriods->text().toStdString();
+    input.numberText =
+        form.findChild<QLineEdit*>(QStringLiteral("EditNumMajPeriods"))->text().toStdString();
     input.style = form.SelectedRowStyle();
     input.rules.reckoning = periods::ReckoningRule::UniversalTime;
     periods::GeneralList universal;
     periods::ListGeneralPeriods(input, universal);
-    QCOMPARE(Rows(form.ListBoxTavrel), Texts(universal.rows));
+    QCOMPARE(Rows(form.findChild<kalvero::app::PeriodListView*>(QStringLiteral("ListBoxTavrel"))),
+             Texts(universal.rows));
 
     // Without a zone there is no universal time to start from.
-    Click(form.btnClearList);
-    TypeInto(form.BirthPlace->EditZone, QString());
-    Click(form.btnCalculateTavrel);
+    Click(form.findChild<QPushButton*>(QStringLiteral("btnClearList")));
+    TypeInto(
+        form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))->EditZone,
+        QString());
+    Click(form.findChild<QPushButton*>(QStringLiteral("btnCalculateTavrel")));
     QCOMPARE(birth.window.errors().size(), 1);
     QVERIFY2(birth.window.errors().front().startsWith(
                  QStringLiteral("Reckoning the periods in universal time needs the birth's zone")),
@@ -1239,7 +1341,7 @@ void BirthsWindowTest::thePeaksFollowTheRulesOfCountingAndGrading() {
     RuleChoice(*dialog, "peaks-from", "lot")->click();
     RuleChoice(*dialog, "peak-grades", "10-only")->click();
     ClickOk(*dialog);
-    Click(form.btnCalculateTavrel);
+    Click(form.findChild<QPushButton*>(QStringLiteral("btnCalculateTavrel")));
     form.periodsInTime().momentBar()->cbFortuneSign->setCurrentText(QStringLiteral("Aries"));
     QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
     // Counted from Leo, not from Fortune in Aries, the 10th sign (Taurus) alone is a peak.

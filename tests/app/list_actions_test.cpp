@@ -147,14 +147,17 @@ void ListActionsTest::contextMenuCopyUsesTheSameRows() {
 void ListActionsTest::aFailedListingCopiesNoEarlierBirthData() {
     OpenWindow window;
     ListWorkedExample(window);
-    Click(window->btnClearList);
-    TypeInto(window->EditNumMajPeriods, QStringLiteral("many"));
-    Click(window->btnCalculateTavrel);
+    Click(window.find<QPushButton>("btnClearList"));
+    TypeInto(window.find<QLineEdit>("EditNumMajPeriods"), QStringLiteral("many"));
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
     QCOMPARE(window.errors().size(), 1);
-    window->ListBoxTavrel->setFocus();
-    QTest::keyClick(window->ListBoxTavrel, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(window->ListBoxTavrel, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), Rows(window->ListBoxTavrel).join(QChar('\n')));
+    window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->setFocus();
+    QTest::keyClick(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), Qt::Key_A,
+                    Qt::ControlModifier);
+    QTest::keyClick(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), Qt::Key_C,
+                    Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")).join(QChar('\n')));
 }
 
 QTEST_MAIN(ListActionsTest)

@@ -65,10 +65,10 @@ kalvero::app::PeriodsInTime& Periods(OpenWindow& window) {
 
 // The worked example: 24 February 2016, 7:33:46 AM, Aries, 12 general periods.
 void ListWorkedExample(OpenWindow& window) {
-    TypeInto(window->EditName, QStringLiteral("Client; \"A\""));
-    TypeInto(window->EditDate, QStringLiteral("2/24/2016"));
-    TypeInto(window->EditTime, QStringLiteral("7:33:46 AM"));
-    Click(window->btnCalculateTavrel);
+    TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Client; \"A\""));
+    TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("2/24/2016"));
+    TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("7:33:46 AM"));
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
 }
 
 QString ReadText(const QString& path) {
@@ -151,11 +151,14 @@ void ListingExportTest::eachFormatIsWrittenAndReadBack() {
     QTemporaryDir folder;
     OpenWindow window;
     ListWorkedExample(window);
-    const int listRows = window->ListBoxTavrel->count() - 3;
+    const int listRows = window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->count() - 3;
     const int generalRows =
-        kalvero::app::testing::Rows(window->ListBoxTavrel).filter("major and sub begin").size();
+        kalvero::app::testing::Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"))
+            .filter("major and sub begin")
+            .size();
     QCOMPARE(generalRows, 12);
-    QCOMPARE(RowText(window->ListBoxTavrel, 3), QStringLiteral("Ar major and sub begin 2/24/2016"));
+    QCOMPARE(RowText(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 3),
+             QStringLiteral("Ar major and sub begin 2/24/2016"));
     auto choices = std::make_unique<FixedChoices>(folder.filePath(typedName));
     FixedChoices* asked = choices.get();
     Periods(window).SetReportChoices(std::move(choices));
@@ -246,7 +249,7 @@ void ListingExportTest::anEmptyListingIsRefused() {
         Periods(window).exportListingAction(format)->trigger();
     }
     ListWorkedExample(window);
-    Click(window->btnClearList);
+    Click(window.find<QPushButton>("btnClearList"));
     Periods(window).exportListingAction(ListingFormat::Csv)->trigger();
     const QString message = QStringLiteral("There are no periods listed: list the periods first.");
     QCOMPARE(window.errors(), QStringList({message, message, message, message}));
@@ -274,13 +277,14 @@ void ListingExportTest::theRowsKeepTheStyleTheyWereListedIn() {
     OpenWindow window;
     ListWorkedExample(window);
     // Switched after the listing: the list still shows short names, and so does the export.
-    window->SwitchSignLength->setChecked(true);
-    window->rbEuropean->setChecked(true);
+    window.find<kalvero::app::TSwitch>("SwitchSignLength")->setChecked(true);
+    window.find<QRadioButton>("rbEuropean")->setChecked(true);
     const QString path = folder.filePath(QStringLiteral("periods.csv"));
     Periods(window).SetReportChoices(std::make_unique<FixedChoices>(path));
     Periods(window).exportListingAction(ListingFormat::Csv)->trigger();
     QCOMPARE(window.errors(), QStringList());
-    QCOMPARE(RowText(window->ListBoxTavrel, 3), QStringLiteral("Ar major and sub begin 2/24/2016"));
+    QCOMPARE(RowText(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 3),
+             QStringLiteral("Ar major and sub begin 2/24/2016"));
     QVERIFY(ReadText(path).split('\n').at(1).startsWith(QStringLiteral("1,Ar,2016-02-24,")));
 }
 
@@ -304,10 +308,14 @@ void ListingExportTest::theDataFilesCarryTheBirthAndBothJulianDays() {
         rules.reckoning = kalvero::periods::ReckoningRule::UniversalTime;
         window->document().SetRules("universal", rules);
     }
-    window->BirthPlace->SetPlaceName(QStringLiteral("Zurich"));
-    window->BirthPlace->SetLatitudeText(QStringLiteral("47.3769"));
-    window->BirthPlace->SetLongitudeText(QStringLiteral("8.5417"));
-    window->BirthPlace->SetZoneText(QStringLiteral("Europe/Zurich"));
+    window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")
+        ->SetPlaceName(QStringLiteral("Zurich"));
+    window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")
+        ->SetLatitudeText(QStringLiteral("47.3769"));
+    window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")
+        ->SetLongitudeText(QStringLiteral("8.5417"));
+    window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")
+        ->SetZoneText(QStringLiteral("Europe/Zurich"));
     ListWorkedExample(window);
     const QString path = folder.filePath(QStringLiteral("periods"));
     Periods(window).SetReportChoices(std::make_unique<FixedChoices>(path));
@@ -480,7 +488,8 @@ void ListingExportTest::theTextExportCarriesTheBirthDataAndTheMarks() {
     QTemporaryDir folder;
     OpenWindow window;
     ListWorkedExample(window);
-    kalvero::app::testing::DoubleClickRow(window->ListBoxTavrel, 3);
+    kalvero::app::testing::DoubleClickRow(
+        window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 3);
     Periods(window).SetReportChoices(
         std::make_unique<FixedChoices>(folder.filePath(QStringLiteral("both.txt"))));
     window->findChild<QAction*>(QStringLiteral("actExport"))->trigger();
@@ -495,15 +504,17 @@ void ListingExportTest::theTextExportCarriesTheBirthDataAndTheMarks() {
         QString()};
     QCOMPARE(lines.mid(0, header.size()), header);
     // Then the general list, an empty line, the level 3-4 list and an empty line.
-    const int general = window->ListBoxTavrel->count();
-    const int level34 = window->ListBoxLevel3->count();
+    const int general = window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->count();
+    const int level34 = window.find<kalvero::app::PeriodListView>("ListBoxLevel3")->count();
     QCOMPARE(lines.size(), header.size() + general + 1 + level34 + 1);
-    QString problem = kalvero::app::testing::MarkedLinesProblem(lines.mid(header.size(), general),
-                                                                window->ListBoxTavrel);
+    QString problem = kalvero::app::testing::MarkedLinesProblem(
+        lines.mid(header.size(), general),
+        window.find<kalvero::app::PeriodListView>("ListBoxTavrel"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(lines.at(header.size() + general), QString());
     problem = kalvero::app::testing::MarkedLinesProblem(
-        lines.mid(header.size() + general + 1, level34), window->ListBoxLevel3);
+        lines.mid(header.size() + general + 1, level34),
+        window.find<kalvero::app::PeriodListView>("ListBoxLevel3"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(lines.last(), QString());
 }

@@ -74,13 +74,13 @@ kalvero::app::PeriodsInTime& Periods(OpenWindow& window) {
 // `generals` general periods, listed at the moment typed into the Moment field (the field's
 // present moment when `moment` is empty).
 void ListWorkedExample(OpenWindow& window, const QString& moment = {}, int generals = 12) {
-    TypeInto(window->EditDate, QStringLiteral("2/24/2016"));
-    TypeInto(window->EditTime, QStringLiteral("7:33:46 AM"));
-    TypeInto(window->EditNumMajPeriods, QString::number(generals));
+    TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("2/24/2016"));
+    TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("7:33:46 AM"));
+    TypeInto(window.find<QLineEdit>("EditNumMajPeriods"), QString::number(generals));
     if (!moment.isEmpty()) {
         TypeInto(Periods(window).momentBar()->EditMoment, moment);
     }
-    Click(window->btnCalculateTavrel);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
 }
 
 QList<int> HighlightedRows(const kalvero::app::PeriodListView* list) {
@@ -260,28 +260,39 @@ void PeriodsInTimeTest::listingHighlightsThePeriodsInForce() {
     ListWorkedExample(window, moment);
 
     QCOMPARE(window.errors(), QStringList());
-    QCOMPARE(HighlightedRows(window->ListBoxTavrel), general);
-    QVERIFY(RowIsVisible(window->ListBoxTavrel, general.last()));
+    QCOMPARE(HighlightedRows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")), general);
+    QVERIFY(
+        RowIsVisible(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), general.last()));
     // The level 3-4 list is open on the sub-period in force, its rows in force highlighted.
-    const QString opened = RowText(window->ListBoxTavrel, general.last()).trimmed();
-    QCOMPARE(RowText(window->ListBoxLevel3, 3).section(QChar(' '), 0, 0),
+    const QString opened =
+        RowText(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), general.last())
+            .trimmed();
+    QCOMPARE(RowText(window.find<kalvero::app::PeriodListView>("ListBoxLevel3"), 3)
+                 .section(QChar(' '), 0, 0),
              opened.section(QChar(' '), 0, 0));
-    QCOMPARE(window->ListBoxTavrel->currentRow(), general.last());
-    const QList<int> level34 = HighlightedRows(window->ListBoxLevel3);
-    QCOMPARE(level34, Level34RowsInForce(window->ListBoxLevel3, at));
-    QVERIFY(RowIsVisible(window->ListBoxLevel3, level34.last()));
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->currentRow(),
+             general.last());
+    const QList<int> level34 =
+        HighlightedRows(window.find<kalvero::app::PeriodListView>("ListBoxLevel3"));
+    QCOMPARE(level34,
+             Level34RowsInForce(window.find<kalvero::app::PeriodListView>("ListBoxLevel3"), at));
+    QVERIFY(
+        RowIsVisible(window.find<kalvero::app::PeriodListView>("ListBoxLevel3"), level34.last()));
     // Exactly the periods the core names in force at the window's moment, drawn highlighted.
     const kalvero::app::BirthDocument& document = window->document();
     QVERIFY(document.Moment().has_value());
     const kalvero::periods::ActivePeriods active =
         kalvero::periods::FindActivePeriods(document.Listing().frame, *document.Moment());
-    QCOMPARE(HighlightedRows(window->ListBoxTavrel),
+    QCOMPARE(HighlightedRows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")),
              ListPositions({active.levels[0].rowIndex, active.levels[1].rowIndex}));
     QCOMPARE(level34, ListPositions({active.levels[2].rowIndex, active.levels[3].rowIndex}));
-    QCOMPARE(PaintedBackground(window->ListBoxLevel3, level34.last()), kInForce);
+    QCOMPARE(PaintedBackground(window.find<kalvero::app::PeriodListView>("ListBoxLevel3"),
+                               level34.last()),
+             kInForce);
     const int after = level34.last() + 1;
-    QVERIFY(after < window->ListBoxLevel3->count());
-    QVERIFY(PaintedBackground(window->ListBoxLevel3, after) != kInForce);
+    QVERIFY(after < window.find<kalvero::app::PeriodListView>("ListBoxLevel3")->count());
+    QVERIFY(PaintedBackground(window.find<kalvero::app::PeriodListView>("ListBoxLevel3"), after) !=
+            kInForce);
     const QString line = Periods(window).info()->lblNowStatus->text();
     QVERIFY2(line.startsWith(status), qPrintable(line));
     QVERIFY2(
@@ -293,14 +304,16 @@ void PeriodsInTimeTest::listingHighlightsThePeriodsInForce() {
 void PeriodsInTimeTest::showMovesTheHighlightToANewMoment() {
     OpenWindow window;
     ListWorkedExample(window);
-    const QStringList rowsBefore = Rows(window->ListBoxTavrel);
+    const QStringList rowsBefore = Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"));
     TypeInto(Periods(window).momentBar()->EditMoment, QStringLiteral("2025-01-01 00:00"));
     QTest::keyClick(Periods(window).momentBar()->EditMoment, Qt::Key_Return);
     QCOMPARE(window.errors(), QStringList());
-    QCOMPARE(HighlightedRows(window->ListBoxTavrel), (QList<int>{3, 9}));
-    QCOMPARE(RowText(window->ListBoxLevel3, 3), QStringLiteral("Li L3 begins 12/8/2024, 07:33 am"));
+    QCOMPARE(HighlightedRows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")),
+             (QList<int>{3, 9}));
+    QCOMPARE(RowText(window.find<kalvero::app::PeriodListView>("ListBoxLevel3"), 3),
+             QStringLiteral("Li L3 begins 12/8/2024, 07:33 am"));
     // The marks never touch the rows' texts.
-    QCOMPARE(Rows(window->ListBoxTavrel), rowsBefore);
+    QCOMPARE(Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")), rowsBefore);
 }
 
 void PeriodsInTimeTest::theMomentAndItsLinesFollowTheDateStyle_data() {
@@ -338,7 +351,8 @@ void PeriodsInTimeTest::theMomentAndItsLinesFollowTheDateStyle() {
     ListWorkedExample(window, QStringLiteral("2019-09-30 12:00"));
     auto* radio = window->findChild<QRadioButton*>(style);
     QVERIFY(radio != nullptr);
-    window->rbScientific->click();  // a change of style, also for the Scientific row
+    window.find<QRadioButton>("rbScientific")
+        ->click();  // a change of style, also for the Scientific row
     radio->click();
     kalvero::app::MomentBar& bar = *Periods(window).momentBar();
     QCOMPARE(bar.EditMoment->text(), shown);
@@ -385,16 +399,17 @@ void PeriodsInTimeTest::badMomentIsRefusedAndChangesNothing() {
     OpenWindow window;
     ListWorkedExample(window, QStringLiteral("2020-01-01 12:00"));
     const QString status = Periods(window).info()->lblNowStatus->text();
-    const QStringList level34 = Rows(window->ListBoxLevel3);
+    const QStringList level34 = Rows(window.find<kalvero::app::PeriodListView>("ListBoxLevel3"));
 
     TypeInto(Periods(window).momentBar()->EditMoment, moment);
     Click(Periods(window).momentBar()->btnMomentShow);
 
     QCOMPARE(window.errors().size(), 1);
     QVERIFY2(window.errors().front().contains(message), qPrintable(window.errors().front()));
-    QCOMPARE(HighlightedRows(window->ListBoxTavrel), (QList<int>{3, 6}));
+    QCOMPARE(HighlightedRows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")),
+             (QList<int>{3, 6}));
     QCOMPARE(Periods(window).info()->lblNowStatus->text(), status);
-    QCOMPARE(Rows(window->ListBoxLevel3), level34);
+    QCOMPARE(Rows(window.find<kalvero::app::PeriodListView>("ListBoxLevel3")), level34);
 }
 
 void PeriodsInTimeTest::todayPutsThePresentMomentIn() {
@@ -403,7 +418,8 @@ void PeriodsInTimeTest::todayPutsThePresentMomentIn() {
     window.clock().Set(Serial(2027, 3, 5, 18, 45, 10));
     Click(Periods(window).momentBar()->btnMomentToday);
     QCOMPARE(Periods(window).momentBar()->EditMoment->text(), QStringLiteral("3/5/2027 18:45"));
-    QCOMPARE(HighlightedRows(window->ListBoxTavrel), (QList<int>{3, 11}));
+    QCOMPARE(HighlightedRows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")),
+             (QList<int>{3, 11}));
     QVERIFY(Periods(window).info()->lblNowStatus->text().startsWith(
         QStringLiteral("Now: Ar (L1, 2/24/2016 to 12/7/2030) \u00b7 Sa (L2, 10/29/2026")));
 }
@@ -433,13 +449,14 @@ void PeriodsInTimeTest::todayIsThePresentOnTheListsClock() {
     window.clock().SetLocalOffset(3600.0);
     kalvero::app::MomentBar& bar = *Periods(window).momentBar();
     QCOMPARE(bar.EditMoment->text(), QStringLiteral("12/15/2026 06:00"));
-    TypeInto(window->EditDate, QStringLiteral("6/14/1946"));
-    TypeInto(window->EditTime, QStringLiteral("10:54:00 AM"));
-    TypeInto(window->BirthPlace->EditLongitude, QStringLiteral("-73.83"));
-    TypeInto(window->BirthPlace->EditZone, zone);
+    TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("6/14/1946"));
+    TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("10:54:00 AM"));
+    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditLongitude,
+             QStringLiteral("-73.83"));
+    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditZone, zone);
 
     // The field showed the present: the listing shows it on its own clock.
-    Click(window->btnCalculateTavrel);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
     QCOMPARE(bar.EditMoment->text(), moment);
     QCOMPARE(bar.lblMomentClock->text(), clock);
     TypeInto(bar.EditMoment, QStringLiteral("2000-01-01 12:00"));
@@ -450,9 +467,9 @@ void PeriodsInTimeTest::todayIsThePresentOnTheListsClock() {
     QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join(u'\n')));
 
     // The birth data's "Now" keeps the computer's clock.
-    Click(window->btnNow);
-    QCOMPARE(window->EditDate->text(), QStringLiteral("12/15/2026"));
-    QCOMPARE(window->EditTime->text(), QStringLiteral("6:00:00 AM"));
+    Click(window.find<QPushButton>("btnNow"));
+    QCOMPARE(window.find<QLineEdit>("EditDate")->text(), QStringLiteral("12/15/2026"));
+    QCOMPARE(window.find<QLineEdit>("EditTime")->text(), QStringLiteral("6:00:00 AM"));
 }
 
 void PeriodsInTimeTest::peaksFollowFortunesSign_data() {
@@ -468,12 +485,13 @@ void PeriodsInTimeTest::peaksFollowFortunesSign() {
     QFETCH(int, fortune);
     OpenWindow window;
     ListWorkedExample(window);
-    const QStringList rows = Rows(window->ListBoxTavrel);
+    const QStringList rows = Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"));
     Periods(window).momentBar()->cbFortuneSign->setCurrentIndex(choice);
-    DoubleClickRow(window->ListBoxTavrel, 20);
+    DoubleClickRow(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 20);
 
     for (const kalvero::app::PeriodListView* list :
-         {window->ListBoxTavrel, window->ListBoxLevel3}) {
+         {window.find<kalvero::app::PeriodListView>("ListBoxTavrel"),
+          window.find<kalvero::app::PeriodListView>("ListBoxLevel3")}) {
         int peaks = 0;
         for (int row = 3; row < list->count(); ++row) {
             const QString text = RowText(list, row);
@@ -485,7 +503,7 @@ void PeriodsInTimeTest::peaksFollowFortunesSign() {
         }
         QVERIFY(peaks > 0);
     }
-    QCOMPARE(Rows(window->ListBoxTavrel), rows);
+    QCOMPARE(Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")), rows);
 }
 
 void PeriodsInTimeTest::loosingIsMarkedAtEveryLevel_data() {
@@ -505,29 +523,39 @@ void PeriodsInTimeTest::loosingIsMarkedAtEveryLevel() {
     OpenWindow window;
     ListWorkedExample(window);
     // Position 32, the Sagittarius sub-period after twelve from Gemini, follows the jump.
-    QVERIFY(MarksAt(RowIndex(window->ListBoxTavrel, 32)).loosing);
-    QVERIFY(!MarksAt(RowIndex(window->ListBoxTavrel, 31)).loosing);
-    QVERIFY(!MarksAt(RowIndex(window->ListBoxTavrel, 33)).loosing);
-    DoubleClickRow(window->ListBoxTavrel, opened);
+    QVERIFY(
+        MarksAt(RowIndex(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 32)).loosing);
+    QVERIFY(
+        !MarksAt(RowIndex(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 31)).loosing);
+    QVERIFY(
+        !MarksAt(RowIndex(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 33)).loosing);
+    DoubleClickRow(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), opened);
     int marked = -1;
-    for (int row = 3; row < window->ListBoxLevel3->count(); ++row) {
-        if (MarksAt(RowIndex(window->ListBoxLevel3, row)).loosing &&
-            RowText(window->ListBoxLevel3, row).contains(level)) {
+    for (int row = 3; row < window.find<kalvero::app::PeriodListView>("ListBoxLevel3")->count();
+         ++row) {
+        if (MarksAt(RowIndex(window.find<kalvero::app::PeriodListView>("ListBoxLevel3"), row))
+                .loosing &&
+            RowText(window.find<kalvero::app::PeriodListView>("ListBoxLevel3"), row)
+                .contains(level)) {
             marked = row;
             break;
         }
     }
     QVERIFY(marked > 0);
-    QVERIFY2(RowText(window->ListBoxLevel3, marked).startsWith(loosed),
-             qPrintable(RowText(window->ListBoxLevel3, marked)));
+    QVERIFY2(
+        RowText(window.find<kalvero::app::PeriodListView>("ListBoxLevel3"), marked)
+            .startsWith(loosed),
+        qPrintable(RowText(window.find<kalvero::app::PeriodListView>("ListBoxLevel3"), marked)));
 }
 
 void PeriodsInTimeTest::rowsAfterACutOffSubPeriodAreGrey() {
     OpenWindow window;
     ListWorkedExample(window);
-    DoubleClickRow(window->ListBoxTavrel, 13);  // Aquarius, cut off on 12/7/2030 at 07:33:46
+    DoubleClickRow(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"),
+                   13);  // Aquarius, cut off on 12/7/2030 at 07:33:46
     const QDateTime end(QDate(2030, 12, 7), QTime(7, 33, 46));
-    const kalvero::app::PeriodListView* list = window->ListBoxLevel3;
+    const kalvero::app::PeriodListView* list =
+        window.find<kalvero::app::PeriodListView>("ListBoxLevel3");
     int grey = 0;
     for (int row = 3; row < list->count(); ++row) {
         const bool after = ShownStart(RowText(list, row)) >= end;
@@ -558,7 +586,7 @@ void PeriodsInTimeTest::marksAreThoseOfTheCoresReport() {
     OpenWindow window;
     ListWorkedExample(window);
     Periods(window).momentBar()->cbFortuneSign->setCurrentIndex(choice);
-    DoubleClickRow(window->ListBoxTavrel, opened);
+    DoubleClickRow(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), opened);
     const kalvero::app::BirthDocument& document = window->document();
     const kalvero::periods::GeneralList& listing = document.Listing();
     kalvero::reports::ReportRequest request;
@@ -568,7 +596,8 @@ void PeriodsInTimeTest::marksAreThoseOfTheCoresReport() {
     const kalvero::reports::PeriodReport level34 = kalvero::reports::BuildOpenedReport(
         listing, static_cast<std::size_t>(opened - 3), document.Opened(), "Ann", fortune);
     const std::pair<const kalvero::app::PeriodListView*, const kalvero::reports::PeriodReport*>
-        lists[] = {{window->ListBoxTavrel, &general}, {window->ListBoxLevel3, &level34}};
+        lists[] = {{window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), &general},
+                   {window.find<kalvero::app::PeriodListView>("ListBoxLevel3"), &level34}};
     for (const auto& [list, report] : lists) {
         QCOMPARE(static_cast<std::size_t>(list->count() - 3), report->periods.size());
         int peaks = 0;
@@ -606,15 +635,15 @@ void PeriodsInTimeTest::timelineClickOpensTheSubPeriod() {
     QCOMPARE(timeline->ChosenGeneral(), 0);
     QTest::mouseClick(timeline, Qt::LeftButton, {}, timeline->SubBlockCentre(sub).toPoint());
     QCOMPARE(window.errors(), QStringList());
-    QCOMPARE(window->ListBoxTavrel->currentRow(), position);
-    QCOMPARE(RowText(window->ListBoxLevel3, 3), firstRow);
+    QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->currentRow(), position);
+    QCOMPARE(RowText(window.find<kalvero::app::PeriodListView>("ListBoxLevel3"), 3), firstRow);
 }
 
 void PeriodsInTimeTest::clearListsClearsTheMarksAndTimeline() {
     OpenWindow window;
     ListWorkedExample(window);
     QVERIFY(!Periods(window).timeline()->Model().empty());
-    Click(window->btnClearList);
+    Click(window.find<QPushButton>("btnClearList"));
     QVERIFY(Periods(window).timeline()->Model().empty());
     QCOMPARE(Periods(window).info()->lblNowStatus->text(), QString());
     QVERIFY(!Periods(window).Active().has_value());
@@ -675,10 +704,11 @@ void PeriodsInTimeTest::pdfReportNamesTheBirthPlace() {
     QFETCH(QString, line);
     QTemporaryDir folder;
     OpenWindow window;
-    window->BirthPlace->SetPlaceName(place);
-    window->BirthPlace->SetLatitudeText(latitude);
-    window->BirthPlace->SetLongitudeText(latitude.isEmpty() ? QString() : QStringLiteral("-73.83"));
-    window->BirthPlace->SetZoneText(zone);
+    window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->SetPlaceName(place);
+    window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->SetLatitudeText(latitude);
+    window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")
+        ->SetLongitudeText(latitude.isEmpty() ? QString() : QStringLiteral("-73.83"));
+    window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->SetZoneText(zone);
     ListWorkedExample(window);
     const QString path = folder.filePath(QStringLiteral("client.pdf"));
     Periods(window).SetReportChoices(std::make_unique<FixedChoices>(path));
@@ -709,7 +739,7 @@ void PeriodsInTimeTest::reportsOfAnEmptyListAreRefused() {
     OpenWindow window;
     if (listedAndCleared) {
         ListWorkedExample(window);
-        Click(window->btnClearList);
+        Click(window.find<QPushButton>("btnClearList"));
     }
     auto choices = std::make_unique<FixedChoices>(folder.filePath(QStringLiteral("x")));
     FixedChoices* asked = choices.get();
@@ -717,8 +747,8 @@ void PeriodsInTimeTest::reportsOfAnEmptyListAreRefused() {
     Periods(window).exportPdfAction()->trigger();
     Periods(window).printLevel34Action()->trigger();
     Periods(window).saveTimelineAction()->trigger();
-    window->actPrint->trigger();
-    window->actExport->trigger();
+    window.find<QAction>("actPrint")->trigger();
+    window.find<QAction>("actExport")->trigger();
     Click(Periods(window).momentBar()->btnMomentShow);
     // One wording wherever listed periods are needed; the level 3-4 list names its own step.
     const QString nothingListed =
@@ -762,8 +792,9 @@ void PeriodsInTimeTest::timelineImageIsSaved() {
 void PeriodsInTimeTest::timelineImageCarriesTheNameAndTheBirth() {
     QTemporaryDir folder;
     OpenWindow window;
-    TypeInto(window->EditName, QStringLiteral("Ada Example"));
-    TypeInto(window->BirthPlace->EditZone, QStringLiteral("Europe/Zurich"));
+    TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Ada Example"));
+    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditZone,
+             QStringLiteral("Europe/Zurich"));
     ListWorkedExample(window);
     const QString path = folder.filePath(QStringLiteral("timeline.png"));
     Periods(window).SetReportChoices(std::make_unique<FixedChoices>(path));

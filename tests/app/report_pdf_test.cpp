@@ -37,10 +37,10 @@ namespace {
 // The worked example listed with `generals` general periods, the row at `opened` (a list
 // position, -1 for none) opened, and a few rows marked.
 PeriodsReport ReportOfListing(OpenWindow& window, int generals, int opened) {
-    TypeInto(window->EditDate, QStringLiteral("2/24/2016"));
-    TypeInto(window->EditTime, QStringLiteral("7:33:46 AM"));
-    TypeInto(window->EditNumMajPeriods, QString::number(generals));
-    Click(window->btnCalculateTavrel);
+    TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("2/24/2016"));
+    TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("7:33:46 AM"));
+    TypeInto(window.find<QLineEdit>("EditNumMajPeriods"), QString::number(generals));
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
     std::vector<PeriodMarks> general(3);
     general[1].peak = PeakMark::Major;     // Ta sub begins 5/19/2017
     general[2].peak = PeakMark::Moderate;  // Ge sub begins 1/14/2018
@@ -54,7 +54,7 @@ PeriodsReport ReportOfListing(OpenWindow& window, int generals, int opened) {
     report.generalHeading = QStringLiteral("General and sub-periods");
     report.generalRows = ReportRowsOf(window->document().Listing().rows, general);
     if (opened >= 0) {
-        DoubleClickRow(window->ListBoxTavrel, opened);
+        DoubleClickRow(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), opened);
         std::vector<PeriodMarks> level34(200);
         for (std::size_t k = 100; k < level34.size(); ++k) {
             level34[k].beyondSubPeriod = true;
@@ -255,14 +255,17 @@ void ReportPdfTest::castChartsWheelIsOnAPageOfItsOwn() {
 // of Spirit at 331.67, as `kalvero-cli chart` casts it.
 void ReportPdfTest::theWindowsReportCarriesTheChartAndTheTimeline() {
     OpenWindow window;
-    TypeInto(window->EditName, QStringLiteral("Queens 1946"));
-    TypeInto(window->EditDate, QStringLiteral("6/14/1946"));
-    TypeInto(window->EditTime, QStringLiteral("10:54:00 AM"));
-    TypeInto(window->BirthPlace->EditLatitude, QStringLiteral("40.7"));
-    TypeInto(window->BirthPlace->EditLongitude, QStringLiteral("-73.83"));
-    TypeInto(window->BirthPlace->EditZone, QStringLiteral("America/New_York"));
-    Click(window->ChartPanel->btnCastChart);
-    Click(window->btnCalculateTavrel);
+    TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Queens 1946"));
+    TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("6/14/1946"));
+    TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("10:54:00 AM"));
+    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditLatitude,
+             QStringLiteral("40.7"));
+    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditLongitude,
+             QStringLiteral("-73.83"));
+    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditZone,
+             QStringLiteral("America/New_York"));
+    Click(window.find<kalvero::app::ChartBox>("gbChart")->btnCastChart);
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
     QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("queens.pdf"));
