@@ -262,27 +262,32 @@ void FormChartTest::castChartShowsTheWheelPlanetsAndPeriodNotes() {
     OpenWindow window;
     EnterNewYork(window.form());
     // Without a chart the wheel is not even built.
-    QVERIFY(window->ChartWheel == nullptr);
+    QVERIFY(window->findChild<QWidget*>(QStringLiteral("ChartWheel")) == nullptr);
     QVERIFY(!window->findChild<QDockWidget*>(QStringLiteral("ChartDock"))->isVisible());
     Click(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->rbStartFortune);
     Click(window.find<QPushButton>("btnCalculateTavrel"));
     QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
     const kalvero::chart::Chart expected = NewYorkChart();
-    QVERIFY(window->ChartWheel->isVisible());
-    const ChartWheelModel& wheel = window->ChartWheel->Model();
+    QVERIFY(window.find<ChartWheelWidget>("ChartWheel")->isVisible());
+    const ChartWheelModel& wheel = window.find<ChartWheelWidget>("ChartWheel")->Model();
     QCOMPARE(wheel.risingSign, kalvero::chart::SignOfLongitude(expected.ascendant));
     QCOMPARE(wheel.points.size(), std::size_t{11});  // 7 planets, 2 nodes, 2 lots
     // The Sun of 24 February stands in Pisces, in the house counted from the rising sign.
-    QCOMPARE(window->PlanetsPanel->rowCount(), 7);
-    QCOMPARE(window->PlanetsPanel->item(0, 0)->text(), QStringLiteral("Sun"));
-    QVERIFY(window->PlanetsPanel->item(0, 1)->text().endsWith(QStringLiteral("Pisces")));
-    QCOMPARE(window->PlanetsPanel->item(0, 4)->text(),
+    QCOMPARE(window.find<kalvero::app::PlanetsTable>("PlanetsPanel")->rowCount(), 7);
+    QCOMPARE(window.find<kalvero::app::PlanetsTable>("PlanetsPanel")->item(0, 0)->text(),
+             QStringLiteral("Sun"));
+    QVERIFY(window.find<kalvero::app::PlanetsTable>("PlanetsPanel")
+                ->item(0, 1)
+                ->text()
+                .endsWith(QStringLiteral("Pisces")));
+    QCOMPARE(window.find<kalvero::app::PlanetsTable>("PlanetsPanel")->item(0, 4)->text(),
              QString::number((11 - wheel.risingSign + 12) % 12 + 1));
-    QCOMPARE(window->PlanetsPanel->item(0, 6)->text(), QStringLiteral("of the sect"));
+    QCOMPARE(window.find<kalvero::app::PlanetsTable>("PlanetsPanel")->item(0, 6)->text(),
+             QStringLiteral("of the sect"));
     // The first period (Fortune's sign) is selected: its notes are in the panel and the tooltip.
     const int first = kalvero::periods::kFirstPeriodPosition;
     QCOMPARE(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->currentRow(), first);
-    const QString notes = window->NotesPanel->Text();
+    const QString notes = window.find<kalvero::app::PeriodNotesPanel>("NotesPanel")->Text();
     QCOMPARE(notes.section(QLatin1Char('\n'), 0, 0), SignName(expected.fortuneSign));
     QCOMPARE(
         RowData(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), first, Qt::ToolTipRole)
@@ -295,11 +300,14 @@ void FormChartTest::castChartShowsTheWheelPlanetsAndPeriodNotes() {
     window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->setCurrentRow(first + 1);
     const int secondSign =
         *kalvero::zodiac::SignIndexOfNumber(window.form().document().Listing().periods.at(1).sign);
-    QCOMPARE(window->NotesPanel->Text().section(QLatin1Char('\n'), 0, 0), SignName(secondSign));
+    QCOMPARE(window.find<kalvero::app::PeriodNotesPanel>("NotesPanel")
+                 ->Text()
+                 .section(QLatin1Char('\n'), 0, 0),
+             SignName(secondSign));
     QCOMPARE(RowData(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), first + 1,
                      Qt::ToolTipRole)
                  .toString(),
-             window->NotesPanel->Text());
+             window.find<kalvero::app::PeriodNotesPanel>("NotesPanel")->Text());
 }
 
 void FormChartTest::everyWayOfChoosingALotCastsAndTurnsTheDial_data() {
@@ -354,7 +362,7 @@ void FormChartTest::changingTheBirthMomentOrPlaceDropsTheChart() {
     Click(window.find<kalvero::app::ChartBox>("gbChart")->btnCastChart);
     QVERIFY(window.find<kalvero::app::ChartBox>("gbChart")->HasChart());
     QVERIFY(window.form().document().Chart().has_value());
-    QVERIFY(window->ChartWheel->isVisible());
+    QVERIFY(window.find<ChartWheelWidget>("ChartWheel")->isVisible());
     MomentBar& moment = *window->periodsInTime().momentBar();
     QCOMPARE(moment.FortuneSignOrigin(), QStringLiteral("from the birth chart"));
 
@@ -372,7 +380,7 @@ void FormChartTest::changingTheBirthMomentOrPlaceDropsTheChart() {
 
     QVERIFY(!window.find<kalvero::app::ChartBox>("gbChart")->HasChart());
     QVERIFY(!window.form().document().Chart().has_value());
-    QVERIFY(!window->ChartWheel->isVisible());
+    QVERIFY(!window.find<ChartWheelWidget>("ChartWheel")->isVisible());
     // The peaks no longer count from that chart's Fortune.
     QCOMPARE(moment.FortuneSign(), std::nullopt);
     QCOMPARE(moment.FortuneSignOrigin(), QStringLiteral("the starting sign"));
@@ -443,8 +451,7 @@ void FormChartTest::timeLordsFollowTheMomentAndTheChosenLots() {
     QVERIFY(!dock->isVisible());
     dock->toggleViewAction()->trigger();
     QVERIFY(dock->isVisible());
-    QVERIFY(window->TimeLordsPanel != nullptr);
-    TimeLordsWidget& view = *window->TimeLordsPanel;
+    TimeLordsWidget& view = *window.find<TimeLordsWidget>("TimeLordsView");
     QVERIFY(dock->isAncestorOf(&view));
     QVERIFY(view.lblTimeLordsHeading->text().startsWith(QStringLiteral("Cast the birth chart")));
     Click(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->rbStartFortune);
@@ -476,7 +483,7 @@ void FormChartTest::timeLordsFollowTheMomentAndTheChosenLots() {
     QCOMPARE(Cell(view.tblTimeLordsInForce, 10, 1),
              QString::fromUtf8(kalvero::timelords::LordName(stack.firdaria.period.lord)));
     // The wheel shades the ruling signs and rings the ruling planets.
-    const WheelRulers& rulers = window->ChartWheel->Rulers();
+    const WheelRulers& rulers = window.find<ChartWheelWidget>("ChartWheel")->Rulers();
     QVERIFY(std::find(rulers.signs.begin(), rulers.signs.end(), stack.profection.year.sign) !=
             rulers.signs.end());
     QVERIFY(rulers.planets.contains(
@@ -543,7 +550,9 @@ void FormChartTest::theTimelineHasALaneForEachChosenLot() {
     QCOMPARE(timeline.Model().lanes[0].title, QStringLiteral("Fortune"));
     QCOMPARE(timeline.Model().lanes[1].title, QStringLiteral("Spirit"));
 
-    QAction* eros = window->TimeLordsPanel->menuTimeLordsLots->actions().at(int(Lot::Eros));
+    QAction* eros = window.find<TimeLordsWidget>("TimeLordsView")
+                        ->menuTimeLordsLots->actions()
+                        .at(int(Lot::Eros));
     eros->trigger();
     QCOMPARE(timeline.Model().lanes.size(), std::size_t{3});
     const TimelineLane& lane = timeline.Model().lanes[2];

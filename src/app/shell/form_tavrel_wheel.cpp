@@ -69,6 +69,7 @@ void TFormTavrel::FillChartDocks() {
     view->setAccessibleName(QStringLiteral("Chart"));
     view->setChildrenCollapsible(false);
     ChartWheel = new ChartWheelWidget(view);
+    ChartWheel->setObjectName(QStringLiteral("ChartWheel"));
     // In its dock beneath the lists the wheel is drawn as large as the dock is high.
     ChartWheel->setMinimumSize(kLeastWheelSide, kLeastWheelSide);
     // The readings beside the wheel: the planets with the selected period's notes.
@@ -77,7 +78,9 @@ void TFormTavrel::FillChartDocks() {
     readings->setAccessibleName(QStringLiteral("Chart readings"));
     readings->setChildrenCollapsible(false);
     PlanetsPanel = new PlanetsTable(readings);
+    PlanetsPanel->setObjectName(QStringLiteral("PlanetsPanel"));
     NotesPanel = new PeriodNotesPanel(readings);
+    NotesPanel->setObjectName(QStringLiteral("NotesPanel"));
     view->addWidget(ChartWheel);
     view->addWidget(readings);
     SetDockView(*chartDock_, *view);
