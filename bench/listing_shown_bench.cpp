@@ -22,14 +22,17 @@ void ShowFiveHundred(benchmark::State& state, bool drawn) {
     kalvero::app::TFormTavrel window(clock);
     window.show();
     QApplication::processEvents();
-    window.EditNumMajPeriods->setText(QStringLiteral("500"));
+    window.findChild<QLineEdit*>(QStringLiteral("EditNumMajPeriods"))
+        ->setText(QStringLiteral("500"));
     window.periodsInTime().momentBar()->EditMoment->setText(QStringLiteral("4016-01-01 12:00"));
+    QAbstractItemView* general = &window.GeneralList();
+    QAbstractItemView* level34 = &window.Level34List();
     for (auto _ : state) {
         window.btnCalculateTavrelClick(nullptr);
         if (drawn) {
             // The lists' rows laid out and painted, with the rest of the window.
-            window.ListBoxTavrel->viewport()->repaint();
-            window.ListBoxLevel3->viewport()->repaint();
+            general->viewport()->repaint();
+            level34->viewport()->repaint();
             QApplication::processEvents();
         }
         state.PauseTiming();

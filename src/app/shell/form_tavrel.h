@@ -183,7 +183,20 @@ class TFormTavrel : public QMainWindow, public BirthWindow, public ListingWindow
     template <typename Handler>
     void RunHandler(Handler&& handler) noexcept;
 
-    // Controls, named as in the layout; Qt parents own them.
+    // Owned objects.
+    std::unique_ptr<TPrintDialog> PrintDialog1;
+    std::unique_ptr<astro::TKestDateTime> DateTime;
+    std::unique_ptr<calendar::TDate> DateInput;
+    std::unique_ptr<periods::TChronocrator> Tavrel;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Controls, named as in the layout; Qt parents own them. Outside the window they are found
+    // by object name or accessible name.
     QFrame* PanelLists = nullptr;
     QSplitter* SplitMain = nullptr;
     PeriodListView* ListBoxTavrel = nullptr;
@@ -253,18 +266,7 @@ class TFormTavrel : public QMainWindow, public BirthWindow, public ListingWindow
     PeriodNotesPanel* NotesPanel = nullptr;
     TimeLordsWidget* TimeLordsPanel = nullptr;  // on the tab beside the planets
 
-    // Owned objects.
-    std::unique_ptr<TPrintDialog> PrintDialog1;
-    std::unique_ptr<astro::TKestDateTime> DateTime;
-    std::unique_ptr<calendar::TDate> DateInput;
-    std::unique_ptr<periods::TChronocrator> Tavrel;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
     void BuildLayout();
     void BuildNotes();
     void BuildBirthData();

@@ -24,17 +24,23 @@ constexpr int kOpenedRow = 4;
 // A laptop's screen: the size the window is laid out for.
 const QSize kShownSize(1366, 768);
 
+template <typename Control>
+Control& Find(kalvero::app::TFormTavrel& form, const char* name) {
+    return *form.findChild<Control*>(QString::fromLatin1(name));
+}
+
 void ShowListingAndDrillDown(kalvero::app::TFormTavrel& form) {
-    form.EditName->setText(QStringLiteral("Ada Example"));
-    form.EditDate->setText(QStringLiteral("2/24/2016"));
-    form.EditTime->setText(QStringLiteral("7:33:46 AM"));
-    form.BirthPlace->ChoosePlace(
-        kalvero::chart::Atlas(kalvero::chart::DefaultAtlasPath()).Find("New York"));
-    form.StartFromGroup->rbStartFortune->click();
-    form.btnCalculateTavrel->click();
-    form.ListBoxTavrel->setCurrentRow(kOpenedRow);
-    form.ListBoxTavrelDblClick(form.ListBoxTavrel);
-    form.ListBoxTavrel->setFocus();
+    Find<QLineEdit>(form, "EditName").setText(QStringLiteral("Ada Example"));
+    Find<QLineEdit>(form, "EditDate").setText(QStringLiteral("2/24/2016"));
+    Find<QLineEdit>(form, "EditTime").setText(QStringLiteral("7:33:46 AM"));
+    Find<kalvero::app::BirthPlaceGroup>(form, "gbBirthPlace")
+        .ChoosePlace(kalvero::chart::Atlas(kalvero::chart::DefaultAtlasPath()).Find("New York"));
+    Find<kalvero::app::StartFromChoice>(form, "gbStartFrom").rbStartFortune->click();
+    Find<QPushButton>(form, "btnCalculateTavrel").click();
+    kalvero::app::PeriodListView& general = form.GeneralList();
+    general.setCurrentRow(kOpenedRow);
+    form.OpenSelectedGeneralPeriod();
+    general.setFocus();
 }
 
 }  // namespace
