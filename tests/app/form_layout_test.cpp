@@ -533,6 +533,14 @@ void FormLayoutTest::docksRearrangedAreRestoredAfterARestart() {
     QCOMPARE(timeline->toggleViewAction()->isChecked(), change != QStringLiteral("closed"));
     // Without a chart its docks stay away, whatever was saved.
     QVERIFY(!Dock(window.form(), "ChartDock")->isVisible());
+    // The birth panel is never among the docks to close.
+    QDockWidget* birth = Dock(window.form(), "BirthDock");
+    QVERIFY(birth->isVisible());
+    QCOMPARE(birth->features(), QDockWidget::NoDockWidgetFeatures);
+    const std::unique_ptr<QMenu> docks(window->createPopupMenu());
+    QVERIFY(docks != nullptr);
+    QVERIFY(docks->actions().contains(timeline->toggleViewAction()));
+    QVERIFY(!birth->toggleViewAction()->isVisible());
 }
 
 void FormLayoutTest::listBoundaryCanBeDragged() {

@@ -2,6 +2,7 @@
 // and the two lists in the centre taking every extra pixel, the docks around them, the menu bar
 // on top.
 #include <QAbstractButton>
+#include <QAction>
 #include <QDockWidget>
 #include <QFrame>
 #include <QGridLayout>
@@ -437,6 +438,8 @@ void TFormTavrel::BuildColumns() {
     birthDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     birthDock->setTitleBarWidget(new QWidget(birthDock));
     birthDock->setWidget(leftArea);
+    // Not offered in the docks' context menu either: nobody hides the birth by mistake.
+    birthDock->toggleViewAction()->setVisible(false);
     addDockWidget(Qt::LeftDockWidgetArea, birthDock);
 }
 

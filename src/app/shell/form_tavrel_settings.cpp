@@ -1,6 +1,7 @@
 // The user's choices remembered between runs: date style, sign name length, the switches, the
 // number of periods, the window's size, the boundary between the lists, the arrangement of the
 // docks and the export folder.
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSplitter>
@@ -36,6 +37,8 @@ void TFormTavrel::RememberChoicesIn(std::unique_ptr<QSettings> settings) {
     restoringDocks_ = true;
     restoreState(settings_->value(QStringLiteral("docks")).toByteArray(), kDocksVersion);
     restoringDocks_ = false;
+    // The birth panel is always there, whatever an arrangement says.
+    findChild<QDockWidget*>(QStringLiteral("BirthDock"))->show();
     // The chart's docks are shown while there is a chart to show.
     ShowChartDocks(document_->Chart().has_value());
 }
