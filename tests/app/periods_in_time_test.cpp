@@ -148,20 +148,6 @@ QColor PaintedBackground(const kalvero::app::PeriodListView* list, int row) {
 
 const QColor kInForce(255, 236, 150);
 
-PeakMark AsMark(kalvero::periods::Peak peak) {
-    switch (peak) {
-        case kalvero::periods::Peak::Major:
-            return PeakMark::Major;
-        case kalvero::periods::Peak::Moderate:
-            return PeakMark::Moderate;
-        case kalvero::periods::Peak::Minor:
-            return PeakMark::Minor;
-        case kalvero::periods::Peak::None:
-            break;
-    }
-    return PeakMark::None;
-}
-
 bool RowIsVisible(const kalvero::app::PeriodListView* list, int row) {
     return list->viewport()->rect().intersects(list->visualRect(RowIndex(list, row)));
 }
@@ -606,7 +592,7 @@ void PeriodsInTimeTest::marksAreThoseOfTheCoresReport() {
             const kalvero::reports::ReportPeriod& period = report->periods[k];
             QCOMPARE(row.data(Qt::DisplayRole).toString(),
                      QString::fromStdString(kalvero::periods::RowText(period.row)));
-            QCOMPARE(MarksAt(row).peak, AsMark(period.peak));
+            QCOMPARE(MarksAt(row).peak, period.peak);
             QCOMPARE(MarksAt(row).loosing, period.loosing);
             peaks += period.peak != kalvero::periods::Peak::None ? 1 : 0;
         }
