@@ -1,7 +1,9 @@
 #include "app/document/birth_document.h"
 
 #include "periods/listed_for.h"
+#include "store/birth_inputs.h"
 #include "timelords/timelord_stack.h"
+#include "zodiac/sign_index.h"
 
 namespace kalvero::app {
 
@@ -10,6 +12,14 @@ BirthDocument::BirthDocument(QObject* parent) : QObject(parent) {}
 void BirthDocument::SetBirth(const store::BirthRecord& birth) {
     birth_ = birth;
     emit birthChanged();
+}
+
+std::optional<chart::Lot> BirthDocument::StartLot() const {
+    const std::optional<chart::Lot> lot = chart::LotOf(birth_.startFrom);
+    if (lot && store::HandSignOf(birth_) == listing_.frame.startSign % zodiac::kSignCount) {
+        return lot;
+    }
+    return std::nullopt;
 }
 
 void BirthDocument::List(const periods::GeneralListingInput& input,

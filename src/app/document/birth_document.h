@@ -27,8 +27,13 @@ class BirthDocument : public QObject {
   public:
     explicit BirthDocument(QObject* parent = nullptr);
 
-    // The birth as last entered (name, date, time, place, zone, starting sign, switches ...).
+    // The birth (name, date, time, place, zone, starting sign, switches ...): the one the shown
+    // listing was made from, or the one opened or begun since; the fields may have been edited
+    // after it. Every output of a listing tells this birth.
     const store::BirthRecord& Birth() const { return birth_; }
+    // The lot the listing's starting sign is from: the birth's "Start from" lot when the
+    // birth's sign is the listing's starting sign; nothing for a sign chosen by hand.
+    std::optional<chart::Lot> StartLot() const;
     // The last listing: its rows, periods and row table. The row table outlives Clear.
     const periods::GeneralList& Listing() const { return listing_; }
     // Whether the lists show a listing (a listing of one or more periods, not cleared since).

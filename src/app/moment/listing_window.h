@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <functional>
 
-#include "app/entry/start_from_choice.h"
 #include "calendar/date_style.h"
 #include "periods/period_listing.h"
 
@@ -12,13 +10,13 @@ class QWidget;
 namespace kalvero::app {
 
 class BirthDocument;
-class BirthPlaceGroup;
 class PeriodListView;
 class TPrintDialog;
 
 // What the periods in time beside the lists ask of the main window, which implements it: the
 // window (the parent of their parts and dialogs, the bearer of the shortcuts), its document,
-// its two lists, its one error display, its print dialog and the choices its fields show.
+// its two lists, its one error display, its print dialog and the rows' style and date style
+// its choices show. The birth a listing is of comes from the document, never from the fields.
 class ListingWindow {
   public:
     ListingWindow(const ListingWindow&) = delete;
@@ -37,13 +35,6 @@ class ListingWindow {
     virtual calendar::DateStyle SelectedDateStyle() const = 0;
     // The rows' sign names and date style the switches and the date style choose.
     virtual periods::RowStyle SelectedRowStyle() const = 0;
-    // The name field's text.
-    virtual QString PersonName() const = 0;
-    // The birth place's group, as its fields stand.
-    virtual const BirthPlaceGroup& Place() const = 0;
-    // The "Start from" choice and the starting sign chosen on the dial (or by a lot).
-    virtual StartFrom ChosenStartFrom() const = 0;
-    virtual int ChosenSign() const = 0;
 
   protected:
     ListingWindow() = default;

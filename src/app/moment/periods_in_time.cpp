@@ -14,7 +14,6 @@
 #include "app/output/level34_print.h"
 #include "app/output/report_choices.h"
 #include "app/output/report_pdf.h"
-#include "app/place/birth_place_group.h"
 #include "app/timeline/timeline_from_listing.h"
 #include "app/timeline/timeline_lanes.h"
 #include "app/timeline/timeline_widget.h"
@@ -26,6 +25,7 @@
 #include "reports/empty_report.h"
 #include "reports/export_file_name.h"
 #include "reports/listing_text.h"
+#include "rtl/shortest_number_text.h"
 #include "timelords/cast_birth_stack.h"
 #include "zodiac/sign_names.h"
 
@@ -44,16 +44,19 @@ QString WithSuffix(const QString& path, const QString& suffix) {
     return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
 }
 
-// The birth place as the group shows it: "Queens, New York, United States (40.7, -73.83,
-// America/New_York)"; empty when no field is filled.
-QString BirthPlaceText(const BirthPlaceGroup& group) {
+// The birth place as the birth holds it: "Queens, New York, United States (40.7, -73.83,
+// America/New_York)"; empty when nothing of it is known.
+QString BirthPlaceText(const store::BirthRecord& birth) {
     QStringList where;
-    for (const QString& field : {group.LatitudeText(), group.LongitudeText(), group.ZoneText()}) {
-        if (!field.trimmed().isEmpty()) {
-            where.append(field.trimmed());
+    for (const std::optional<double> degrees : {birth.latitude, birth.longitude}) {
+        if (degrees) {
+            where.append(QString::fromStdString(rtl::ShortestNumberText(*degrees)));
         }
     }
-    const QString name = group.PlaceName().trimmed();
+    if (!birth.zone.empty()) {
+        where.append(QString::fromStdString(birth.zone));
+    }
+    const QString name = QString::fromStdString(birth.place);
     if (where.isEmpty()) {
         return name;
     }
@@ -62,12 +65,10 @@ QString BirthPlaceText(const BirthPlaceGroup& group) {
 }
 
 // The starting sign and how it was chosen: "Aquarius, the Lot of Fortune's sign in the birth
-// chart" while the "Start from" choice is a lot and the dial still shows the listing's sign,
-// else "Aries, chosen on the dial".
-QString StartingSignText(const ListingWindow& form, int startSign) {
-    const QString sign = SignName(startSign);
-    const std::optional<chart::Lot> lot = chart::LotOf(form.ChosenStartFrom());
-    if (lot && form.ChosenSign() == startSign) {
+// chart" when the listing starts from a lot, else "Aries, chosen on the dial".
+QString StartingSignText(const BirthDocument& document) {
+    const QString sign = SignName(document.Listing().frame.startSign);
+    if (const std::optional<chart::Lot> lot = document.StartLot()) {
         return QStringLiteral("%1, the Lot of %2's sign in the birth chart")
             .arg(sign, QString::fromUtf8(chart::LotTitle(*lot)));
     }
@@ -119,6 +120,13 @@ PeriodsInTime::PeriodsInTime(ListingWindow& form, const rtl::Clock& clock)
     BuildActions();
     connect(momentBar_, &MomentBar::momentChosen, this, [this] { Run([this] { ShowMoment(); }); });
     connect(momentBar_, &MomentBar::fortuneSignChanged, this, [this] {
+        Run([this] {
+            MarkGeneralList();
+            MarkLevel34List();
+        });
+    });
+    // The lists' text header tells the document's birth.
+    connect(&form_.Document(), &BirthDocument::birthChanged, this, [this] {
         Run([this] {
             MarkGeneralList();
             MarkLevel34List();
@@ -189,7 +197,7 @@ void PeriodsInTime::RememberFolderIn(QSettings* settings) {
 QString PeriodsInTime::AskForFile(const QString& title, const QString& filter, const QString& kind,
                                   const QString& suffix) {
     const std::string fileName = reports::ExportFileName(
-        form_.PersonName().toStdString(), kind.toStdString(), suffix.mid(1).toStdString());
+        form_.Document().Birth().name, kind.toStdString(), suffix.mid(1).toStdString());
     const QString path =
         choices_->SavePath(title, filter, exportFolder_.PathFor(QString::fromStdString(fileName)));
     if (path.isEmpty()) {
@@ -416,15 +424,15 @@ PeriodsReport PeriodsInTime::Report() const {
     PeriodsReport report;
     if (HasListing()) {
         const periods::GeneralList& listing = form_.Document().Listing();
-        const QString name = form_.PersonName();
+        const QString name = QString::fromStdString(form_.Document().Birth().name);
         report.title = QStringLiteral("Periods of %1").arg(name);
         report.facts.emplace_back(QStringLiteral("Name"), name);
         report.facts.emplace_back(QStringLiteral("Birth"), BirthText());
-        if (const QString place = BirthPlaceText(form_.Place()); !place.isEmpty()) {
+        if (const QString place = BirthPlaceText(form_.Document().Birth()); !place.isEmpty()) {
             report.facts.emplace_back(QStringLiteral("Birth place"), place);
         }
         report.facts.emplace_back(QStringLiteral("Starting sign"),
-                                  StartingSignText(form_, listing.frame.startSign));
+                                  StartingSignText(form_.Document()));
         report.facts.emplace_back(QStringLiteral("Fortune's sign"),
                                   QStringLiteral("%1, %2").arg(SignName(FortuneSignIndex()),
                                                                momentBar_->FortuneSignOrigin()));
@@ -493,10 +501,10 @@ void PeriodsInTime::SaveTimelineImage() {
     if (path.isEmpty()) {
         return;
     }
-    QStringList caption{form_.PersonName()};
+    QStringList caption{QString::fromStdString(form_.Document().Birth().name)};
     if (HasListing()) {
         caption.append(QStringLiteral("Born %1").arg(BirthText()));
-        if (const QString place = BirthPlaceText(form_.Place()); !place.isEmpty()) {
+        if (const QString place = BirthPlaceText(form_.Document().Birth()); !place.isEmpty()) {
             caption.append(place);
         }
     }

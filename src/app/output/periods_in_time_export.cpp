@@ -3,17 +3,15 @@
 #include <QMenu>
 #include <filesystem>
 
-#include "app/entry/start_from_choice.h"
 #include "app/document/birth_document.h"
+#include "app/entry/start_from_choice.h"
 #include "app/listing/listing_marks.h"
 #include "app/moment/listing_window.h"
 #include "app/moment/moment_bar.h"
 #include "app/moment/periods_in_time.h"
 #include "app/output/periods_report.h"
 #include "app/output/report_choices.h"
-#include "app/place/birth_place_group.h"
 #include "chart/lot_names.h"
-#include "chart/place.h"
 #include "periods/active_periods.h"
 #include "reports/atomic_file.h"
 #include "reports/empty_report.h"
@@ -24,16 +22,6 @@ namespace {
 
 std::chrono::sys_seconds SystemStamp() {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-}
-
-// A coordinate of the place group; nothing when it is empty or out of range.
-template <typename Read>
-std::optional<double> CoordinateOf(Read read) {
-    try {
-        return read();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
 }
 
 }  // namespace
@@ -114,16 +102,15 @@ void PeriodsInTime::ExportListing(ListingFormat format) {
 }
 
 reports::ReportBirth PeriodsInTime::ExportBirth() const {
-    const BirthPlaceGroup& place = form_.Place();
+    const BirthDocument& document = form_.Document();
+    const store::BirthRecord& listed = document.Birth();
     reports::ReportBirth birth;
-    birth.place = place.PlaceName().trimmed().toStdString();
-    birth.latitude = CoordinateOf([&place] { return place.LatitudeValue(); });
-    birth.longitude = CoordinateOf([&place] { return place.LongitudeValue(); });
-    birth.zone = place.ZoneText().trimmed().toStdString();
-    const periods::GeneralList& listing = form_.Document().Listing();
-    birth.utcOffsetSeconds = form_.Document().BirthClockOffset();
-    const std::optional<chart::Lot> lot = chart::LotOf(form_.ChosenStartFrom());
-    if (lot && form_.ChosenSign() == listing.frame.startSign % 12) {
+    birth.place = listed.place;
+    birth.latitude = listed.latitude;
+    birth.longitude = listed.longitude;
+    birth.zone = listed.zone;
+    birth.utcOffsetSeconds = document.BirthClockOffset();
+    if (const std::optional<chart::Lot> lot = document.StartLot()) {
         birth.startFrom = std::string(chart::LotKey(*lot));
     }
     return birth;

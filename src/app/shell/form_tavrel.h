@@ -129,8 +129,6 @@ class TFormTavrel : public QMainWindow, public BirthWindow, public ListingWindow
     PeriodListView& Level34List() const override { return *ListBoxLevel3; }
     void OpenSelectedGeneralPeriod() override;
     TPrintDialog& PrintDialog() const override { return *PrintDialog1; }
-    const BirthPlaceGroup& Place() const override { return *BirthPlace; }
-    StartFrom ChosenStartFrom() const override;
 
     // The last listing, and the moment, marks, timeline and reports beside the lists.
     const periods::GeneralList& LastListing() const { return document_->Listing(); }
@@ -169,7 +167,7 @@ class TFormTavrel : public QMainWindow, public BirthWindow, public ListingWindow
     void PutStartFrom(StartFrom choice);
     void TurnDialToSign(int signIndex);
     // The starting sign chosen on the dial (or by a lot), as a sign index; lblSign shows its name.
-    int ChosenSign() const override { return chosenSign_; }
+    int ChosenSign() const { return chosenSign_; }
     // The rows' sign names and date style the switches and the date style choose.
     periods::RowStyle SelectedRowStyle() const override;
 
@@ -266,7 +264,6 @@ class TFormTavrel : public QMainWindow, public BirthWindow, public ListingWindow
     PeriodNotesPanel* NotesPanel = nullptr;
     TimeLordsWidget* TimeLordsPanel = nullptr;  // on the tab beside the planets
 
-
     void BuildLayout();
     void BuildNotes();
     void BuildBirthData();
@@ -326,6 +323,11 @@ class TFormTavrel : public QMainWindow, public BirthWindow, public ListingWindow
 
     // Hands the date and time fields to the component, refusing unreadable text.
     void EnterDateAndTime();
+    // The birth the fields show, the date and time as the component holds them, the rest kept
+    // from `base` (ReadBirth without entering the date and time). A latitude or longitude
+    // field that holds no number raises its message when `strictCoordinates`, and is read as
+    // not known otherwise.
+    store::BirthRecord BirthOfFields(store::BirthRecord base, bool strictCoordinates) const;
     // What the listing reads from the controls.
     periods::GeneralListingInput GeneralListingInputFromControls() const;
     periods::GeneralListingInput ListingInputBornOn(const periods::BirthDate& birth) const;

@@ -35,10 +35,25 @@ std::string TimeOfDayText(double fraction) {
     return text;
 }
 
-void ReadPlace(const BirthPlaceGroup& group, store::BirthRecord& birth) {
+// A coordinate of the place group; nothing when it holds no number.
+template <typename Read>
+std::optional<double> CoordinateOrNothing(Read read) {
+    try {
+        return read();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void ReadPlace(const BirthPlaceGroup& group, bool strictCoordinates, store::BirthRecord& birth) {
     birth.place = group.PlaceName().trimmed().toStdString();
-    birth.latitude = group.LatitudeValue();
-    birth.longitude = group.LongitudeValue();
+    if (strictCoordinates) {
+        birth.latitude = group.LatitudeValue();
+        birth.longitude = group.LongitudeValue();
+    } else {
+        birth.latitude = CoordinateOrNothing([&group] { return group.LatitudeValue(); });
+        birth.longitude = CoordinateOrNothing([&group] { return group.LongitudeValue(); });
+    }
     birth.zone = group.ZoneText().trimmed().toStdString();
     birth.fold = store::StoredFoldOf(group.Fold());
 }
@@ -54,6 +69,11 @@ void WritePlace(BirthPlaceGroup& group, const store::BirthRecord& birth) {
 
 store::BirthRecord TFormTavrel::ReadBirth(store::BirthRecord base) {
     btnShowJulianClick(btnShowJulian);
+    return BirthOfFields(std::move(base), true);
+}
+
+store::BirthRecord TFormTavrel::BirthOfFields(store::BirthRecord base,
+                                              bool strictCoordinates) const {
     base.name = EditName->text().toStdString();
     base.notes = EditNotes->toPlainText().toStdString();
     base.year = DateTime->GetLocalYear();
@@ -64,7 +84,7 @@ store::BirthRecord TFormTavrel::ReadBirth(store::BirthRecord base) {
     base.longSignNames = SwitchSignLength->isChecked();
     base.looseBondMajor = SwitchLooseBondMajor->isChecked();
     base.sign = std::string(zodiac::LongSignName(ChosenSign()));
-    ReadPlace(*BirthPlace, base);
+    ReadPlace(*BirthPlace, strictCoordinates, base);
     base.startFrom = StartFromGroup->Choice();
     bool isNumber = false;
     const int count = EditNumMajPeriods->text().trimmed().toInt(&isNumber);
@@ -75,6 +95,10 @@ store::BirthRecord TFormTavrel::ReadBirth(store::BirthRecord base) {
 }
 
 void TFormTavrel::ShowBirth(const store::BirthRecord& birth) {
+    // A shown listing is of the birth the fields showed before.
+    if (btnClearList->isEnabled()) {
+        btnClearListClick(btnClearList);
+    }
     SelectDateStyle(birth.dateOrder);
     EditName->setText(QString::fromStdString(birth.name));
     EditNotes->setPlainText(QString::fromStdString(birth.notes));
@@ -91,12 +115,10 @@ void TFormTavrel::ShowBirth(const store::BirthRecord& birth) {
     PutStartFrom(birth.startFrom);
     TurnDialToSign(store::HandSignOf(birth));
     btnShowJulianClick(btnShowJulian);
+    document_->SetBirth(birth);
 }
 
 void TFormTavrel::ShowNewBirth() {
-    if (btnClearList->isEnabled()) {
-        btnClearListClick(btnClearList);
-    }
     store::BirthRecord birth;
     birth.name = kDefaultName;
     birth.dateOrder = SelectedDateStyle();

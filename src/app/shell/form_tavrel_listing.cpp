@@ -100,11 +100,17 @@ void TFormTavrel::btnCalculateTavrelClick(QObject* /*Sender*/) {
     // The listing is made from the fields as they stand: a later change to them is told.
     const std::optional<double> clock = BirthClockOffsetOf(input);
     document_->SetFields(input, clock);
-    if (document_->Rules().reckoning == periods::ReckoningRule::UniversalTime) {
-        // The periods are reckoned, and their times written, in universal time.
-        document_->List(UniversalListingInput(input), 0.0, clock);
-    } else {
-        document_->List(input, clock);
+    const bool universal = document_->Rules().reckoning == periods::ReckoningRule::UniversalTime;
+    // The periods are reckoned, and their times written, in universal time.
+    const periods::GeneralListingInput listed = universal ? UniversalListingInput(input) : input;
+    // The listing's outputs tell the birth it was made from, whatever the fields say later.
+    const store::BirthRecord previous = document_->Birth();
+    document_->SetBirth(BirthOfFields(previous, false));
+    try {
+        document_->List(listed, universal ? std::optional<double>(0.0) : clock, clock);
+    } catch (...) {
+        document_->SetBirth(previous);
+        throw;
     }
     // "List Periods" and "Clear Lists" alternate: a listing is cleared before the next.
     btnCalculateTavrel->setEnabled(false);

@@ -20,10 +20,6 @@ QString TFormTavrel::PersonName() const {
     return EditName->text();
 }
 
-StartFrom TFormTavrel::ChosenStartFrom() const {
-    return StartFromGroup->Choice();
-}
-
 void TFormTavrel::OpenSelectedGeneralPeriod() {
     ListBoxTavrelDblClick(ListBoxTavrel);
 }
