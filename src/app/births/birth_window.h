@@ -45,9 +45,10 @@ class BirthWindow {
     // number raises its message); what the window does not show (id, created ...) is kept
     // from `base`.
     virtual store::BirthRecord ReadBirth(store::BirthRecord base) = 0;
-    // Fills the name, notes, date (in the birth's date style), time, number of periods,
-    // switches, the birth place, the "Start from" choice and the starting sign on the dial, and
-    // hands the date and time to the date-time component. Casts no chart.
+    // Empties the lists (they showed another birth) and fills the name, notes, date (in the
+    // birth's date style), time, number of periods, switches, the birth place, the "Start from"
+    // choice and the starting sign on the dial, hands the date and time to the date-time
+    // component and the birth (its id and stamps too) to the document. Casts no chart.
     virtual void ShowBirth(const store::BirthRecord& birth) = 0;
     // Empties the lists and shows the program's default birth: the default name, no notes,
     // today's date and the present time, no place, the starting sign Aries by hand and twelve
