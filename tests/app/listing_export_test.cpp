@@ -19,6 +19,7 @@
 
 #include "app/document/birth_document.h"
 #include "app/entry/toggle_switch.h"
+#include "app/moment/moment_bar.h"
 #include "app/moment/periods_in_time.h"
 #include "app/output/report_choices.h"
 #include "app/place/birth_place_group.h"
@@ -108,6 +109,8 @@ class ListingExportTest : public QObject {
     void theRowsKeepTheStyleTheyWereListedIn();
     void theDataFilesCarryTheBirthAndBothJulianDays_data();
     void theDataFilesCarryTheBirthAndBothJulianDays();
+    void theOutputsTellTheListedBirthNotTheEditedFields_data();
+    void theOutputsTellTheListedBirthNotTheEditedFields();
     void aCalendarOfLevels3And4CoversTheSpanChosen();
     void aCalendarOfLevels3And4NeedsAnOpenedSubPeriod();
     void filesAreOfferedUnderThePersonsNameInTheLastFolder();
@@ -368,6 +371,86 @@ void ListingExportTest::theDataFilesCarryTheBirthAndBothJulianDays() {
     QCOMPARE(first.value(QStringLiteral("birth_place")), QStringLiteral("Zurich"));
     QCOMPARE(first.value(QStringLiteral("birth_zone")), QStringLiteral("Europe/Zurich"));
     QCOMPARE(first.value(QStringLiteral("birth_latitude")), QStringLiteral("47.3769"));
+}
+
+void ListingExportTest::theOutputsTellTheListedBirthNotTheEditedFields_data() {
+    QTest::addColumn<QString>("output");
+    QTest::newRow("CSV") << "csv";
+    QTest::newRow("JSON") << "json";
+    QTest::newRow("text export") << "txt";
+}
+
+// Listed for a birth in Zurich; then the name and the place are edited to another birth, in
+// Tokyo, and another moment shown, without listing again. Every output still tells the listed
+// birth, on the clock the listing was made on: Zurich's, an hour ahead of universal time.
+void ListingExportTest::theOutputsTellTheListedBirthNotTheEditedFields() {
+    QFETCH(QString, output);
+    QTemporaryDir folder;
+    OpenWindow window;
+    auto* place = window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace");
+    place->SetPlaceName(QStringLiteral("Zurich"));
+    place->SetLatitudeText(QStringLiteral("47.3769"));
+    place->SetLongitudeText(QStringLiteral("8.5417"));
+    place->SetZoneText(QStringLiteral("Europe/Zurich"));
+    ListWorkedExample(window);
+    TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Someone Else"));
+    place->SetPlaceName(QStringLiteral("Tokyo"));
+    TypeInto(place->EditLatitude, QStringLiteral("35.6895"));
+    TypeInto(place->EditLongitude, QStringLiteral("139.6917"));
+    TypeInto(place->EditZone, QStringLiteral("Asia/Tokyo"));
+    TypeInto(Periods(window).momentBar()->EditMoment, QStringLiteral("2020-01-01 12:00"));
+    Click(Periods(window).momentBar()->btnMomentShow);
+    QCOMPARE(window.errors(), QStringList());
+
+    auto choices = std::make_unique<FixedChoices>(folder.filePath(QStringLiteral("out")));
+    FixedChoices* asked = choices.get();
+    Periods(window).SetReportChoices(std::move(choices));
+    if (output == QStringLiteral("txt")) {
+        window->findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    } else {
+        Periods(window)
+            .exportListingAction(output == QStringLiteral("csv") ? ListingFormat::Csv
+                                                                 : ListingFormat::Json)
+            ->trigger();
+    }
+    QCOMPARE(window.errors(), QStringList());
+    QCOMPARE(asked->suggested,
+             QStringList({"Client; _A_ - " + QString(output == "txt" ? "lists" : "periods") + "." +
+                          output}));
+    const QString text = ReadText(folder.filePath("out." + output));
+    QVERIFY2(!text.isEmpty(), qPrintable(output));
+    for (const char* edited : {"Someone Else", "Tokyo", "Asia/Tokyo", "35.6895"}) {
+        QVERIFY2(!text.contains(edited), qPrintable(edited));
+    }
+    if (output == QStringLiteral("txt")) {
+        const QStringList lines = text.split('\n');
+        QCOMPARE(lines.at(0), QStringLiteral("Periods of Client; \"A\""));
+        QCOMPARE(lines.at(2), QStringLiteral("Place: Zurich (47.3769, 8.5417)"));
+        QCOMPARE(lines.at(3), QStringLiteral("Zone: Europe/Zurich (UTC+01:00 at the birth)"));
+        return;
+    }
+    QMap<QString, QString> birth;
+    if (output == QStringLiteral("csv")) {
+        const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+        const QStringList keys = lines.at(0).split(',');
+        const QStringList values = lines.at(1).split(',');
+        for (qsizetype key = 0; key < keys.size() && key < values.size(); ++key) {
+            birth.insert(keys[key], values[key]);
+        }
+    } else {
+        const QJsonObject object =
+            QJsonDocument::fromJson(text.toUtf8())[QStringLiteral("birth")].toObject();
+        for (const QString& key : object.keys()) {
+            birth.insert("birth_" + key, object[key].isDouble()
+                                             ? QString::number(object[key].toDouble())
+                                             : object[key].toString());
+        }
+    }
+    QCOMPARE(birth.value(QStringLiteral("birth_place")), QStringLiteral("Zurich"));
+    QCOMPARE(birth.value(QStringLiteral("birth_latitude")), QStringLiteral("47.3769"));
+    QCOMPARE(birth.value(QStringLiteral("birth_longitude")), QStringLiteral("8.5417"));
+    QCOMPARE(birth.value(QStringLiteral("birth_zone")), QStringLiteral("Europe/Zurich"));
+    QCOMPARE(birth.value(QStringLiteral("birth_utc_offset")), QStringLiteral("+01:00"));
 }
 
 void ListingExportTest::aCalendarOfLevels3And4CoversTheSpanChosen() {

@@ -134,9 +134,10 @@ void TFormTavrel::ListBoxTavrelDblClick(QObject* /*Sender*/) {
         return;
     }
     const std::size_t periodCount = document_->Listing().rowTable.size();
-    // A position past the last row opens nothing: the level 3-4 list is emptied.
+    // A position past the last row opens nothing: the level 3-4 list is emptied. Its title
+    // names the listed birth, whatever the name field says since.
     document_->Open(periods::PeriodAtPosition(position, periodCount).value_or(periodCount),
-                    EditName->text().toStdString(), SelectedRowStyle());
+                    document_->Birth().name, SelectedRowStyle());
     periodsInTime_->Level34Shown(SelectedGeneralPosition(), document_->Opened());
 }
 
