@@ -919,6 +919,7 @@ void BirthsWindowTest::thePlaceAndStartFromComeBack() {
     const store::Fold storedFold = fold == int(chart::Fold::Earlier) ? store::Fold::Earlier
                                    : fold == int(chart::Fold::Later) ? store::Fold::Later
                                                                      : store::Fold::Unset;
+    store::BirthRecord opened;  // the record as the store holds it when it is opened
     {
         const store::ManualUtcClock clock(1767323999000);
         store::BirthStore births(path_.toStdString(), clock);
@@ -935,6 +936,7 @@ void BirthsWindowTest::thePlaceAndStartFromComeBack() {
             saved.sign = "Aries";
             births.Update(saved);
         }
+        opened = births.Get(id);
     }
 
     BirthsWindow second(path_);
@@ -970,6 +972,10 @@ void BirthsWindowTest::thePlaceAndStartFromComeBack() {
         RowText(form.findChild<kalvero::app::PeriodListView*>(QStringLiteral("ListBoxTavrel")), 3),
         sign.left(2) + QStringLiteral(" major and sub begin 6/14/1946"));
     QVERIFY(!second.session->IsModified());
+    // The document holds the birth listed: the opened record, its id and stamps kept, with the
+    // starting sign the listing started from.
+    opened.sign = sign.toStdString();
+    QVERIFY(form.document().Birth() == opened);
 }
 
 void BirthsWindowTest::aBirthSavedFromAnotherLotReopensWithIt() {

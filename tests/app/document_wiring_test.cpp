@@ -5,14 +5,47 @@
 #include <QTest>
 
 #include "app/document/birth_document.h"
+#include "app/listing/period_rows_model.h"
+#include "app/place/birth_place_group.h"
 #include "periods/period_listing.h"
 #include "window_fixture.h"
 
 using kalvero::app::testing::Click;
 using kalvero::app::testing::OpenWindow;
 using kalvero::app::testing::Rows;
+using kalvero::app::testing::TypeInto;
 
 namespace {
+
+// Ada, born in Queens at 7:33:46 on 24 February 2016, listed from Gemini by hand, 3 periods.
+kalvero::store::BirthRecord AdaInQueens() {
+    kalvero::store::BirthRecord birth;
+    birth.name = "Ada";
+    birth.year = 2016;
+    birth.month = 2;
+    birth.day = 24;
+    birth.time = "07:33:46";
+    birth.place = "Queens";
+    birth.latitude = 40.7;
+    birth.longitude = -73.83;
+    birth.zone = "America/New_York";
+    birth.sign = "Gemini";
+    birth.generalPeriods = 3;
+    return birth;
+}
+
+void TypeBirth(OpenWindow& window, const kalvero::store::BirthRecord& birth) {
+    TypeInto(window.find<QLineEdit>("EditName"), QString::fromStdString(birth.name));
+    TypeInto(window.find<QLineEdit>("EditDate"),
+             QStringLiteral("%1/%2/%3").arg(birth.month).arg(birth.day).arg(birth.year));
+    TypeInto(window.find<QLineEdit>("EditTime"), QString::fromStdString(birth.time));
+    TypeInto(window.find<QLineEdit>("EditNumMajPeriods"), QString::number(birth.generalPeriods));
+    auto* place = window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace");
+    place->SetPlaceName(QString::fromStdString(birth.place));
+    place->SetLatitudeText(QString::number(*birth.latitude));
+    place->SetLongitudeText(QString::number(*birth.longitude));
+    place->SetZoneText(QString::fromStdString(birth.zone));
+}
 
 QStringList Texts(const std::vector<std::string>& rows) {
     QStringList texts;
@@ -43,6 +76,8 @@ class DocumentWiringTest : public QObject {
     void aFailedListingShowsItsHeaderRows();
     void listingAgainDropsTheOpenedPeriod_data();
     void listingAgainDropsTheOpenedPeriod();
+    void listingHandsTheListedBirthToTheDocument();
+    void birthChangedReachesTheListsHeader();
 };
 
 void DocumentWiringTest::listsShowTheDocumentsListingAndOpenedPeriod() {
@@ -137,6 +172,56 @@ void DocumentWiringTest::listingAgainDropsTheOpenedPeriod() {
     QVERIFY(!document.OpenedPeriod().has_value());
     QVERIFY(Rows(window.find<kalvero::app::PeriodListView>("ListBoxLevel3")).isEmpty());
     QVERIFY(window.find<QLabel>("lblLevel3Title")->text().isEmpty());
+}
+
+// "List Periods" hands the document the birth the fields show, the one the listing is made
+// from; a listing that fails keeps the birth listed before.
+void DocumentWiringTest::listingHandsTheListedBirthToTheDocument() {
+    OpenWindow window;
+    kalvero::app::BirthDocument& document = window->document();
+    const kalvero::store::BirthRecord ada = AdaInQueens();
+    TypeBirth(window, ada);
+    window->TurnDialToSign(2);  // Gemini
+    QStringList heard;
+    QObject::connect(&document, &kalvero::app::BirthDocument::birthChanged, &document,
+                     [&heard] { heard.append(QStringLiteral("birthChanged")); });
+    QObject::connect(&document, &kalvero::app::BirthDocument::listingChanged, &document,
+                     [&heard] { heard.append(QStringLiteral("listingChanged")); });
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
+    QCOMPARE(window.errors(), QStringList());
+    QCOMPARE(heard, QStringList({"birthChanged", "listingChanged"}));
+    QVERIFY(document.Birth() == ada);
+    QCOMPARE(document.Listing().rows.at(1), ada.name);
+
+    Click(window.find<QPushButton>("btnClearList"));
+    TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Ben"));
+    TypeInto(window.find<QLineEdit>("EditNumMajPeriods"), QStringLiteral("many"));
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
+    QCOMPARE(window.errors().size(), 1);
+    QVERIFY(document.Birth() == ada);
+}
+
+// The lists' text header is a view of the document's birth: a birth handed to the document is
+// what a copy of the shown listing tells.
+void DocumentWiringTest::birthChangedReachesTheListsHeader() {
+    OpenWindow window;
+    kalvero::app::BirthDocument& document = window->document();
+    TypeBirth(window, AdaInQueens());
+    Click(window.find<QPushButton>("btnCalculateTavrel"));
+    const auto header = [&window] {
+        return Texts(
+            window.find<kalvero::app::PeriodListView>("ListBoxTavrel")->periodRows().Header());
+    };
+    QVERIFY2(header().contains(QStringLiteral("Place: Queens (40.7000, -73.8300)")),
+             qPrintable(header().join('\n')));
+    kalvero::store::BirthRecord zurich = document.Birth();
+    zurich.place = "Zurich";
+    zurich.latitude = 47.3769;
+    zurich.longitude = 8.5417;
+    document.SetBirth(zurich);
+    QVERIFY2(header().contains(QStringLiteral("Place: Zurich (47.3769, 8.5417)")),
+             qPrintable(header().join('\n')));
+    QVERIFY(window.errors().isEmpty());
 }
 
 QTEST_MAIN(DocumentWiringTest)

@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "app/moment/moment_bar.h"
+#include "app/moment/periods_in_time.h"
+#include "app/place/birth_place_group.h"
 #include "window_fixture.h"
 
 using kalvero::app::testing::Click;
@@ -55,6 +58,8 @@ class ListActionsTest : public QObject {
     void contextMenusOfferSelectCopyAndPrint();
     void contextMenuCopyUsesTheSameRows();
     void aFailedListingCopiesNoEarlierBirthData();
+    void aCopyTellsTheListedBirthAfterTheFieldsAreEdited_data();
+    void aCopyTellsTheListedBirthAfterTheFieldsAreEdited();
 };
 
 void ListActionsTest::ctrlACtrlCCopiesEveryRowInListOrder_data() {
@@ -158,6 +163,52 @@ void ListActionsTest::aFailedListingCopiesNoEarlierBirthData() {
                     Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")).join(QChar('\n')));
+}
+
+void ListActionsTest::aCopyTellsTheListedBirthAfterTheFieldsAreEdited_data() {
+    QTest::addColumn<QString>("list");
+    QTest::newRow("general list") << "ListBoxTavrel";
+    QTest::newRow("level 3-4 list") << "ListBoxLevel3";
+}
+
+// Listed for Ada born in Queens; then the name and the place are edited to another birth and
+// another moment shown, without listing again: a copy still tells the listed birth, on its clock.
+void ListActionsTest::aCopyTellsTheListedBirthAfterTheFieldsAreEdited() {
+    QFETCH(QString, list);
+    OpenWindow window;
+    auto* place = window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace");
+    TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Ada Example"));
+    place->SetPlaceName(QStringLiteral("Queens"));
+    place->SetLatitudeText(QStringLiteral("40.7"));
+    place->SetLongitudeText(QStringLiteral("-73.83"));
+    place->SetZoneText(QStringLiteral("America/New_York"));
+    ListWorkedExample(window);
+    TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Someone Else"));
+    place->SetPlaceName(QStringLiteral("Tokyo"));
+    TypeInto(place->EditLatitude, QStringLiteral("35.6895"));
+    TypeInto(place->EditLongitude, QStringLiteral("139.6917"));
+    TypeInto(place->EditZone, QStringLiteral("Asia/Tokyo"));
+    kalvero::app::MomentBar* moment = window->periodsInTime().momentBar();
+    TypeInto(moment->EditMoment, QStringLiteral("2016-03-01 12:00"));
+    Click(moment->btnMomentShow);
+    QCOMPARE(window.errors(), QStringList());
+
+    kalvero::app::PeriodListView* rows = ListNamed(window, list);
+    QVERIFY(rows->count() > 3);
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(rows, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QString header = QStringLiteral(
+        "Periods of Ada Example\n"
+        "Born: 2/24/2016 07:33:46 (local time)\n"
+        "Place: Queens (40.7000, -73.8300)\n"
+        "Zone: America/New_York (UTC\u221205:00 at the birth)\n"
+        "Starting sign: Aries, chosen by hand\n");
+    QVERIFY2(copied.startsWith(header), qPrintable(copied.left(400)));
+    for (const QString& edited : {QStringLiteral("Someone Else"), QStringLiteral("Tokyo")}) {
+        QVERIFY2(!copied.contains(edited), qPrintable(edited));
+    }
 }
 
 QTEST_MAIN(ListActionsTest)

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "app/entry/start_from_choice.h"
 #include "app/listing/period_rows_model.h"
 #include "app/listing/periods_info.h"
 #include "app/moment/moment_bar.h"
@@ -43,11 +44,13 @@ namespace {
 class FixedChoices final : public kalvero::app::TReportChoices {
   public:
     explicit FixedChoices(QString path) : path_(std::move(path)) {}
-    QString SavePath(const QString&, const QString&, const QString&) override {
+    QString SavePath(const QString&, const QString&, const QString& offered) override {
         ++asked;
+        suggested.append(offered);
         return path_;
     }
     int asked = 0;
+    QStringList suggested;  // the paths offered, in order
 
   private:
     QString path_;
@@ -203,6 +206,7 @@ class PeriodsInTimeTest : public QObject {
     void pdfReportOfTheWindow();
     void pdfReportNamesTheBirthPlace_data();
     void pdfReportNamesTheBirthPlace();
+    void pdfReportTellsTheListedBirthAfterTheFieldsAreEdited();
     void reportsOfAnEmptyListAreRefused_data();
     void reportsOfAnEmptyListAreRefused();
     void level34ListIsPrintedByItsOwnCommand();
@@ -710,6 +714,52 @@ void PeriodsInTimeTest::pdfReportNamesTheBirthPlace() {
         QCOMPARE(LineWith(first, QStringLiteral("Birth place")), line);
         QVERIFY(first.indexOf(QStringLiteral("Birth place")) <
                 first.indexOf(QStringLiteral("Starting sign")));
+    }
+}
+
+// Listed for Ada born in Queens, from the Lot of Fortune; then the name, the place and the
+// "Start from" choice are edited to another birth and another moment shown, without listing
+// again: the report still tells the listed birth, and is offered under its name.
+void PeriodsInTimeTest::pdfReportTellsTheListedBirthAfterTheFieldsAreEdited() {
+    QTemporaryDir folder;
+    OpenWindow window;
+    auto* place = window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace");
+    TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Ada Example"));
+    place->SetPlaceName(QStringLiteral("Queens, New York, United States"));
+    place->SetLatitudeText(QStringLiteral("40.7"));
+    place->SetLongitudeText(QStringLiteral("-73.83"));
+    place->SetZoneText(QStringLiteral("America/New_York"));
+    auto* startFrom = window.find<kalvero::app::StartFromChoice>("gbStartFrom");
+    Click(startFrom->rbStartFortune);
+    ListWorkedExample(window);
+    Click(startFrom->rbStartByHand);
+    TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Someone Else"));
+    place->SetPlaceName(QStringLiteral("Tokyo"));
+    TypeInto(place->EditLatitude, QStringLiteral("35.6895"));
+    TypeInto(place->EditLongitude, QStringLiteral("139.6917"));
+    TypeInto(place->EditZone, QStringLiteral("Asia/Tokyo"));
+    TypeInto(Periods(window).momentBar()->EditMoment, QStringLiteral("2020-01-01 12:00"));
+    Click(Periods(window).momentBar()->btnMomentShow);
+    const QString path = folder.filePath(QStringLiteral("client.pdf"));
+    auto choices = std::make_unique<FixedChoices>(path);
+    FixedChoices* asked = choices.get();
+    Periods(window).SetReportChoices(std::move(choices));
+    Periods(window).exportPdfAction()->trigger();
+    QCOMPARE(window.errors(), QStringList());
+    QCOMPARE(asked->suggested, QStringList({QStringLiteral("Ada Example - periods.pdf")}));
+    const QString first = PdfPages(path).value(0);
+    QCOMPARE(LineWith(first, QStringLiteral("Periods of")),
+             QStringLiteral("Periods of Ada Example"));
+    QCOMPARE(LineWith(first, QStringLiteral("Name")), QStringLiteral("Name Ada Example"));
+    QCOMPARE(LineWith(first, QStringLiteral("Birth place")),
+             QStringLiteral("Birth place Queens, New York, United States (40.7, -73.83, "
+                            "America/New_York)"));
+    QVERIFY(!LineWith(first, QStringLiteral("Birth 2/24/2016 07:33")).isEmpty());
+    const QString starting = LineWith(first, QStringLiteral("Starting sign"));
+    QVERIFY2(starting.endsWith(QStringLiteral(", the Lot of Fortune's sign in the birth chart")),
+             qPrintable(starting));
+    for (const QString& edited : {QStringLiteral("Someone Else"), QStringLiteral("Tokyo")}) {
+        QVERIFY2(!first.contains(edited), qPrintable(edited));
     }
 }
 
