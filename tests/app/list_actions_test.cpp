@@ -13,6 +13,7 @@ using kalvero::app::testing::DoubleClickRow;
 using kalvero::app::testing::OpenWindow;
 using kalvero::app::testing::RowIndex;
 using kalvero::app::testing::Rows;
+using kalvero::app::testing::TypeAnotherBirthInTokyo;
 using kalvero::app::testing::TypeInto;
 
 namespace {
@@ -183,11 +184,7 @@ void ListActionsTest::aCopyTellsTheListedBirthAfterTheFieldsAreEdited() {
     place->SetLongitudeText(QStringLiteral("-73.83"));
     place->SetZoneText(QStringLiteral("America/New_York"));
     ListWorkedExample(window);
-    TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Someone Else"));
-    place->SetPlaceName(QStringLiteral("Tokyo"));
-    TypeInto(place->EditLatitude, QStringLiteral("35.6895"));
-    TypeInto(place->EditLongitude, QStringLiteral("139.6917"));
-    TypeInto(place->EditZone, QStringLiteral("Asia/Tokyo"));
+    TypeAnotherBirthInTokyo(window);
     kalvero::app::MomentBar* moment = window->periodsInTime().momentBar();
     TypeInto(moment->EditMoment, QStringLiteral("2016-03-01 12:00"));
     Click(moment->btnMomentShow);

@@ -29,6 +29,7 @@ using kalvero::app::ListingFormat;
 using kalvero::app::testing::Click;
 using kalvero::app::testing::OpenWindow;
 using kalvero::app::testing::RowText;
+using kalvero::app::testing::TypeAnotherBirthInTokyo;
 using kalvero::app::testing::TypeInto;
 
 namespace {
@@ -393,11 +394,7 @@ void ListingExportTest::theOutputsTellTheListedBirthNotTheEditedFields() {
     place->SetLongitudeText(QStringLiteral("8.5417"));
     place->SetZoneText(QStringLiteral("Europe/Zurich"));
     ListWorkedExample(window);
-    TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Someone Else"));
-    place->SetPlaceName(QStringLiteral("Tokyo"));
-    TypeInto(place->EditLatitude, QStringLiteral("35.6895"));
-    TypeInto(place->EditLongitude, QStringLiteral("139.6917"));
-    TypeInto(place->EditZone, QStringLiteral("Asia/Tokyo"));
+    TypeAnotherBirthInTokyo(window);
     TypeInto(Periods(window).momentBar()->EditMoment, QStringLiteral("2020-01-01 12:00"));
     Click(Periods(window).momentBar()->btnMomentShow);
     QCOMPARE(window.errors(), QStringList());

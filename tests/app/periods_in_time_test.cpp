@@ -36,6 +36,7 @@ using kalvero::app::testing::RowIndex;
 using kalvero::app::testing::Rows;
 using kalvero::app::testing::RowText;
 using kalvero::app::testing::Serial;
+using kalvero::app::testing::TypeAnotherBirthInTokyo;
 using kalvero::app::testing::TypeInto;
 
 namespace {
@@ -733,11 +734,7 @@ void PeriodsInTimeTest::pdfReportTellsTheListedBirthAfterTheFieldsAreEdited() {
     Click(startFrom->rbStartFortune);
     ListWorkedExample(window);
     Click(startFrom->rbStartByHand);
-    TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Someone Else"));
-    place->SetPlaceName(QStringLiteral("Tokyo"));
-    TypeInto(place->EditLatitude, QStringLiteral("35.6895"));
-    TypeInto(place->EditLongitude, QStringLiteral("139.6917"));
-    TypeInto(place->EditZone, QStringLiteral("Asia/Tokyo"));
+    TypeAnotherBirthInTokyo(window);
     TypeInto(Periods(window).momentBar()->EditMoment, QStringLiteral("2020-01-01 12:00"));
     Click(Periods(window).momentBar()->btnMomentShow);
     const QString path = folder.filePath(QStringLiteral("client.pdf"));

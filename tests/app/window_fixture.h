@@ -19,6 +19,7 @@
 
 #include "app/listing/period_list_view.h"
 #include "app/listing/period_rows_model.h"
+#include "app/place/birth_place_group.h"
 #include "app/shell/error_display.h"
 #include "app/shell/form_tavrel.h"
 #include "rtl/clock.h"
@@ -99,6 +100,17 @@ inline void TypeInto(QLineEdit* edit, const QString& text) {
 
 inline void Click(QWidget* button) {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Types another person over the birth in the fields, as before listing again: "Someone Else",
+// born in Tokyo.
+inline void TypeAnotherBirthInTokyo(OpenWindow& window) {
+    TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Someone Else"));
+    auto* place = window.find<BirthPlaceGroup>("gbBirthPlace");
+    place->SetPlaceName(QStringLiteral("Tokyo"));
+    TypeInto(place->EditLatitude, QStringLiteral("35.6895"));
+    TypeInto(place->EditLongitude, QStringLiteral("139.6917"));
+    TypeInto(place->EditZone, QStringLiteral("Asia/Tokyo"));
 }
 
 // A row of a list, read from the list's model.
