@@ -27,7 +27,6 @@ void BirthDocument::List(const periods::GeneralListingInput& input,
                          std::optional<double> birthClockSeconds) {
     shown_ = true;
     listedFields_ = fields_;
-    listedClock_ = fieldsClock_;
     listingClock_ = clockOffsetSeconds;
     birthClock_ = birthClockSeconds ? birthClockSeconds : clockOffsetSeconds;
     const bool dropsOpened = opened_.has_value();
@@ -83,7 +82,7 @@ bool BirthDocument::ListingIsStale() const {
         return true;
     }
     // In universal time the same local date and time on another clock is another birth.
-    return ListingInUniversalTime() && (!fieldsClock_ || fieldsClock_ != listedClock_);
+    return ListingInUniversalTime() && (!fieldsClock_ || fieldsClock_ != birthClock_);
 }
 
 bool BirthDocument::ListingInUniversalTime() const {

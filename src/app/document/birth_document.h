@@ -137,7 +137,6 @@ class BirthDocument : public QObject {
     std::optional<periods::GeneralListingInput> fields_;
     std::optional<periods::GeneralListingInput> listedFields_;
     std::optional<double> fieldsClock_;
-    std::optional<double> listedClock_;
     std::optional<double> listingClock_;
     std::optional<double> birthClock_;
     bool shown_ = false;
