@@ -27,6 +27,7 @@
 #include "reports/listing_text.h"
 #include "rtl/shortest_number_text.h"
 #include "timelords/cast_birth_stack.h"
+#include "zodiac/sign_index.h"
 #include "zodiac/sign_names.h"
 
 namespace kalvero::app {
@@ -214,7 +215,7 @@ void PeriodsInTime::Run(Command&& command) {
 
 int PeriodsInTime::FortuneSignIndex() const {
     const std::optional<int> chosen = momentBar_->FortuneSign();
-    return chosen ? *chosen : form_.Document().Listing().frame.startSign % 12;
+    return chosen ? *chosen : form_.Document().Listing().frame.startSign % zodiac::kSignCount;
 }
 
 bool PeriodsInTime::HasListing() const {

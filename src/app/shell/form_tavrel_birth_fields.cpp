@@ -15,6 +15,7 @@
 #include "app/shell/form_tavrel.h"
 #include "astro/kest_date_time.h"
 #include "calendar/date_style.h"
+#include "chart/chart_errors.h"
 #include "rtl/time_text.h"
 #include "store/birth_fold.h"
 #include "store/birth_inputs.h"
@@ -40,7 +41,7 @@ template <typename Read>
 std::optional<double> CoordinateOrNothing(Read read) {
     try {
         return read();
-    } catch (const std::exception&) {
+    } catch (const chart::ECoordinateOutOfRange&) {
         return std::nullopt;
     }
 }
