@@ -87,20 +87,15 @@ PeriodsInfo::PeriodsInfo(QWidget* parent) : QWidget(parent) {
     lblNowStatus->setWordWrap(true);
     lblNowStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     MarksLegend = BuildLegend(this);
-    lblRules = new QLabel(this);
-    lblRules->setObjectName(QStringLiteral("lblRules"));
-    lblRules->setAccessibleName(QStringLiteral("Rules in force"));
-    lblRules->setWordWrap(true);
-    QFont small = lblRules->font();
-    if (small.pointSizeF() > 0) {
-        small.setPointSizeF(small.pointSizeF() - 1.0);
-    }
-    lblRules->setFont(small);
     lblRuleSet = new QLabel(this);
     lblRuleSet->setObjectName(QStringLiteral("lblRuleSet"));
     lblRuleSet->setAccessibleName(QStringLiteral("Rule set in force"));
     lblRuleSet->setWordWrap(true);
     lblRuleSet->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont small = lblRuleSet->font();
+    if (small.pointSizeF() > 0) {
+        small.setPointSizeF(small.pointSizeF() - 1.0);
+    }
     lblRuleSet->setFont(small);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 2, 4, 2);
@@ -108,8 +103,6 @@ PeriodsInfo::PeriodsInfo(QWidget* parent) : QWidget(parent) {
     column->addWidget(lblNowStatus);
     column->addWidget(MarksLegend);
     column->addWidget(lblRuleSet);
-    // The rules every listing follows are the rule set's tooltip: the lists keep the height.
-    lblRules->hide();
 }
 
 void PeriodsInfo::SetStatus(const QString& text) {
@@ -119,7 +112,7 @@ void PeriodsInfo::SetStatus(const QString& text) {
 }
 
 void PeriodsInfo::SetRules(const QString& text) {
-    lblRules->setText(text);
+    // The rules every listing follows are the rule set's tooltip: the lists keep the height.
     lblRuleSet->setToolTip(text);
 }
 

@@ -22,7 +22,6 @@ class PeriodsInfo : public QWidget {
     const QString& Status() const { return status_; }
 
     QLabel* lblNowStatus = nullptr;
-    QLabel* lblRules = nullptr;
     QLabel* lblRuleSet = nullptr;
     QWidget* MarksLegend = nullptr;
 
