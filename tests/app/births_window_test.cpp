@@ -149,6 +149,15 @@ void SaveRuleSet(TRulesDialog& dialog, const QString& name) {
     dialog.findChild<QPushButton*>(QStringLiteral("btnSaveRuleSet"))->click();
 }
 
+// Chooses the 365.25-day year in the rules dialog, saves the choices as "Calendar years" and
+// closes the dialog with OK.
+void ChooseCalendarYearsSet(TFormTavrel& form) {
+    TRulesDialog* dialog = OpenRulesDialog(form);
+    RuleChoice(*dialog, "year", "365.25-30")->click();
+    SaveRuleSet(*dialog, QStringLiteral("Calendar years"));
+    ClickOk(*dialog);
+}
+
 // The rules of the 365.25-day year, all else as by default.
 periods::PeriodRules CalendarYearRules() {
     periods::PeriodRules rules;
@@ -428,10 +437,7 @@ void BirthsWindowTest::newBirthAsksThenStartsFromTheDefaultBirth() {
     BirthsWindow birth(path_);
     TFormTavrel& form = birth.window.form();
     EnterQueens(form);
-    TRulesDialog* dialog = OpenRulesDialog(form);
-    RuleChoice(*dialog, "year", "365.25-30")->click();
-    SaveRuleSet(*dialog, QStringLiteral("Calendar years"));
-    ClickOk(*dialog);
+    ChooseCalendarYearsSet(form);
     QVERIFY(birth.session->Save());
     const std::int64_t id = birth.session->OpenedId();
     TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditTime")), QStringLiteral("11:00:00 AM"));
@@ -1259,17 +1265,14 @@ void BirthsWindowTest::aBirthSavedWithARuleSetReopensWithIt() {
         BirthsWindow birth(path_);
         TFormTavrel& form = birth.window.form();
         EnterAda(form);
-        TRulesDialog* dialog = OpenRulesDialog(form);
-        RuleChoice(*dialog, "year", "365.25-30")->click();
-        SaveRuleSet(*dialog, QStringLiteral("Calendar years"));
-        ClickOk(*dialog);
+        ChooseCalendarYearsSet(form);
         QVERIFY(birth.session->Save());
         QVERIFY2(birth.window.errors().isEmpty(), qPrintable(birth.window.errors().join('\n')));
         id = birth.session->OpenedId();
         QCOMPARE(birth.session->Store()->BirthRuleSet(id), std::string("Calendar years"));
 
         // Rules changed and not saved as a set are not recorded, and the user is told.
-        dialog = OpenRulesDialog(form);
+        TRulesDialog* dialog = OpenRulesDialog(form);
         RuleChoice(*dialog, "loosing", "2")->click();
         ClickOk(*dialog);
         QVERIFY(birth.session->Save());
