@@ -19,6 +19,7 @@ using kalvero::app::testing::Rows;
 using kalvero::app::testing::RowText;
 using kalvero::app::testing::Serial;
 using kalvero::app::testing::TypeInto;
+using kalvero::app::testing::TypeQueensBirth;
 
 namespace {
 
@@ -513,14 +514,7 @@ void FormListingTest::aListingInUniversalTimeIsStaleOnAnotherClock() {
     window->document().SetRules("universal", rules);
     auto* line = window->findChild<QLabel*>(QStringLiteral("lblListedFor"));
     QVERIFY(line != nullptr);
-    TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("6/14/1946"));
-    TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("10:54:00 AM"));
-    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditLatitude,
-             QStringLiteral("40.7"));
-    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditLongitude,
-             QStringLiteral("-73.83"));
-    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditZone,
-             QStringLiteral("America/New_York"));
+    TypeQueensBirth(window);
     Click(window.find<QPushButton>("btnCalculateTavrel"));
     QCOMPARE(window.errors(), QStringList());
     QVERIFY(line->isHidden());

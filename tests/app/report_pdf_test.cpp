@@ -31,6 +31,7 @@ using kalvero::app::testing::OpenWindow;
 using kalvero::app::testing::PdfBoldTexts;
 using kalvero::app::testing::PdfPages;
 using kalvero::app::testing::TypeInto;
+using kalvero::app::testing::TypeQueensBirth;
 
 namespace {
 
@@ -256,14 +257,7 @@ void ReportPdfTest::castChartsWheelIsOnAPageOfItsOwn() {
 void ReportPdfTest::theWindowsReportCarriesTheChartAndTheTimeline() {
     OpenWindow window;
     TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Queens 1946"));
-    TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("6/14/1946"));
-    TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("10:54:00 AM"));
-    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditLatitude,
-             QStringLiteral("40.7"));
-    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditLongitude,
-             QStringLiteral("-73.83"));
-    TypeInto(window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")->EditZone,
-             QStringLiteral("America/New_York"));
+    TypeQueensBirth(window);
     Click(window.find<kalvero::app::ChartBox>("gbChart")->btnCastChart);
     Click(window.find<QPushButton>("btnCalculateTavrel"));
     QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));

@@ -102,6 +102,17 @@ inline void Click(QWidget* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// Types a birth in Queens, New York, into the fields: 14 June 1946 at 10:54 AM (daylight saving
+// time), at 40.7 north and 73.83 west, on the clock of America/New_York.
+inline void TypeQueensBirth(OpenWindow& window) {
+    TypeInto(window.find<QLineEdit>("EditDate"), QStringLiteral("6/14/1946"));
+    TypeInto(window.find<QLineEdit>("EditTime"), QStringLiteral("10:54:00 AM"));
+    auto* place = window.find<BirthPlaceGroup>("gbBirthPlace");
+    TypeInto(place->EditLatitude, QStringLiteral("40.7"));
+    TypeInto(place->EditLongitude, QStringLiteral("-73.83"));
+    TypeInto(place->EditZone, QStringLiteral("America/New_York"));
+}
+
 // Types another person over the birth in the fields, as before listing again: "Someone Else",
 // born in Tokyo.
 inline void TypeAnotherBirthInTokyo(OpenWindow& window) {
