@@ -60,16 +60,6 @@ class FormChartTest : public QObject {
 
 namespace {
 
-// The fixed clock's birth (24 February 2016, 7:33:46 AM local) in New York.
-void EnterNewYork(TFormTavrel& form) {
-    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
-        ->SetLatitudeText(QStringLiteral("40.7"));
-    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
-        ->SetLongitudeText(QStringLiteral("-73.83"));
-    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
-        ->SetZoneText(QStringLiteral("America/New_York"));
-}
-
 kalvero::chart::ChartInput NewYorkInput(int hour = 7) {
     kalvero::chart::ChartInput input;
     input.local = {2016, 2, 24, hour, 33, 46};
@@ -133,7 +123,7 @@ void FormChartTest::lotChoiceTurnsTheDial() {
     QFETCH(int, startFrom);
     const auto choice = static_cast<StartFrom>(startFrom);
     OpenWindow window;
-    EnterNewYork(window.form());
+    PutBirthPlaceInNewYork(window);
     const kalvero::chart::Chart expected = NewYorkChart();
     StartFromChoice& group = *window.find<kalvero::app::StartFromChoice>("gbStartFrom");
     if (choice == StartFrom::Fortune || choice == StartFrom::Spirit) {
@@ -175,7 +165,7 @@ void FormChartTest::lotChoiceTurnsTheDial() {
 
 void FormChartTest::turningTheDialByHandSelectsByHand() {
     OpenWindow window;
-    EnterNewYork(window.form());
+    PutBirthPlaceInNewYork(window);
     Click(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->rbStartFortune);
     QCOMPARE(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->Choice(),
              StartFrom::Fortune);
@@ -244,7 +234,7 @@ void FormChartTest::aSkippedOrDoubledHourIsToldInOneSentence() {
     QFETCH(QString, time);
     QFETCH(QString, told);
     OpenWindow window;
-    EnterNewYork(window.form());
+    PutBirthPlaceInNewYork(window);
     TypeInto(window.find<QLineEdit>("EditDate"), date);
     TypeInto(window.find<QLineEdit>("EditTime"), time);
     Click(window.find<kalvero::app::ChartBox>("gbChart")->btnCastChart);
@@ -260,7 +250,7 @@ void FormChartTest::aSkippedOrDoubledHourIsToldInOneSentence() {
 
 void FormChartTest::castChartShowsTheWheelPlanetsAndPeriodNotes() {
     OpenWindow window;
-    EnterNewYork(window.form());
+    PutBirthPlaceInNewYork(window);
     // Without a chart the wheel is not even built.
     QVERIFY(window->findChild<QWidget*>(QStringLiteral("ChartWheel")) == nullptr);
     QVERIFY(!window->findChild<QDockWidget*>(QStringLiteral("ChartDock"))->isVisible());
@@ -320,7 +310,7 @@ void FormChartTest::everyWayOfChoosingALotCastsAndTurnsTheDial_data() {
 void FormChartTest::everyWayOfChoosingALotCastsAndTurnsTheDial() {
     QFETCH(QString, way);
     OpenWindow window;
-    EnterNewYork(window.form());
+    PutBirthPlaceInNewYork(window);
     QRadioButton* fortune =
         window.find<kalvero::app::StartFromChoice>("gbStartFrom")->rbStartFortune;
     if (way == QStringLiteral("mouse")) {
@@ -358,7 +348,7 @@ void FormChartTest::changingTheBirthMomentOrPlaceDropsTheChart_data() {
 void FormChartTest::changingTheBirthMomentOrPlaceDropsTheChart() {
     QFETCH(QString, change);
     OpenWindow window(Serial(2016, 2, 24, 7, 33, 46));
-    EnterNewYork(window.form());
+    PutBirthPlaceInNewYork(window);
     Click(window.find<kalvero::app::ChartBox>("gbChart")->btnCastChart);
     QVERIFY(window.find<kalvero::app::ChartBox>("gbChart")->HasChart());
     QVERIFY(window.form().document().Chart().has_value());
@@ -388,7 +378,7 @@ void FormChartTest::changingTheBirthMomentOrPlaceDropsTheChart() {
 
 void FormChartTest::listingFromALotCastsTheChartOfTheFieldsFirst() {
     OpenWindow window;
-    EnterNewYork(window.form());
+    PutBirthPlaceInNewYork(window);
     Click(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->rbStartFortune);
     const kalvero::chart::Chart morning = NewYorkChart(7);
     const kalvero::chart::Chart evening = NewYorkChart(19);
@@ -443,7 +433,7 @@ QString Sign(std::int32_t sign) {
 void FormChartTest::timeLordsFollowTheMomentAndTheChosenLots() {
     using kalvero::chart::Lot;
     OpenWindow window;
-    EnterNewYork(window.form());
+    PutBirthPlaceInNewYork(window);
     // The time lords have a dock of their own beside the chart's, shown with the chart; the
     // View menu shows it before.
     auto* dock = window->findChild<QDockWidget*>(QStringLiteral("TimeLordsDock"));
@@ -541,7 +531,7 @@ void FormChartTest::theTimelineHasALaneForEachChosenLot() {
     using kalvero::chart::Lot;
     namespace oracle = kalvero::periods::oracle;
     OpenWindow window;
-    EnterNewYork(window.form());
+    PutBirthPlaceInNewYork(window);
     Click(window.find<kalvero::app::StartFromChoice>("gbStartFrom")->rbStartFortune);
     Click(window.find<QPushButton>("btnCalculateTavrel"));
     QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));

@@ -30,6 +30,7 @@
 using kalvero::app::testing::Click;
 using kalvero::app::testing::DoubleClickRow;
 using kalvero::app::testing::OpenWindow;
+using kalvero::app::testing::PutBirthPlaceInNewYork;
 using kalvero::app::testing::RowIndex;
 using kalvero::app::testing::RowText;
 using kalvero::app::testing::Serial;
@@ -104,16 +105,9 @@ QRect InContent(const QWidget* widget, const kalvero::app::TFormTavrel& form) {
     return QRect(widget->mapTo(&form, QPoint(0, 0)) + QPoint(100000, 0), widget->size());
 }
 
-void CastNewYorkChart(kalvero::app::TFormTavrel& form) {
-    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
-        ->SetLatitudeText(QStringLiteral("40.7"));
-    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
-        ->SetLongitudeText(QStringLiteral("-73.83"));
-    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
-        ->SetZoneText(QStringLiteral("America/New_York"));
-    QTest::mouseClick(
-        form.findChild<kalvero::app::ChartBox*>(QStringLiteral("gbChart"))->btnCastChart,
-        Qt::LeftButton);
+void CastNewYorkChart(OpenWindow& window) {
+    PutBirthPlaceInNewYork(window);
+    QTest::mouseClick(window.find<kalvero::app::ChartBox>("gbChart")->btnCastChart, Qt::LeftButton);
     QApplication::processEvents();
 }
 
@@ -308,7 +302,7 @@ void FormLayoutTest::noControlOverlapsAnotherOrIsCutOff() {
     QFETCH(bool, chart);
     OpenWindow window;
     if (chart) {
-        CastNewYorkChart(window.form());
+        CastNewYorkChart(window);
         QCOMPARE(window.errors(), QStringList());
     }
     if (size.isValid()) {
@@ -381,7 +375,7 @@ void FormLayoutTest::aLaptopShowsTheBirthTheListsAndTheMomentWithoutScrolling() 
     QFETCH(bool, chart);
     OpenWindow window;
     if (chart) {
-        CastNewYorkChart(window.form());
+        CastNewYorkChart(window);
         QCOMPARE(window.errors(), QStringList());
     }
     window->resize(1366, 768);
@@ -429,7 +423,7 @@ void FormLayoutTest::theLinesAboveTheListsKeepTheirHeight() {
     QFETCH(bool, wholeWheel);
     OpenWindow window;
     window->resize(size);
-    CastNewYorkChart(window.form());
+    CastNewYorkChart(window);
     Click(window.find<QPushButton>("btnCalculateTavrel"));
     DoubleClickRow(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), 4);
     QApplication::processEvents();
@@ -485,7 +479,7 @@ void FormLayoutTest::theViewMenuListsTheDocks() {
     timeline->trigger();
     QVERIFY(Dock(window.form(), "TimelineDock")->isVisible());
 
-    CastNewYorkChart(window.form());
+    CastNewYorkChart(window);
     QVERIFY(Dock(window.form(), "ChartDock")->isVisible());
     QVERIFY(Dock(window.form(), "ChartDock")->toggleViewAction()->isChecked());
     QVERIFY(window->tabifiedDockWidgets(Dock(window.form(), "ChartDock"))

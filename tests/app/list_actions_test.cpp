@@ -11,6 +11,7 @@
 using kalvero::app::testing::Click;
 using kalvero::app::testing::DoubleClickRow;
 using kalvero::app::testing::OpenWindow;
+using kalvero::app::testing::PutBirthPlaceInNewYork;
 using kalvero::app::testing::RowIndex;
 using kalvero::app::testing::Rows;
 using kalvero::app::testing::TypeAnotherBirthInTokyo;
@@ -180,9 +181,7 @@ void ListActionsTest::aCopyTellsTheListedBirthAfterTheFieldsAreEdited() {
     auto* place = window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace");
     TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Ada Example"));
     place->SetPlaceName(QStringLiteral("Queens"));
-    place->SetLatitudeText(QStringLiteral("40.7"));
-    place->SetLongitudeText(QStringLiteral("-73.83"));
-    place->SetZoneText(QStringLiteral("America/New_York"));
+    PutBirthPlaceInNewYork(window);
     ListWorkedExample(window);
     TypeAnotherBirthInTokyo(window);
     kalvero::app::MomentBar* moment = window->periodsInTime().momentBar();

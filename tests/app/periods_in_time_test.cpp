@@ -31,6 +31,7 @@ using kalvero::app::testing::DoubleClickRow;
 using kalvero::app::testing::LineWith;
 using kalvero::app::testing::OpenWindow;
 using kalvero::app::testing::PdfPages;
+using kalvero::app::testing::PutBirthPlaceInNewYork;
 using kalvero::app::testing::RowData;
 using kalvero::app::testing::RowIndex;
 using kalvero::app::testing::Rows;
@@ -727,9 +728,7 @@ void PeriodsInTimeTest::pdfReportTellsTheListedBirthAfterTheFieldsAreEdited() {
     auto* place = window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace");
     TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Ada Example"));
     place->SetPlaceName(QStringLiteral("Queens, New York, United States"));
-    place->SetLatitudeText(QStringLiteral("40.7"));
-    place->SetLongitudeText(QStringLiteral("-73.83"));
-    place->SetZoneText(QStringLiteral("America/New_York"));
+    PutBirthPlaceInNewYork(window);
     auto* startFrom = window.find<kalvero::app::StartFromChoice>("gbStartFrom");
     Click(startFrom->rbStartFortune);
     ListWorkedExample(window);

@@ -102,6 +102,15 @@ inline void Click(QWidget* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// Puts the birth place at New York (40.7 north, 73.83 west, on the clock of America/New_York), as
+// the place search fills it in.
+inline void PutBirthPlaceInNewYork(OpenWindow& window) {
+    auto* place = window.find<BirthPlaceGroup>("gbBirthPlace");
+    place->SetLatitudeText(QStringLiteral("40.7"));
+    place->SetLongitudeText(QStringLiteral("-73.83"));
+    place->SetZoneText(QStringLiteral("America/New_York"));
+}
+
 // Types a birth in Queens, New York, into the fields: 14 June 1946 at 10:54 AM (daylight saving
 // time), at 40.7 north and 73.83 west, on the clock of America/New_York.
 inline void TypeQueensBirth(OpenWindow& window) {
