@@ -456,7 +456,7 @@ void FormKeyboardTest::noHiddenControlIsInTheAccessibilityTree() {
         QAccessible::queryAccessibleInterface(window.find<kalvero::app::TArcDial>("ArcDialZodiac"))
             ->text(QAccessible::Value),
         window.find<QLabel>("lblChosenSign")->text());
-    QVERIFY(window.find<QLabel>("lblChosenSign")->text() != QStringLiteral("Aries"));
+    QCOMPARE(window.find<QLabel>("lblChosenSign")->text(), QStringLiteral("Taurus"));
 }
 
 QTEST_MAIN(FormKeyboardTest)
