@@ -163,8 +163,13 @@ void ListActionsTest::aFailedListingCopiesNoEarlierBirthData() {
                     Qt::ControlModifier);
     QTest::keyClick(window.find<kalvero::app::PeriodListView>("ListBoxTavrel"), Qt::Key_C,
                     Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(),
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied,
              Rows(window.find<kalvero::app::PeriodListView>("ListBoxTavrel")).join(QChar('\n')));
+    // Neither the birth data nor a period of the listing made before.
+    for (const char* earlier : {"Periods of", "Born:", "Starting sign:", " begins "}) {
+        QVERIFY2(!copied.contains(QLatin1String(earlier)), qPrintable(copied));
+    }
 }
 
 void ListActionsTest::aCopyTellsTheListedBirthAfterTheFieldsAreEdited_data() {
