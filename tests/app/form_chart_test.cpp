@@ -220,19 +220,25 @@ void FormChartTest::aSkippedOrDoubledHourIsToldInOneSentence_data() {
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("readings");  // the hour on either clock: EST is UT-5, EDT UT-4
     // New York's clocks went forward at 2:00 on 13 March 2016 and back at 2:00 on 6 November.
     QTest::newRow("skipped hour") << "3/13/2016"
                                   << "2:30:00 AM"
-                                  << "does not exist in America/New_York";
-    QTest::newRow("doubled hour") << "11/6/2016"
-                                  << "1:30:00 AM"
-                                  << "occurs twice in America/New_York";
+                                  << "does not exist in America/New_York"
+                                  << "Read as EST it is 07:30 UT, read as EDT 06:30 UT.";
+    QTest::newRow("doubled hour")
+        << "11/6/2016"
+        << "1:30:00 AM"
+        << "occurs twice in America/New_York"
+        << "The earlier reading (EDT) is 05:30 UT, the later (EST) 06:30 UT; choose earlier or "
+           "later.";
 }
 
 void FormChartTest::aSkippedOrDoubledHourIsToldInOneSentence() {
     QFETCH(QString, date);
     QFETCH(QString, time);
     QFETCH(QString, told);
+    QFETCH(QString, readings);
     OpenWindow window;
     PutBirthPlaceInNewYork(window);
     TypeInto(window.find<QLineEdit>("EditDate"), date);
@@ -245,6 +251,7 @@ void FormChartTest::aSkippedOrDoubledHourIsToldInOneSentence() {
                  message.endsWith(QStringLiteral("; choose earlier or later.")),
              qPrintable(message));
     QVERIFY2(!message.endsWith(QStringLiteral("..")), qPrintable(message));
+    QVERIFY2(message.endsWith(readings), qPrintable(message));
     QVERIFY(!window.find<kalvero::app::ChartBox>("gbChart")->HasChart());
 }
 
