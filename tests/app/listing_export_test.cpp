@@ -73,6 +73,16 @@ void ListWorkedExample(OpenWindow& window) {
     Click(window.find<QPushButton>("btnCalculateTavrel"));
 }
 
+// A birth place in Zurich, an hour ahead of universal time in winter, as the place search fills
+// it in.
+void PutBirthPlaceInZurich(OpenWindow& window) {
+    auto* place = window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace");
+    place->SetPlaceName(QStringLiteral("Zurich"));
+    place->SetLatitudeText(QStringLiteral("47.3769"));
+    place->SetLongitudeText(QStringLiteral("8.5417"));
+    place->SetZoneText(QStringLiteral("Europe/Zurich"));
+}
+
 QString ReadText(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -312,14 +322,7 @@ void ListingExportTest::theDataFilesCarryTheBirthAndBothJulianDays() {
         rules.reckoning = kalvero::periods::ReckoningRule::UniversalTime;
         window->document().SetRules("universal", rules);
     }
-    window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")
-        ->SetPlaceName(QStringLiteral("Zurich"));
-    window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")
-        ->SetLatitudeText(QStringLiteral("47.3769"));
-    window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")
-        ->SetLongitudeText(QStringLiteral("8.5417"));
-    window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")
-        ->SetZoneText(QStringLiteral("Europe/Zurich"));
+    PutBirthPlaceInZurich(window);
     ListWorkedExample(window);
     const QString path = folder.filePath(QStringLiteral("periods"));
     Periods(window).SetReportChoices(std::make_unique<FixedChoices>(path));
@@ -388,11 +391,7 @@ void ListingExportTest::theOutputsTellTheListedBirthNotTheEditedFields() {
     QFETCH(QString, output);
     QTemporaryDir folder;
     OpenWindow window;
-    auto* place = window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace");
-    place->SetPlaceName(QStringLiteral("Zurich"));
-    place->SetLatitudeText(QStringLiteral("47.3769"));
-    place->SetLongitudeText(QStringLiteral("8.5417"));
-    place->SetZoneText(QStringLiteral("Europe/Zurich"));
+    PutBirthPlaceInZurich(window);
     ListWorkedExample(window);
     TypeAnotherBirthInTokyo(window);
     TypeInto(Periods(window).momentBar()->EditMoment, QStringLiteral("2020-01-01 12:00"));
