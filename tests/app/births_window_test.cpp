@@ -202,21 +202,11 @@ void EnterAda(TFormTavrel& form) {
 // Types a birth in Queens, New York, on 14 June 1946 at 10:54 AM (daylight saving time). The
 // command line's chart of that birth has Fortune at 328.2 degrees (Aquarius) and Spirit at
 // 331.6 degrees (Pisces).
-void EnterQueens(TFormTavrel& form) {
-    TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditName")), QStringLiteral("Queens 1946"));
-    TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditDate")), QStringLiteral("6/14/1946"));
-    TypeInto(form.findChild<QLineEdit*>(QStringLiteral("EditTime")), QStringLiteral("10:54:00 AM"));
-    TypeInto(form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
-                 ->EditLatitude,
-             QStringLiteral("40.7"));
-    TypeInto(form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
-                 ->EditLongitude,
-             QStringLiteral("-73.83"));
-    TypeInto(
-        form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))->EditZone,
-        QStringLiteral("America/New_York"));
+void EnterQueens(OpenWindow& window) {
+    TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Queens 1946"));
+    TypeQueensBirth(window);
     // Named after the coordinates are typed: a name put before them would be marked edited.
-    form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
+    window.find<kalvero::app::BirthPlaceGroup>("gbBirthPlace")
         ->SetPlaceName(QStringLiteral("Queens, New York, United States"));
 }
 
@@ -436,7 +426,7 @@ void BirthsWindowTest::newBirthAsksThenStartsFromTheDefaultBirth() {
     QFETCH(QString, timeInFile);
     BirthsWindow birth(path_);
     TFormTavrel& form = birth.window.form();
-    EnterQueens(form);
+    EnterQueens(birth.window);
     ChooseCalendarYearsSet(form);
     QVERIFY(birth.session->Save());
     const std::int64_t id = birth.session->OpenedId();
@@ -901,7 +891,7 @@ void BirthsWindowTest::thePlaceAndStartFromComeBack() {
     {
         BirthsWindow first(path_);
         TFormTavrel& form = first.window.form();
-        EnterQueens(form);
+        EnterQueens(first.window);
         form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
             ->SetFold(static_cast<chart::Fold>(fold));
         if (choice == StartFrom::Hand) {
@@ -994,7 +984,7 @@ void BirthsWindowTest::aBirthSavedFromAnotherLotReopensWithIt() {
     {
         BirthsWindow first(path_);
         TFormTavrel& form = first.window.form();
-        EnterQueens(form);
+        EnterQueens(first.window);
         Click(form.findChild<kalvero::app::StartFromChoice*>(QStringLiteral("gbStartFrom"))
                   ->rbStartLot);
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lblSign"))->text(), eros);
@@ -1038,7 +1028,7 @@ void BirthsWindowTest::editingThePlaceOrStartFromMarksTheTitle() {
     QFETCH(QString, edit);
     BirthsWindow birth(path_);
     TFormTavrel& form = birth.window.form();
-    EnterQueens(form);
+    EnterQueens(birth.window);
     QVERIFY(birth.session->Save());
     birth.session->OpenBirth(birth.session->OpenedId());
     QVERIFY(!form.isWindowModified());
@@ -1070,7 +1060,7 @@ void BirthsWindowTest::editingThePlaceOrStartFromMarksTheTitle() {
 void BirthsWindowTest::anUnreadableLatitudeSavesNothing() {
     BirthsWindow birth(path_);
     TFormTavrel& form = birth.window.form();
-    EnterQueens(form);
+    EnterQueens(birth.window);
     TypeInto(form.findChild<kalvero::app::BirthPlaceGroup*>(QStringLiteral("gbBirthPlace"))
                  ->EditLatitude,
              QStringLiteral("forty"));
@@ -1093,7 +1083,7 @@ void BirthsWindowTest::anUnreadableLatitudeSavesNothing() {
 void BirthsWindowTest::fortunesSignFollowsTheOpenedBirth() {
     BirthsWindow birth(path_);
     TFormTavrel& form = birth.window.form();
-    EnterQueens(form);
+    EnterQueens(birth.window);
     Click(form.findChild<kalvero::app::StartFromChoice*>(QStringLiteral("gbStartFrom"))
               ->rbStartFortune);
     QVERIFY(birth.session->SaveAs());
@@ -1308,7 +1298,7 @@ void BirthsWindowTest::aBirthSavedWithARuleSetReopensWithIt() {
 void BirthsWindowTest::universalTimeListsFromTheBirthsUniversalMoment() {
     BirthsWindow birth(path_);
     TFormTavrel& form = birth.window.form();
-    EnterQueens(form);
+    EnterQueens(birth.window);
     TRulesDialog* dialog = OpenRulesDialog(form);
     RuleChoice(*dialog, "reckon", "ut")->click();
     ClickOk(*dialog);
