@@ -253,7 +253,8 @@ void ReportPdfTest::castChartsWheelIsOnAPageOfItsOwn() {
 
 // Queens, New York, 14 June 1946, 10:54 EDT: a day chart with Leo rising (149.95 degrees), the
 // Midheaven at 54.34, the Sun at 82.93 and the Moon at 261.20, the Lot of Fortune at 328.22 and
-// of Spirit at 331.67, as `kalvero-cli chart` casts it.
+// of Spirit at 331.67; Meeus's low-precision Sun (ch. 25), the main terms of his Moon (ch. 47) and
+// the mean sidereal time (ch. 12) give the same to 0.02 degrees.
 void ReportPdfTest::theWindowsReportCarriesTheChartAndTheTimeline() {
     OpenWindow window;
     TypeInto(window.find<QLineEdit>("EditName"), QStringLiteral("Queens 1946"));
