@@ -1,11 +1,10 @@
 #include "periods/listed_for.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <string_view>
 
 #include "calendar/date_style.h"
+#include "rtl/text_conversion.h"
 #include "rtl/time_text.h"
 
 namespace kalvero::periods {
@@ -23,22 +22,9 @@ std::optional<long> SecondOfDay(const std::string& text) {
     return std::lround(*fraction * kSecondsPerDay);
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-std::optional<long> WholeNumber(const std::string& text) {
-    const std::string_view digits = Trimmed(text);
-    long value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) {
-        return std::nullopt;
-    }
-    return value;
+// The count as the listing reads it, blanks around it allowed.
+std::optional<std::int32_t> WholeNumber(const std::string& text) {
+    return rtl::TryStrToInt(rtl::Trim(text));
 }
 
 bool SameTime(const std::string& listed, const std::string& now) {
@@ -47,8 +33,8 @@ bool SameTime(const std::string& listed, const std::string& now) {
 }
 
 bool SameNumber(const std::string& listed, const std::string& now) {
-    const std::optional<long> listedCount = WholeNumber(listed);
-    return listedCount ? listedCount == WholeNumber(now) : Trimmed(listed) == Trimmed(now);
+    const std::optional<std::int32_t> listedCount = WholeNumber(listed);
+    return listedCount ? listedCount == WholeNumber(now) : rtl::Trim(listed) == rtl::Trim(now);
 }
 
 // "10:54", "22:31", "07:05": hours and minutes of a time of day, the seconds dropped.

@@ -41,6 +41,7 @@ const FieldsCase kFieldsCases[] = {
     {"TheSameTimeInAnotherForm", [](GeneralListingInput& in) { in.timeText = "10:54 am"; }, false},
     {"TheSameTimeOnThe24HourClock", [](GeneralListingInput& in) { in.timeText = "10:54"; }, false},
     {"TheSameCountWithSpaces", [](GeneralListingInput& in) { in.numberText = " 12 "; }, false},
+    {"TheSameCountWithAPlusSign", [](GeneralListingInput& in) { in.numberText = "+12"; }, false},
     {"OtherRules", [](GeneralListingInput& in) { in.rules.year = YearRule::Days365Capricorn30; },
      false},
     {"AnotherName", [](GeneralListingInput& in) { in.name = "Queens 1947"; }, true},
