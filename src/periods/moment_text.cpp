@@ -63,7 +63,8 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ClockTime(std::string_view 
     return std::pair{*hour, *minute};
 }
 
-// The civil date and the milliseconds into it of a local Julian day, after the rounding.
+// The civil date and the whole seconds into it of a local Julian day, after the rounding to
+// the millisecond.
 struct CivilInstant {
     BirthDate date;
     std::int64_t seconds = 0;  // into the day, cut
@@ -90,6 +91,16 @@ std::string Padded(std::int64_t value, int width) {
         digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
     }
     return digits;
+}
+
+// "07:33", or with the seconds "07:33:46".
+std::string ClockText(std::int64_t seconds, bool withSeconds) {
+    std::string text = Padded(seconds / 3600, 2) + ":" + Padded(seconds / 60 % 60, 2);
+    return withSeconds ? text + ":" + Padded(seconds % 60, 2) : text;
+}
+
+std::string StyledDate(const CivilInstant& instant, calendar::DateStyle style) {
+    return calendar::FormatDate(instant.date.year, instant.date.month, instant.date.day, style);
 }
 
 }  // namespace
@@ -120,11 +131,6 @@ double MomentJulianDay(const LocalMoment& moment) {
     return BirthJulianDay(date, moment.date, static_cast<double>(minutes / kMinutesPerDay));
 }
 
-std::string ClockText(std::int64_t seconds, bool withSeconds) {
-    std::string text = Padded(seconds / 3600, 2) + ":" + Padded(seconds / 60 % 60, 2);
-    return withSeconds ? text + ":" + Padded(seconds % 60, 2) : text;
-}
-
 MomentParts MomentIsoParts(double julianDay) {
     const CivilInstant instant = CivilInstantOf(julianDay);
     const std::int32_t year = instant.date.year;
@@ -134,20 +140,17 @@ MomentParts MomentIsoParts(double julianDay) {
 }
 
 std::string StyledDateText(double julianDay, calendar::DateStyle style) {
-    const CivilInstant instant = CivilInstantOf(julianDay);
-    return calendar::FormatDate(instant.date.year, instant.date.month, instant.date.day, style);
+    return StyledDate(CivilInstantOf(julianDay), style);
 }
 
 std::string StyledMomentText(double julianDay, calendar::DateStyle style) {
     const CivilInstant instant = CivilInstantOf(julianDay);
-    return calendar::FormatDate(instant.date.year, instant.date.month, instant.date.day, style) +
-           " " + ClockText(instant.seconds, false);
+    return StyledDate(instant, style) + " " + ClockText(instant.seconds, false);
 }
 
 std::string StyledMomentTextWithSeconds(double julianDay, calendar::DateStyle style) {
     const CivilInstant instant = CivilInstantOf(julianDay);
-    return calendar::FormatDate(instant.date.year, instant.date.month, instant.date.day, style) +
-           " " + ClockText(instant.seconds, true);
+    return StyledDate(instant, style) + " " + ClockText(instant.seconds, true);
 }
 
 LocalMoment ParseStyledMomentText(std::string_view text, calendar::DateStyle style) {
@@ -173,7 +176,7 @@ LocalMoment ParseStyledMomentText(std::string_view text, calendar::DateStyle sty
     }
     std::string order = calendar::ShortDateFormat(style);  // "m/d/yyyy"
     for (char& letter : order) {
-        letter = letter == 'y' ? 'Y' : static_cast<char>(std::toupper(letter));
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     }
     order.erase(order.find("YYYY") + 1, 3);
     throw EMomentText("'" + std::string(text) + "' is not a moment: write " + order +
