@@ -6,6 +6,7 @@
 #include "chart/birth_clock.h"
 #include "chart/lot_names.h"
 #include "periods/moment_text.h"
+#include "zodiac/sign_index.h"
 #include "zodiac/sign_names.h"
 
 namespace kalvero::reports {
@@ -46,7 +47,7 @@ std::string ZoneLine(const ReportBirth& birth) {
 }
 
 std::string StartLine(const ListingTextBirth& birth) {
-    const std::string sign(zodiac::LongSignName(birth.frame.startSign % 12));
+    const std::string sign(zodiac::LongSignName(birth.frame.startSign % zodiac::kSignCount));
     if (const std::optional<chart::Lot> lot = chart::LotOfKey(birth.birth.startFrom)) {
         return sign + ", the sign of the Lot of " + std::string(chart::LotTitle(*lot));
     }
@@ -74,25 +75,15 @@ std::vector<std::string> ListingTextHeader(const ListingTextBirth& birth) {
         lines.push_back(birth.ruleSetLine);
     }
     lines.push_back("Marks: peaks counted from " +
-                    std::string(zodiac::LongSignName(birth.peaksCountedFrom % 12)) +
+                    std::string(zodiac::LongSignName(birth.peaksCountedFrom % zodiac::kSignCount)) +
                     "; loosing: the loosing of the bond");
     return lines;
 }
 
 std::string MarksColumnText(const RowMarks& marks) {
-    std::string text;
-    switch (marks.peak) {
-        case periods::Peak::Major:
-            text = "major peak";
-            break;
-        case periods::Peak::Moderate:
-            text = "moderate peak";
-            break;
-        case periods::Peak::Minor:
-            text = "minor peak";
-            break;
-        case periods::Peak::None:
-            break;
+    std::string text(periods::PeakName(marks.peak));
+    if (!text.empty()) {
+        text += " peak";
     }
     if (marks.loosing) {
         text += text.empty() ? "loosing" : ", loosing";
