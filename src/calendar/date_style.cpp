@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t kLongestYear = 6;
 constexpr std::size_t kLongestMonthOrDay = 2;
 
-// A run of 1 to `longest` decimal digits, with a minus sign when `signed` allows one.
+// A run of 1 to `longest` decimal digits, after a minus sign when `withSign` allows one.
 std::optional<std::int32_t> Number(std::string_view text, std::size_t longest, bool withSign) {
     const bool negative = withSign && !text.empty() && text.front() == '-';
     const std::string_view digits = text.substr(negative ? 1 : 0);
