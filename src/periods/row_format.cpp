@@ -11,16 +11,7 @@ namespace {
 
 constexpr long double kMillisecondsPerDay = 86400000.0L;
 
-}  // namespace
-
-std::string FormatSignNames(const TChronocrator& engine, std::int32_t sign, bool longSignNames) {
-    return longSignNames ? engine.ReturnSignText(sign) : engine.ReturnShortSignText(sign);
-}
-
-std::string FormatDateStyle(const calendar::TDate& date, DateStyle style) {
-    return calendar::FormatDate(date.ReturnYear(), date.ReturnMonth(), date.ReturnIntDay(), style);
-}
-
+// The time of day of the calendar object's last JulianToDate as "hh:mm am/pm" ("07:33 am").
 std::string FormatRowTime(const calendar::TDate& date) {
     // The pattern "hh:mm am/pm" written directly, with the platform formatter's rounding of the
     // fraction to the nearest millisecond (a day's last half millisecond is midnight).
@@ -41,6 +32,16 @@ std::string FormatRowTime(const calendar::TDate& date) {
     text += static_cast<char>('0' + minute % 10);
     text += hour < 12 ? " am" : " pm";
     return text;
+}
+
+}  // namespace
+
+std::string FormatSignNames(const TChronocrator& engine, std::int32_t sign, bool longSignNames) {
+    return longSignNames ? engine.ReturnSignText(sign) : engine.ReturnShortSignText(sign);
+}
+
+std::string FormatDateStyle(const calendar::TDate& date, DateStyle style) {
+    return calendar::FormatDate(date.ReturnYear(), date.ReturnMonth(), date.ReturnIntDay(), style);
 }
 
 double RoundToMillisecond(double julianDay) {

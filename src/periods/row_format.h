@@ -16,9 +16,6 @@ std::string FormatSignNames(const TChronocrator& engine, std::int32_t sign, bool
 // order of the style: 2/24/2016, 24/2/2016, 2016/2/24 (a year before 1 keeps its minus sign).
 std::string FormatDateStyle(const calendar::TDate& date, DateStyle style);
 
-// The time of day of the calendar object's last JulianToDate as "hh:mm am/pm" ("07:33 am").
-std::string FormatRowTime(const calendar::TDate& date);
-
 // A row's Julian day rounded to the nearest millisecond, so that the date and the time of day
 // split from it name the same instant.
 double RoundToMillisecond(double julianDay);
